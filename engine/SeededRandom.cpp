@@ -5,13 +5,11 @@ namespace engine {
 
 SeededRandom::SeededRandom()
 	: generator(std::random_device{}())
-{
-}
+{}
 
 SeededRandom::SeededRandom(std::uint64_t seed)
 	: generator(seed)
-{
-}
+{}
 
 int SeededRandom::Range(int lower, int upper)
 {

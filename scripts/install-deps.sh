@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libimgui-dev
-  fonts-dejavu-core xvfb
+  clang-format clang-tidy fonts-dejavu-core xvfb
 )
 
 missing=()
