@@ -1,0 +1,507 @@
+// FileStore.cpp
+#include "engine/FileStore.h"
+
+#include "engine/Log.h"
+
+#include <array>
+#include <bit>
+#include <cerrno>
+#include <charconv>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <optional>
+#include <utility>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kHeader = "gridiron-preferences 1\n";
+constexpr std::string_view kEndWord = "end ";
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+constexpr std::array<std::uint32_t, 256> MakeCrcTable()
+{
+	std::array<std::uint32_t, 256> table{};
+	for(std::uint32_t i = 0; i < 256; ++i)
+	{
+		std::uint32_t value = i;
+		for(int bit = 0; bit < 8; ++bit)
+			value = (value & 1) ? (value >> 1) ^ 0xEDB88320u : value >> 1;
+		table[i] = value;
+	}
+	return table;
+}
+
+constexpr std::array<std::uint32_t, 256> kCrcTable = MakeCrcTable();
+
+// CRC-32 (the zlib and PNG one).
+std::uint32_t Crc32(std::string_view bytes)
+{
+	std::uint32_t crc = 0xFFFFFFFFu;
+	for(char c : bytes)
+		crc = kCrcTable[(crc ^ static_cast<unsigned char>(c)) & 0xFF] ^ (crc >> 8);
+	return crc ^ 0xFFFFFFFFu;
+}
+
+void AppendHex8(std::string &out, std::uint32_t value)
+{
+	for(int shift = 28; shift >= 0; shift -= 4)
+		out += kHexDigits[(value >> shift) & 0xF];
+}
+
+int HexValue(char c)
+{
+	if(c >= '0' && c <= '9')
+		return c - '0';
+	if(c >= 'a' && c <= 'f')
+		return c - 'a' + 10;
+	return -1;
+}
+
+std::optional<std::uint32_t> ParseHex8(std::string_view text)
+{
+	if(text.size() != 8)
+		return std::nullopt;
+	std::uint32_t value = 0;
+	for(char c : text)
+	{
+		int digit = HexValue(c);
+		if(digit < 0)
+			return std::nullopt;
+		value = (value << 4) | static_cast<std::uint32_t>(digit);
+	}
+	return value;
+}
+
+bool IsPlainKeyByte(unsigned char c)
+{
+	return c > ' ' && c < 0x7F && c != '%';
+}
+
+void AppendEscapedKey(std::string &out, std::string_view key)
+{
+	for(char c : key)
+	{
+		auto byte = static_cast<unsigned char>(c);
+		if(IsPlainKeyByte(byte))
+			out += c;
+		else
+		{
+			out += '%';
+			out += kHexDigits[byte >> 4];
+			out += kHexDigits[byte & 0xF];
+		}
+	}
+}
+
+std::optional<std::string> UnescapeKey(std::string_view text)
+{
+	std::string key;
+	key.reserve(text.size());
+	for(std::size_t i = 0; i < text.size(); ++i)
+	{
+		auto byte = static_cast<unsigned char>(text[i]);
+		if(byte == '%')
+		{
+			if(i + 2 >= text.size())
+				return std::nullopt;
+			int high = HexValue(text[i + 1]);
+			int low = HexValue(text[i + 2]);
+			if(high < 0 || low < 0)
+				return std::nullopt;
+			key += static_cast<char>((high << 4) | low);
+			i += 2;
+		}
+		else if(IsPlainKeyByte(byte))
+			key += text[i];
+		else
+			return std::nullopt;
+	}
+	return key;
+}
+
+template <typename Number>
+std::optional<Number> ParseDecimal(std::string_view text)
+{
+	Number value{};
+	auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+	if(error != std::errc() || end != text.data() + text.size() || text.empty())
+		return std::nullopt;
+	return value;
+}
+
+// One entry line without its newline: "i KEY DECIMAL CRC" or "f KEY BITS CRC".
+bool ParseEntryLine(std::string_view line, PreferenceStore::Entries &entries)
+{
+	std::size_t crcSpace = line.rfind(' ');
+	if(crcSpace == std::string_view::npos)
+		return false;
+	std::optional<std::uint32_t> crc = ParseHex8(line.substr(crcSpace + 1));
+	std::string_view covered = line.substr(0, crcSpace);
+	if(!crc || Crc32(covered) != *crc)
+		return false;
+	if(covered.size() < 4 || covered[1] != ' ')
+		return false;
+	std::string_view fields = covered.substr(2);
+	std::size_t valueSpace = fields.rfind(' ');
+	if(valueSpace == std::string_view::npos)
+		return false;
+	std::optional<std::string> key = UnescapeKey(fields.substr(0, valueSpace));
+	std::string_view valueText = fields.substr(valueSpace + 1);
+	if(!key)
+		return false;
+	if(covered[0] == 'i')
+	{
+		std::optional<std::int32_t> value = ParseDecimal<std::int32_t>(valueText);
+		if(!value)
+			return false;
+		entries.insert_or_assign(std::move(*key), PreferenceStore::Value(std::in_place_type<int>, *value));
+		return true;
+	}
+	if(covered[0] == 'f')
+	{
+		std::optional<std::uint32_t> bits = ParseHex8(valueText);
+		if(!bits)
+			return false;
+		entries.insert_or_assign(std::move(*key), PreferenceStore::Value(std::bit_cast<float>(*bits)));
+		return true;
+	}
+	return false;
+}
+
+// The closing line "end COUNT CRC", whose CRC covers the whole file before it.
+bool ParseEndLine(
+	std::string_view bytes, std::size_t lineStart, std::string_view line, std::size_t entryLines)
+{
+	std::size_t crcSpace = line.rfind(' ');
+	if(crcSpace == std::string_view::npos || crcSpace < kEndWord.size())
+		return false;
+	std::optional<std::uint32_t> crc = ParseHex8(line.substr(crcSpace + 1));
+	std::optional<std::size_t> count =
+		ParseDecimal<std::size_t>(line.substr(kEndWord.size(), crcSpace - kEndWord.size()));
+	return crc && count && *count == entryLines && Crc32(bytes.substr(0, lineStart + crcSpace + 1)) == *crc;
+}
+
+std::string Reason(int error)
+{
+	return std::strerror(error);
+}
+
+// Creates every missing directory of the path with mode 0700, as the XDG rules ask.
+bool MakeDirectories(const fs::path &directory, std::string &reason)
+{
+	fs::path prefix;
+	for(const fs::path &part : directory)
+	{
+		prefix /= part;
+		if(part.empty())
+			continue;
+		if(::mkdir(prefix.c_str(), 0700) == 0)
+		{
+			// The umask may have taken bits away.
+			if(::chmod(prefix.c_str(), 0700) != 0)
+			{
+				reason = Reason(errno);
+				return false;
+			}
+			continue;
+		}
+		int error = errno;
+		struct stat info;
+		if(error == EEXIST && ::stat(prefix.c_str(), &info) == 0)
+		{
+			if(S_ISDIR(info.st_mode))
+				continue;
+			error = ENOTDIR;
+		}
+		reason = Reason(error);
+		return false;
+	}
+	return true;
+}
+
+// Reads the whole file. Returns false with the reason when it exists but cannot be read.
+bool ReadWholeFile(const fs::path &file, std::string &bytes, bool &exists, std::string &reason)
+{
+	exists = false;
+	int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+	if(fd < 0)
+	{
+		if(errno == ENOENT)
+			return true;
+		reason = Reason(errno);
+		return false;
+	}
+	exists = true;
+	struct stat info;
+	if(::fstat(fd, &info) == 0 && info.st_size > 0)
+		bytes.reserve(static_cast<std::size_t>(info.st_size));
+	char buffer[65536];
+	while(true)
+	{
+		ssize_t count = ::read(fd, buffer, sizeof(buffer));
+		if(count > 0)
+			bytes.append(buffer, static_cast<std::size_t>(count));
+		else if(count == 0)
+			break;
+		else if(errno != EINTR)
+		{
+			reason = Reason(errno);
+			::close(fd);
+			return false;
+		}
+	}
+	::close(fd);
+	return true;
+}
+
+bool WriteAll(int fd, std::string_view bytes)
+{
+	while(!bytes.empty())
+	{
+		ssize_t count = ::write(fd, bytes.data(), bytes.size());
+		if(count < 0)
+		{
+			if(errno == EINTR)
+				continue;
+			return false;
+		}
+		bytes.remove_prefix(static_cast<std::size_t>(count));
+	}
+	return true;
+}
+
+FileStore::OpenResult Failure(std::string line)
+{
+	Log::Write(line);
+	return {nullptr, std::move(line)};
+}
+
+}  // namespace
+
+fs::path FileStore::DefaultDirectory()
+{
+	// Relative values are to be ignored, by the XDG rules.
+	const char *dataHome = std::getenv("XDG_DATA_HOME");
+	if(dataHome && dataHome[0] == '/')
+		return fs::path(dataHome) / "gridiron";
+	const char *home = std::getenv("HOME");
+	if(!home || home[0] != '/')
+	{
+		const passwd *user = ::getpwuid(::getuid());
+		home = user ? user->pw_dir : nullptr;
+	}
+	if(!home || home[0] != '/')
+		return {};
+	return fs::path(home) / ".local" / "share" / "gridiron";
+}
+
+FileStore::OpenResult FileStore::Open()
+{
+	return Open(DefaultDirectory());
+}
+
+FileStore::OpenResult FileStore::Open(const fs::path &directory, Durability durability)
+{
+	try
+	{
+		if(directory.empty())
+			return Failure(
+				"FileStore.Open() - no per-user data directory: neither XDG_DATA_HOME nor HOME is set.");
+		std::string reason;
+		if(!MakeDirectories(directory, reason))
+			return Failure(
+				"FileStore.Open() - cannot create the directory " + directory.string() + ": " + reason + ".");
+
+		FileLock lock(directory / kLockFileName);
+		if(lock.GetStatus() == FileLock::Status::HeldElsewhere)
+			return Failure("FileStore.Open() - " + directory.string()
+						   + " is in use by another running copy of the game.");
+		if(!lock.IsHeld())
+			return Failure(
+				"FileStore.Open() - cannot lock " + lock.File().string() + ": " + lock.Reason() + ".");
+
+		fs::path file = directory / kFileName;
+		std::string bytes;
+		bool exists = false;
+		if(!ReadWholeFile(file, bytes, exists, reason))
+			return Failure("FileStore.Open() - cannot read " + file.string() + ": " + reason + ".");
+		ParseResult parsed;
+		if(exists)
+			parsed = Parse(bytes);
+		if(parsed.damaged)
+			Log::Write("FileStore.Open() - " + file.string() + " is damaged; kept "
+					   + std::to_string(parsed.entries.size()) + " readable entries.");
+		return {std::unique_ptr<FileStore>(
+					new FileStore(directory, std::move(lock), std::move(parsed.entries), durability)),
+			{}};
+	}
+	catch(const std::exception &error)
+	{
+		return Failure(
+			"FileStore.Open() - cannot open the store in " + directory.string() + ": " + error.what() + ".");
+	}
+}
+
+std::string FileStore::Serialise(const Entries &entries)
+{
+	std::string out;
+	out.reserve(kHeader.size() + entries.size() * 40 + 32);
+	out += kHeader;
+	for(const auto &[key, value] : entries)
+	{
+		std::size_t lineStart = out.size();
+		if(const int *number = std::get_if<int>(&value))
+		{
+			out += "i ";
+			AppendEscapedKey(out, key);
+			out += ' ';
+			char digits[16];
+			auto result = std::to_chars(digits, digits + sizeof(digits), *number);
+			out.append(digits, result.ptr);
+		}
+		else
+		{
+			out += "f ";
+			AppendEscapedKey(out, key);
+			out += ' ';
+			AppendHex8(out, std::bit_cast<std::uint32_t>(std::get<float>(value)));
+		}
+		std::uint32_t crc = Crc32(std::string_view(out).substr(lineStart));
+		out += ' ';
+		AppendHex8(out, crc);
+		out += '\n';
+	}
+	out += kEndWord;
+	out += std::to_string(entries.size());
+	out += ' ';
+	AppendHex8(out, Crc32(out));
+	out += '\n';
+	return out;
+}
+
+FileStore::ParseResult FileStore::Parse(std::string_view bytes)
+{
+	ParseResult result;
+	std::size_t position = 0;
+	std::size_t entryLines = 0;
+	bool ended = false;
+	// A damaged line is skipped so that the lines after it still load.
+	if(bytes.substr(0, kHeader.size()) == kHeader)
+		position = kHeader.size();
+	else
+	{
+		result.damaged = true;
+		std::size_t newline = bytes.find('\n');
+		position = newline == std::string_view::npos ? bytes.size() : newline + 1;
+	}
+	while(position < bytes.size())
+	{
+		std::size_t newline = bytes.find('\n', position);
+		if(newline == std::string_view::npos || ended)
+		{
+			result.damaged = true;
+			break;
+		}
+		std::string_view line = bytes.substr(position, newline - position);
+		if(line.substr(0, kEndWord.size()) == kEndWord)
+		{
+			ended = true;
+			if(!ParseEndLine(bytes, position, line, entryLines))
+				result.damaged = true;
+		}
+		else if(ParseEntryLine(line, result.entries))
+			++entryLines;
+		else
+			result.damaged = true;
+		position = newline + 1;
+	}
+	if(!ended)
+		result.damaged = true;
+	return result;
+}
+
+bool FileStore::WriteSnapshot(const Entries &snapshot)
+{
+	std::string bytes;
+	try
+	{
+		bytes = Serialise(snapshot);
+	}
+	catch(const std::exception &error)
+	{
+		Log::Write("FileStore.Flush() - cannot build the snapshot: " + std::string(error.what())
+				   + "; the previous file is kept.");
+		return false;
+	}
+
+	bool synced = durability == Durability::Synced;
+	const char *failedStep = nullptr;
+	int error = 0;
+	auto fail = [&](const char *step) {
+		failedStep = step;
+		error = errno;
+	};
+	int fd = ::open(tempFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+	if(fd < 0)
+		fail("create");
+	else
+	{
+		// A temporary file left by a kill may carry other bits, and the umask may take some.
+		if(::fchmod(fd, 0600) != 0)
+			fail("set the mode of");
+		else if(!WriteAll(fd, bytes))
+			fail("write");
+		else if(synced && ::fsync(fd) != 0)
+			fail("sync");
+		if(::close(fd) != 0 && !failedStep)
+			fail("close");
+	}
+	if(!failedStep && ::rename(tempFile.c_str(), file.c_str()) != 0)
+		fail("rename");
+	if(failedStep)
+	{
+		::unlink(tempFile.c_str());
+		Log::Write("FileStore.Flush() - cannot " + std::string(failedStep) + " " + tempFile.string() + ": "
+				   + Reason(error) + "; the previous file is kept.");
+		return false;
+	}
+
+	// Until the directory is synced the rename itself may not survive a power loss.
+	if(synced)
+	{
+		int directoryFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+		bool directorySynced = directoryFd >= 0 && ::fsync(directoryFd) == 0;
+		error = errno;
+		if(directoryFd >= 0)
+			::close(directoryFd);
+		if(!directorySynced)
+		{
+			Log::Write("FileStore.Flush() - cannot sync the directory " + directory.string() + ": "
+					   + Reason(error) + "; the new file may not survive a power loss.");
+			return false;
+		}
+	}
+	return true;
+}
+
+FileStore::FileStore(fs::path directory, FileLock lock, Entries entries, Durability durability)
+	: PreferenceStore(std::move(entries))
+	, directory(std::move(directory))
+	, file(this->directory / kFileName)
+	, tempFile(this->directory / kTempFileName)
+	, lock(std::move(lock))
+	, durability(durability)
+{}
+
+}  // namespace engine

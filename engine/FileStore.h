@@ -1,0 +1,80 @@
+// FileStore.h
+// The preference store kept in a file in the per-user data directory: the saved game's
+// home, so a kill or a power loss must never lose or corrupt it. A flush serialises the
+// whole snapshot, writes it to a temporary file beside the real one, syncs it, renames it
+// over the real file and syncs the directory: the file is always the old snapshot or the
+// new one. A failed flush leaves the last good file in place.
+//
+// The file is text, one entry a line, every line with its own CRC-32 and a closing line
+// with the entry count and a CRC-32 of the whole file; keys are written with every byte
+// outside printable ASCII (and space and '%') as %XX, integers in decimal and reals as
+// their 32-bit pattern in hex, so every key and every value comes back exactly. A damaged
+// or cut-off file loads every line that is still whole, with one log line.
+//
+// An advisory lock on a file beside the store keeps a second running copy out.
+#pragma once
+
+#include "engine/FileLock.h"
+#include "engine/PreferenceStore.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class FileStore : public PreferenceStore {
+public:
+	// Unsynced skips both syncs of a flush; it exists for the benchmark only.
+	enum class Durability { Synced, Unsynced };
+
+	struct OpenResult {
+		// Null when the store could not be opened.
+		std::unique_ptr<FileStore> store;
+		// The line written to the debug log when opening failed; empty on success.
+		std::string error;
+	};
+
+	struct ParseResult {
+		Entries entries;
+		bool damaged = false;
+	};
+
+	static constexpr std::string_view kFileName = "preferences";
+	static constexpr std::string_view kTempFileName = "preferences.tmp";
+	static constexpr std::string_view kLockFileName = "preferences.lock";
+
+	// The per-user data directory: $XDG_DATA_HOME/gridiron, else ~/.local/share/gridiron.
+	// Empty when no home directory can be found.
+	static std::filesystem::path DefaultDirectory();
+
+	// Opening: creates the directory (0700) when missing, takes the lock and loads the
+	// file. Fails, with one log line, when the lock is held by another running copy or the
+	// existing file cannot be read (an empty store would overwrite it at the next flush).
+	static OpenResult Open();
+	static OpenResult Open(
+		const std::filesystem::path &directory, Durability durability = Durability::Synced);
+
+	// The file format, exposed so that tests and tools can read a file in place.
+	static std::string Serialise(const Entries &entries);
+	static ParseResult Parse(std::string_view bytes);
+
+	const std::filesystem::path &Directory() const { return directory; }
+	const std::filesystem::path &File() const { return file; }
+
+protected:
+	bool WriteSnapshot(const Entries &snapshot) override;
+
+private:
+	FileStore(std::filesystem::path directory, FileLock lock, Entries entries, Durability durability);
+
+private:
+	std::filesystem::path directory;
+	std::filesystem::path file;
+	std::filesystem::path tempFile;
+	FileLock lock;
+	Durability durability;
+};
+
+}  // namespace engine

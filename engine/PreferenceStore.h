@@ -1,0 +1,75 @@
+// PreferenceStore.h
+// The key-value store that holds every persistent setting and the saved game: integers and
+// 32-bit reals under byte-string keys. Changes live in memory until Flush() hands the whole
+// snapshot to the backend; a batch turns every flush inside it into one write at its end, so
+// that a save made of many steps reaches storage whole or not at all.
+//
+// A key holds either an integer or a real. Reading it as the other kind gives the default,
+// as reading a missing key does; HasKey() is true for either kind.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+class PreferenceStore {
+public:
+	using Value = std::variant<int, float>;
+	// Ordered by bytes so that a snapshot always serialises the same way.
+	using Entries = std::map<std::string, Value, std::less<>>;
+
+	virtual ~PreferenceStore();
+	PreferenceStore(const PreferenceStore &) = delete;
+	PreferenceStore &operator=(const PreferenceStore &) = delete;
+
+	// Reading. A missing key, or one that holds the other kind, gives the default.
+	int GetInt(std::string_view key, int defaultValue = 0) const;
+	float GetFloat(std::string_view key, float defaultValue = 0.f) const;
+	bool HasKey(std::string_view key) const;
+	// Every key, in byte order.
+	std::vector<std::string> Keys() const;
+	// The whole snapshot in memory, as a flush would write it.
+	const Entries &Snapshot() const { return entries; }
+
+	// Changing the snapshot in memory; nothing reaches storage until a flush.
+	void SetInt(std::string_view key, int value);
+	void SetFloat(std::string_view key, float value);
+	void DeleteKey(std::string_view key);
+	void DeleteAll();
+
+	// Writing the whole snapshot to storage. Returns false, after one log line, when the
+	// write failed; storage then still holds the last snapshot that was written. Inside a
+	// batch the write is only noted and Flush() returns true: EndBatch() reports it.
+	bool Flush();
+	// Batches nest; a flush requested inside any of them is made once, when the outermost
+	// one ends. EndBatch() returns that flush's result, or true when nothing was written.
+	void BeginBatch();
+	bool EndBatch();
+	bool InBatch() const { return batchDepth > 0; }
+	// How many snapshots the backend has written successfully.
+	std::uint64_t WriteCount() const { return writeCount; }
+
+protected:
+	PreferenceStore() = default;
+	explicit PreferenceStore(Entries entries);
+
+	// The backend's write of one whole snapshot; false after logging the failure.
+	virtual bool WriteSnapshot(const Entries &snapshot) = 0;
+
+private:
+	bool Write();
+
+private:
+	Entries entries;
+	int batchDepth = 0;
+	bool flushDeferred = false;
+	std::uint64_t writeCount = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,198 @@
+// Tests of the store's contract that both backends share: reading and writing by key, the
+// kinds of value, and batches, which are counted in actual writes.
+#include "engine/PreferenceStore.h"
+#include "engine/FileStore.h"
+#include "engine/LogCapture.h"
+#include "engine/MemoryStore.h"
+#include "engine/PreferenceBatch.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Each backend in a fresh state; the file backend also reports what is on disk.
+class MemoryBackend {
+public:
+	engine::PreferenceStore &Store() { return store; }
+	bool HasDiskFile() const { return false; }
+	std::string DiskBytes() const { return {}; }
+
+private:
+	engine::MemoryStore store;
+};
+
+class FileBackend {
+public:
+	FileBackend()
+	{
+		std::string pattern = (fs::temp_directory_path() / "gridiron-store-XXXXXX").string();
+		if(!::mkdtemp(pattern.data()))
+			throw std::runtime_error("mkdtemp failed");
+		directory = pattern;
+		store = engine::FileStore::Open(directory, engine::FileStore::Durability::Unsynced).store;
+		if(!store)
+			throw std::runtime_error("FileStore::Open failed");
+	}
+	~FileBackend()
+	{
+		store.reset();
+		std::error_code ignored;
+		fs::remove_all(directory, ignored);
+	}
+	engine::PreferenceStore &Store() { return *store; }
+	bool HasDiskFile() const { return true; }
+	std::string DiskBytes() const
+	{
+		std::ifstream in(directory / engine::FileStore::kFileName, std::ios::binary);
+		return std::string(std::istreambuf_iterator<char>(in), {});
+	}
+
+private:
+	fs::path directory;
+	std::unique_ptr<engine::FileStore> store;
+};
+
+template <typename Backend>
+class PreferenceStoreTest : public testing::Test {
+protected:
+	Backend backend;
+	engine::PreferenceStore &store = backend.Store();
+};
+
+using Backends = testing::Types<MemoryBackend, FileBackend>;
+TYPED_TEST_SUITE(PreferenceStoreTest, Backends);
+
+TYPED_TEST(PreferenceStoreTest, ReadsByKindWithDefaults)
+{
+	auto &store = this->store;
+	store.SetInt("count", 7);
+	store.SetFloat("volume", 0.25f);
+
+	EXPECT_EQ(store.GetInt("count"), 7);
+	EXPECT_EQ(store.GetInt("count", 3), 7);
+	EXPECT_EQ(store.GetFloat("volume", 1.f), 0.25f);
+	// Missing keys and the other kind both give the default.
+	EXPECT_EQ(store.GetInt("missing"), 0);
+	EXPECT_EQ(store.GetInt("missing", -4), -4);
+	EXPECT_EQ(store.GetFloat("missing"), 0.f);
+	EXPECT_EQ(store.GetFloat("missing", 1.f), 1.f);
+	EXPECT_EQ(store.GetInt("volume", 9), 9);
+	EXPECT_EQ(store.GetFloat("count", 2.f), 2.f);
+	EXPECT_TRUE(store.HasKey("count"));
+	EXPECT_TRUE(store.HasKey("volume"));
+	EXPECT_FALSE(store.HasKey("Count"));
+
+	// Setting the other kind replaces the value and its kind.
+	store.SetFloat("count", 1.5f);
+	EXPECT_EQ(store.GetInt("count", -1), -1);
+	EXPECT_EQ(store.GetFloat("count"), 1.5f);
+}
+
+TYPED_TEST(PreferenceStoreTest, DeletesAndListsKeys)
+{
+	auto &store = this->store;
+	store.SetInt("b", 1);
+	store.SetInt("a", 2);
+	store.SetFloat("c", 3.f);
+	EXPECT_EQ(store.Keys(), (std::vector<std::string>{"a", "b", "c"}));
+
+	store.DeleteKey("b");
+	store.DeleteKey("not there");
+	EXPECT_FALSE(store.HasKey("b"));
+	EXPECT_EQ(store.Keys(), (std::vector<std::string>{"a", "c"}));
+
+	store.DeleteAll();
+	EXPECT_TRUE(store.Keys().empty());
+	EXPECT_EQ(store.GetInt("a", 5), 5);
+}
+
+TYPED_TEST(PreferenceStoreTest, NestedBatchesWriteOnceAtTheOutermostEnd)
+{
+	auto &store = this->store;
+	store.SetInt("before", 1);
+	ASSERT_TRUE(store.Flush());
+	ASSERT_EQ(store.WriteCount(), 1u);
+	std::string onDisk = this->backend.DiskBytes();
+
+	store.BeginBatch();
+	store.SetInt("step", 1);
+	EXPECT_TRUE(store.Flush());
+	store.BeginBatch();
+	store.SetInt("step", 2);
+	EXPECT_TRUE(store.Flush());
+	EXPECT_TRUE(store.EndBatch());
+	store.SetInt("step", 3);
+	EXPECT_TRUE(store.Flush());
+	EXPECT_TRUE(store.InBatch());
+	EXPECT_EQ(store.WriteCount(), 1u);
+	EXPECT_EQ(this->backend.DiskBytes(), onDisk);
+
+	EXPECT_TRUE(store.EndBatch());
+	EXPECT_FALSE(store.InBatch());
+	EXPECT_EQ(store.WriteCount(), 2u);
+	if(this->backend.HasDiskFile())
+	{
+		engine::FileStore::ParseResult written = engine::FileStore::Parse(this->backend.DiskBytes());
+		EXPECT_FALSE(written.damaged);
+		EXPECT_EQ(std::get<int>(written.entries.at("step")), 3);
+	}
+}
+
+TYPED_TEST(PreferenceStoreTest, BatchWithoutFlushWritesNothing)
+{
+	auto &store = this->store;
+	{
+		engine::PreferenceBatch batch(store);
+		store.SetInt("unsaved", 1);
+	}
+	EXPECT_EQ(store.WriteCount(), 0u);
+	// Nor does a plain change: only a flush reaches storage.
+	store.SetInt("also unsaved", 2);
+	EXPECT_EQ(store.WriteCount(), 0u);
+	EXPECT_EQ(this->backend.DiskBytes(), "");
+}
+
+TYPED_TEST(PreferenceStoreTest, BatchHelperClosesOnEveryWayOut)
+{
+	auto &store = this->store;
+	try
+	{
+		engine::PreferenceBatch batch(store);
+		store.SetInt("saved", 1);
+		store.Flush();
+		throw std::runtime_error("a save step failed");
+	}
+	catch(const std::runtime_error &)
+	{}
+	EXPECT_FALSE(store.InBatch());
+	EXPECT_EQ(store.WriteCount(), 1u);
+
+	engine::PreferenceBatch batch(store);
+	store.Flush();
+	EXPECT_TRUE(batch.End());
+	EXPECT_EQ(store.WriteCount(), 2u);
+	EXPECT_TRUE(batch.End());
+	EXPECT_EQ(store.WriteCount(), 2u);
+}
+
+TYPED_TEST(PreferenceStoreTest, UnmatchedEndBatchIsLoggedAndIgnored)
+{
+	engine::LogCapture log;
+	EXPECT_FALSE(this->store.EndBatch());
+	EXPECT_EQ(log.Lines(), (std::vector<std::string>{"PreferenceStore.EndBatch() - no batch is open."}));
+	// The depth did not go below zero: a flush still writes at once.
+	EXPECT_TRUE(this->store.Flush());
+	EXPECT_EQ(this->store.WriteCount(), 1u);
+}
+
+}  // namespace
