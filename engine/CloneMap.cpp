@@ -1,0 +1,29 @@
+// CloneMap.cpp
+#include "engine/CloneMap.h"
+
+namespace engine {
+
+void CloneMap::Add(const SceneObject &original, SceneObject &copy)
+{
+	objects[&original] = &copy;
+}
+
+void CloneMap::Add(const Component &original, Component &copy)
+{
+	components[&original] = &copy;
+	copies.push_back(&copy);
+}
+
+SceneObject *CloneMap::Find(const SceneObject *original) const
+{
+	auto found = objects.find(original);
+	return found == objects.end() ? nullptr : found->second;
+}
+
+Component *CloneMap::Find(const Component *original) const
+{
+	auto found = components.find(original);
+	return found == components.end() ? nullptr : found->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,183 @@
+// Component.cpp
+#include "engine/Component.h"
+
+#include "engine/CloneMap.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <stdexcept>
+#include <typeinfo>
+#include <utility>
+
+namespace engine {
+
+Component::Component()
+	: token(std::make_shared<LifeToken>())
+{}
+
+Component::Component(const Component &other)
+	: enabled(other.enabled)
+	, token(std::make_shared<LifeToken>())
+{}
+
+Component::~Component()
+{
+	// Routines normally stopped when the object was hidden; what is left is engine teardown.
+	std::vector<std::shared_ptr<Routine>> left = std::move(routines);
+	for(auto &routine : left)
+		routine->Abandon();
+	token->alive = false;
+	token->description =
+		"component " + TypeName() + (object ? " of object \"" + object->GetName() + "\"" : "");
+}
+
+SceneObject &Component::GetObject() const
+{
+	if(!object)
+		throw std::logic_error("Component.GetObject() - " + TypeName() + " is not attached to an object");
+	return *object;
+}
+
+Engine &Component::GetEngine() const
+{
+	return GetObject().GetEngine();
+}
+
+void Component::SetEnabled(bool enable)
+{
+	if(enabled == enable)
+		return;
+	enabled = enable;
+	if(enabled && !started && object && object->IsActiveInHierarchy())
+		GetEngine().QueueStart(*this);
+}
+
+void Component::StopAllRoutines()
+{
+	std::vector<std::shared_ptr<Routine>> list = routines;
+	for(auto &routine : list)
+		routine->Stop();
+}
+
+std::unique_ptr<Component> Component::Clone() const
+{
+	return nullptr;
+}
+
+void Component::RemapReferences(const CloneMap &map)
+{
+	(void)map;
+}
+
+std::string Component::TypeName() const
+{
+	const char *mangled = typeid(*this).name();
+	int status = 0;
+	char *demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+	std::string result = status == 0 && demangled ? demangled : mangled;
+	std::free(demangled);
+	return result;
+}
+
+RoutineHandle Component::StartFrame(
+	std::coroutine_handle<> frame, detail::PromiseBase *promise, std::string name)
+{
+	if(!frame)
+		throw std::invalid_argument("Component.StartRoutine() - routine \"" + name + "\" has no task");
+	if(!object)
+	{
+		frame.destroy();
+		throw std::logic_error("Component.StartRoutine() - " + TypeName() + " is not attached to an object");
+	}
+	if(!object->IsActiveInHierarchy())
+	{
+		frame.destroy();
+		Log::Write("Component.StartRoutine() - routine \"" + name + "\" not started: object \""
+				   + object->GetName() + "\" is hidden");
+		auto routine = std::make_shared<Routine>(GetEngine(), nullptr, std::move(name));
+		routine->MarkNeverStarted();
+		return RoutineHandle(std::move(routine));
+	}
+	auto routine = std::make_shared<Routine>(GetEngine(), this, std::move(name));
+	routines.push_back(routine);
+	routine->Begin(frame, *promise);
+	return RoutineHandle(std::move(routine));
+}
+
+void Component::Forget(const Routine &routine)
+{
+	std::erase_if(routines, [&](const std::shared_ptr<Routine> &entry) { return entry.get() == &routine; });
+}
+
+void Component::HandleShown()
+{
+	if(shownNotified)
+		return;
+	if(!awoken)
+	{
+		awoken = true;
+		Guard("Awake", [this] { Awake(); });
+		if(!object->IsActiveInHierarchy())
+			return;
+	}
+	shownNotified = true;
+	Guard("OnShown", [this] { OnShown(); });
+	if(!started && object->IsActiveInHierarchy())
+		GetEngine().QueueStart(*this);
+}
+
+void Component::HandleHidden()
+{
+	if(!shownNotified)
+		return;
+	shownNotified = false;
+	StopAllRoutines();
+	Guard("OnHidden", [this] { OnHidden(); });
+}
+
+void Component::HandleDestroyed()
+{
+	if(awoken)
+		Guard("OnDestroyed", [this] { OnDestroyed(); });
+}
+
+void Component::TryStart()
+{
+	if(started || !enabled || !object || !object->IsActiveInHierarchy())
+		return;
+	started = true;
+	Guard("Start", [this] { Start(); });
+}
+
+void Component::RunUpdate(float dt)
+{
+	if(started && enabled && object->IsActiveInHierarchy())
+		Guard("Update", [this, dt] { Update(dt); });
+}
+
+template <class Hook>
+void Component::Guard(const char *hookName, Hook &&hook)
+{
+	try
+	{
+		hook();
+	}
+	catch(const std::exception &failure)
+	{
+		GetEngine().ReportFailure("Component." + std::string(hookName) + "() - " + TypeName()
+								  + " of object \"" + object->GetName() + "\" failed: " + failure.what());
+	}
+	catch(...)
+	{
+		GetEngine().ReportFailure("Component." + std::string(hookName) + "() - " + TypeName()
+								  + " of object \"" + object->GetName() + "\" failed: unknown exception");
+	}
+}
+
+}  // namespace engine

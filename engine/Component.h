@@ -1,0 +1,112 @@
+// Component.h
+// The base of every behaviour attached to a SceneObject. The engine calls the lifecycle
+// hooks in this order: Awake() the first time the object is shown in the hierarchy (or when
+// the component is added to a shown object), OnShown() each time it becomes shown, Start()
+// once, in the start phase of a frame, before its first Update(); Update(dt) every frame
+// while shown, started and enabled; OnHidden() each time it leaves the shown hierarchy
+// (also before it is destroyed); OnDestroyed() when the object is freed, if Awake() ran.
+// The enabled flag gates only Start() and Update(): disabling does not stop routines.
+//
+// Routines started here are owned by the component: they stop when its object leaves the
+// shown hierarchy, is destroyed, or StopAllRoutines() is called. A hook that throws is
+// reported like an unhandled routine failure and the frame goes on.
+//
+// Templates are cloned through Clone(): a component that can live on a template overrides
+// it, usually as `return std::make_unique<Mine>(*this);` (the protected copy constructor
+// copies only the enabled flag), and RemapReferences() when it refers into its own tree.
+#pragma once
+
+#include "engine/LifeToken.h"
+#include "engine/RoutineHandle.h"
+#include "engine/Task.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class CloneMap;
+class Engine;
+class RoutineSet;
+class SceneObject;
+
+class Component {
+public:
+	Component();
+	virtual ~Component();
+	Component &operator=(const Component &) = delete;
+
+	// Where the component lives.
+	SceneObject &GetObject() const;
+	Engine &GetEngine() const;
+	bool IsAttached() const { return object != nullptr; }
+
+	// The enabled flag.
+	bool IsEnabled() const { return enabled; }
+	void SetEnabled(bool enabled);
+	bool HasStarted() const { return started; }
+
+	// Routines: starting runs the task at once until its first wait. On an owner that is not
+	// shown in the hierarchy nothing runs: one log line, and the handle is already finished.
+	template <class T>
+	RoutineHandle StartRoutine(Task<T> task, std::string name = "routine")
+	{
+		auto frame = task.Release();
+		if(!frame)
+			return StartFrame({}, nullptr, std::move(name));
+		return StartFrame(frame, &frame.promise(), std::move(name));
+	}
+	void StopAllRoutines();
+	std::size_t RunningRoutineCount() const { return routines.size(); }
+
+	// Templates: a copy for a cloned object (nullptr when the type cannot be cloned), and the
+	// chance to point references into the cloned tree at the copies.
+	virtual std::unique_ptr<Component> Clone() const;
+	virtual void RemapReferences(const CloneMap &map);
+
+	// The demangled type name, for messages.
+	std::string TypeName() const;
+	// Weak references (Ref.h).
+	std::shared_ptr<const LifeToken> GetLifeToken() const { return token; }
+
+protected:
+	Component(const Component &other);
+
+	// Lifecycle hooks; see the class comment.
+	virtual void Awake() {}
+	virtual void Start() {}
+	virtual void OnShown() {}
+	virtual void OnHidden() {}
+	virtual void Update(float dt) { (void)dt; }
+	virtual void OnDestroyed() {}
+
+private:
+	friend class Engine;
+	friend class Routine;
+	friend class RoutineSet;
+	friend class SceneObject;
+
+	RoutineHandle StartFrame(std::coroutine_handle<> frame, detail::PromiseBase *promise, std::string name);
+	void Forget(const Routine &routine);
+
+	// Called by SceneObject and Engine; each runs a hook through Guard().
+	void HandleShown();
+	void HandleHidden();
+	void HandleDestroyed();
+	void TryStart();
+	void RunUpdate(float dt);
+	template <class Hook>
+	void Guard(const char *hookName, Hook &&hook);
+
+	SceneObject *object = nullptr;
+	bool enabled = true;
+	bool awoken = false;
+	bool started = false;
+	// OnShown() has run and OnHidden() has not yet.
+	bool shownNotified = false;
+	std::vector<std::shared_ptr<Routine>> routines;
+	std::shared_ptr<LifeToken> token;
+};
+
+}  // namespace engine

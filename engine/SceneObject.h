@@ -1,0 +1,203 @@
+// SceneObject.h
+// A named object in a scene's tree: ordered children, a shown flag of its own and the
+// derived "shown in the hierarchy" (it and every ancestor shown, in an active scene), a
+// transform, a layer and its components. Each object is owned by its parent or, at the
+// root, by its Scene; it is created with CreateChild(), Scene::CreateObject() or Clone()
+// and freed at the end of the frame in which Destroy() was called.
+//
+// Transform: world position = parent's world position + parent's world scale * local
+// position (component-wise); world scale = parent's world scale * local scale. Rotation is
+// kept as local Euler angles in degrees and does not turn the children.
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/LifeToken.h"
+#include "engine/Vec3.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class CloneMap;
+class Engine;
+class Scene;
+
+class SceneObject {
+public:
+	// Objects are made by CreateChild(), Scene::CreateObject() and Clone().
+	SceneObject(Engine &engine, std::string name);
+	~SceneObject();
+	SceneObject(const SceneObject &) = delete;
+	SceneObject &operator=(const SceneObject &) = delete;
+
+	// Identity.
+	const std::string &GetName() const { return name; }
+	void SetName(std::string name);
+	const std::string &GetLayer() const { return layer; }
+	void SetLayer(std::string layer);
+	Engine &GetEngine() const { return engine; }
+
+	// The tree. The scene is the one the object's root belongs to (nullptr while detached).
+	SceneObject *GetParent() const { return parent; }
+	Scene *GetScene() const;
+	int ChildCount() const { return static_cast<int>(children.size()); }
+	SceneObject &GetChild(int index) const;
+	int GetSiblingIndex() const;
+	// Moves the object among its siblings; the index is clamped to the valid range.
+	void SetSiblingIndex(int index);
+	// Moves the object under another parent (nullptr: the root of its scene), keeping its
+	// world position and scale unless told not to. Throws std::logic_error on a cycle.
+	void SetParent(SceneObject *newParent, bool keepWorldTransform = true);
+	bool IsDescendantOf(const SceneObject &ancestor) const;
+	// A descendant by "a/b/c" path (first matching name at each level), or nullptr.
+	SceneObject *Find(std::string_view path) const;
+	SceneObject &CreateChild(std::string name);
+
+	// Showing.
+	void SetActive(bool active);
+	bool IsActiveSelf() const { return activeSelf; }
+	bool IsActiveInHierarchy() const { return shown; }
+
+	// Transform.
+	Vec3 LocalPosition() const { return localPosition; }
+	void SetLocalPosition(Vec3 position) { localPosition = position; }
+	Vec3 WorldPosition() const;
+	void SetWorldPosition(Vec3 position);
+	Vec3 LocalScale() const { return localScale; }
+	void SetLocalScale(Vec3 scale) { localScale = scale; }
+	void SetLocalScale(float scale) { localScale = {scale, scale, scale}; }
+	Vec3 WorldScale() const;
+	Vec3 LocalEuler() const { return localEuler; }
+	void SetLocalEuler(Vec3 degrees) { localEuler = degrees; }
+
+	// Components. The "InChildren" searches look at this object first, then depth-first in
+	// child order; they and GetComponentInParent() skip hidden objects unless told otherwise.
+	template <class T, class... Args>
+	T &AddComponent(Args &&...args)
+	{
+		static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
+		auto component = std::make_unique<T>(std::forward<Args>(args)...);
+		T &added = *component;
+		Attach(std::move(component));
+		return added;
+	}
+	template <class T>
+	T *GetComponent() const
+	{
+		for(const auto &component : components)
+			if(T *typed = dynamic_cast<T *>(component.get()))
+				return typed;
+		return nullptr;
+	}
+	template <class T>
+	std::vector<T *> GetComponents() const
+	{
+		std::vector<T *> found;
+		for(const auto &component : components)
+			if(T *typed = dynamic_cast<T *>(component.get()))
+				found.push_back(typed);
+		return found;
+	}
+	template <class T>
+	T *GetComponentInChildren(bool includeHidden = false) const
+	{
+		if(!includeHidden && !shown)
+			return nullptr;
+		if(T *own = GetComponent<T>())
+			return own;
+		for(const auto &child : children)
+			if(T *found = child->GetComponentInChildren<T>(includeHidden))
+				return found;
+		return nullptr;
+	}
+	template <class T>
+	std::vector<T *> GetComponentsInChildren(bool includeHidden = false) const
+	{
+		std::vector<T *> found;
+		CollectInChildren(found, includeHidden);
+		return found;
+	}
+	template <class T>
+	T *GetComponentInParent(bool includeHidden = false) const
+	{
+		for(const SceneObject *object = this; object; object = object->parent)
+			if(includeHidden || object->shown)
+				if(T *found = object->GetComponent<T>())
+					return found;
+		return nullptr;
+	}
+	int ComponentCount() const { return static_cast<int>(components.size()); }
+	Component &GetComponentAt(int index) const;
+
+	// Templates: a deep copy of this tree (components through Component::Clone) placed under
+	// parent (nullptr: the root of the active scene). Throws std::logic_error when a
+	// component cannot be cloned; nothing is created then.
+	SceneObject &Clone(SceneObject *parent = nullptr) const;
+
+	// Destruction, deferred to the end of the frame. IsDestroyed() is true from the call on,
+	// also for the descendants.
+	void Destroy();
+	bool IsDestroyed() const;
+
+	// Weak references (Ref.h).
+	std::shared_ptr<const LifeToken> GetLifeToken() const { return token; }
+
+private:
+	friend class Engine;
+	friend class Scene;
+	friend class SceneManager;
+
+	void Attach(std::unique_ptr<Component> component);
+	template <class T>
+	void CollectInChildren(std::vector<T *> &found, bool includeHidden) const
+	{
+		if(!includeHidden && !shown)
+			return;
+		for(const auto &component : components)
+			if(T *typed = dynamic_cast<T *>(component.get()))
+				found.push_back(typed);
+		for(const auto &child : children)
+			child->CollectInChildren(found, includeHidden);
+	}
+
+	std::vector<std::unique_ptr<SceneObject>> &Siblings() const;
+	std::unique_ptr<SceneObject> DetachFromSiblings();
+	std::unique_ptr<SceneObject> CloneTree(CloneMap &map) const;
+	bool ComputeShown() const;
+	// Brings the shown state of this subtree in line with the flags, running the hooks.
+	void UpdateShown();
+	// End of frame: hides the subtree, runs OnDestroyed() on it and frees it.
+	void DestroyNow();
+	void MarkTearingDown();
+	void NotifyDestroyed();
+	void AbandonRoutines();
+	// Update phase: the started, enabled components of the shown subtree.
+	void CollectUpdates(std::vector<Component *> &list) const;
+
+	Engine &engine;
+	std::string name;
+	std::string layer = "Default";
+	SceneObject *parent = nullptr;
+	// Set on roots only.
+	Scene *scene = nullptr;
+	std::vector<std::unique_ptr<SceneObject>> children;
+	std::vector<std::unique_ptr<Component>> components;
+
+	bool activeSelf = true;
+	bool shown = false;
+	bool destroyed = false;
+	bool tearingDown = false;
+
+	Vec3 localPosition;
+	Vec3 localScale{1.f, 1.f, 1.f};
+	Vec3 localEuler;
+
+	std::shared_ptr<LifeToken> token;
+};
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+// Scheduler.cpp
+#include "engine/Scheduler.h"
+
+#include "engine/Routine.h"
+
+#include <exception>
+#include <iterator>
+#include <utility>
+
+namespace engine {
+
+void Scheduler::BeginFrame(double dt)
+{
+	++frameCount;
+	now += dt;
+	deltaTime = dt;
+}
+
+void Scheduler::ResumeDue()
+{
+	resumedFrame = frameCount;
+	// Waits that begin while this runs land in the emptied list and wait for a later frame.
+	current.swap(waiting);
+	for(Entry &entry : current)
+	{
+		if(!entry.routine->IsWaitingOn(entry.ticket))
+			continue;
+		bool due = frameCount >= entry.frame;
+		std::exception_ptr failure;
+		if(due && entry.kind == Kind::Seconds)
+			due = now + kTimeTolerance >= entry.time;
+		else if(due && entry.kind == Kind::Until)
+		{
+			try
+			{
+				due = entry.condition();
+			}
+			catch(...)
+			{
+				failure = std::current_exception();
+				due = true;
+			}
+		}
+		if(!due)
+		{
+			kept.push_back(std::move(entry));
+			continue;
+		}
+		std::shared_ptr<Routine> routine = std::move(entry.routine);
+		routine->Wake(entry.ticket, std::move(failure));
+	}
+	current.clear();
+	kept.insert(kept.end(), std::make_move_iterator(waiting.begin()), std::make_move_iterator(waiting.end()));
+	waiting.clear();
+	waiting.swap(kept);
+}
+
+void Scheduler::WaitFrames(Routine &routine, std::uint64_t ticket, int frames)
+{
+	Add(routine, ticket, Kind::Frames, frameCount + frames, 0., {});
+}
+
+void Scheduler::WaitSeconds(Routine &routine, std::uint64_t ticket, double seconds)
+{
+	Add(routine, ticket, Kind::Seconds, frameCount + 1, now + seconds, {});
+}
+
+void Scheduler::WaitUntil(
+	Routine &routine, std::uint64_t ticket, std::function<bool()> condition, bool testNextPhase)
+{
+	std::int64_t first = testNextPhase && resumedFrame != frameCount ? frameCount : frameCount + 1;
+	Add(routine, ticket, Kind::Until, first, 0., std::move(condition));
+}
+
+void Scheduler::Add(Routine &routine, std::uint64_t ticket, Kind kind, std::int64_t frame, double time,
+	std::function<bool()> condition)
+{
+	waiting.push_back({routine.shared_from_this(), ticket, kind, frame, time, std::move(condition)});
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+// Scheduler.h
+// The frame clock and the routines waiting on it. The clock moves once at the start of each
+// frame, so everything in a frame (routines, tweens, callbacks) sees the same Now(). The
+// waits are kept in the order they began; the routine phase of each frame resumes the ones
+// that have become due in that order. Waits that begin during the routine phase are never
+// due in the same phase.
+//
+// Game time is a sum of frame times, so a wait of t seconds is due when Now() is within
+// kTimeTolerance of start + t: sixty frames of 1/60 s complete a 1 s wait.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Routine;
+
+class Scheduler {
+public:
+	static constexpr double kTimeTolerance = 1e-6;
+
+	// The clock: game time in seconds, frames begun, and the current frame's time step.
+	double Now() const { return now; }
+	std::int64_t FrameCount() const { return frameCount; }
+	double DeltaTime() const { return deltaTime; }
+
+	// Frame steps, called by the engine.
+	void BeginFrame(double dt);
+	void ResumeDue();
+
+	// Registering waits (engine/Wait.h): the routine resumes through its ticket.
+	void WaitFrames(Routine &routine, std::uint64_t ticket, int frames);
+	void WaitSeconds(Routine &routine, std::uint64_t ticket, double seconds);
+	// A condition polled once per routine phase; the first poll is in the next frame, or,
+	// when testNextPhase is set, in the next routine phase even if that is this frame's.
+	void WaitUntil(
+		Routine &routine, std::uint64_t ticket, std::function<bool()> condition, bool testNextPhase);
+
+	// How many waits are registered (stale ones included until the next routine phase).
+	std::size_t WaitingCount() const { return waiting.size(); }
+
+private:
+	enum class Kind { Frames, Seconds, Until };
+	struct Entry {
+		std::shared_ptr<Routine> routine;
+		std::uint64_t ticket = 0;
+		Kind kind = Kind::Frames;
+		// The first frame in which the wait may be due.
+		std::int64_t frame = 0;
+		double time = 0.;
+		std::function<bool()> condition;
+	};
+
+	void Add(Routine &routine, std::uint64_t ticket, Kind kind, std::int64_t frame, double time,
+		std::function<bool()> condition);
+
+	double now = 0.;
+	std::int64_t frameCount = 0;
+	double deltaTime = 0.;
+	// The frame whose routine phase ran last.
+	std::int64_t resumedFrame = -1;
+
+	std::vector<Entry> waiting;
+	std::vector<Entry> current;
+	std::vector<Entry> kept;
+};
+
+}  // namespace engine

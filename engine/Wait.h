@@ -1,0 +1,81 @@
+// Wait.h
+// The waits a routine can co_await: NextFrame(), Frames(n), Seconds(t), Until(condition)
+// and WhenDone(source). Each suspends the routine's current frame until the scheduler finds
+// it due in a routine phase (see Scheduler.h).
+//
+// Timing: Frames(n) resumes n frames after the one it began in (Frames(0) does not suspend);
+// Seconds(t) resumes in the first later frame whose game time is at least start + t;
+// Until(condition) is polled once per frame, first in the next frame.
+//
+// Other engine parts become awaitable through WhenDone: any object with `bool IsDone() const`
+// (held by value, by pointer or in a std::shared_ptr). It does not suspend when the source is
+// already done, and is polled from the next routine phase on, even the current frame's: a
+// tween that completes in frame N's tween phase resumes its awaiter in frame N's routine phase.
+// A type can make itself directly awaitable with
+//     auto operator co_await() const { return engine::WhenDone(handleToSelf); }
+// An exception thrown by a polled condition fails the waiting routine at its co_await.
+#pragma once
+
+#include "engine/Routine.h"
+
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+namespace engine {
+
+class Wait {
+public:
+	enum class Kind { Frames, Seconds, Until, WhenDone };
+
+	Wait(Kind kind, int frames, double seconds, std::function<bool()> condition);
+
+	bool await_ready() const;
+	template <class P>
+	void await_suspend(std::coroutine_handle<P> frame)
+	{
+		Suspend(*frame.promise().routine, frame);
+	}
+	void await_resume() const;
+
+private:
+	void Suspend(Routine &routine, std::coroutine_handle<> frame);
+
+	Kind kind;
+	int frames;
+	double seconds;
+	std::function<bool()> condition;
+	Routine *routine = nullptr;
+};
+
+// The waits.
+Wait NextFrame();
+Wait Frames(int frames);
+Wait Seconds(double seconds);
+Wait Until(std::function<bool()> condition);
+
+namespace detail {
+
+template <class T>
+bool IsSourceDone(const T &source)
+{
+	if constexpr(std::is_pointer_v<T>)
+		return source->IsDone();
+	else if constexpr(requires { source.get()->IsDone(); })
+		return source.get()->IsDone();
+	else
+		return source.IsDone();
+}
+
+}  // namespace detail
+
+template <class T>
+Wait WhenDone(T source)
+{
+	return Wait(
+		Wait::Kind::WhenDone, 0, 0., [source = std::move(source)] { return detail::IsSourceDone(source); });
+}
+
+}  // namespace engine
