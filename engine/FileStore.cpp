@@ -29,34 +29,53 @@ constexpr std::string_view kHeader = "gridiron-preferences 1\n";
 constexpr std::string_view kEndWord = "end ";
 constexpr char kHexDigits[] = "0123456789abcdef";
 
-constexpr std::array<std::uint32_t, 256> MakeCrcTable()
+// CRC-32 (the zlib and PNG one), eight bytes a step: table k gives the effect of a byte
+// followed by k zero bytes. A flush runs it over every byte twice, once for the line and
+// once for the whole file, so its speed is most of the flush's own work.
+using CrcTables = std::array<std::array<std::uint32_t, 256>, 8>;
+
+constexpr CrcTables MakeCrcTables()
 {
-	std::array<std::uint32_t, 256> table{};
+	CrcTables tables{};
 	for(std::uint32_t i = 0; i < 256; ++i)
 	{
 		std::uint32_t value = i;
 		for(int bit = 0; bit < 8; ++bit)
 			value = (value & 1) ? (value >> 1) ^ 0xEDB88320u : value >> 1;
-		table[i] = value;
+		tables[0][i] = value;
 	}
-	return table;
+	for(std::size_t k = 1; k < tables.size(); ++k)
+		for(std::size_t i = 0; i < 256; ++i)
+			tables[k][i] = (tables[k - 1][i] >> 8) ^ tables[0][tables[k - 1][i] & 0xFF];
+	return tables;
 }
 
-constexpr std::array<std::uint32_t, 256> kCrcTable = MakeCrcTable();
+constexpr CrcTables kCrcTables = MakeCrcTables();
 
-// CRC-32 (the zlib and PNG one).
 std::uint32_t Crc32(std::string_view bytes)
 {
+	const auto &t = kCrcTables;
+	const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+	std::size_t size = bytes.size();
 	std::uint32_t crc = 0xFFFFFFFFu;
-	for(char c : bytes)
-		crc = kCrcTable[(crc ^ static_cast<unsigned char>(c)) & 0xFF] ^ (crc >> 8);
+	for(; size >= 8; size -= 8, p += 8)
+	{
+		std::uint32_t low = crc ^ (p[0] | p[1] << 8 | p[2] << 16 | static_cast<std::uint32_t>(p[3]) << 24);
+		std::uint32_t high = p[4] | p[5] << 8 | p[6] << 16 | static_cast<std::uint32_t>(p[7]) << 24;
+		crc = t[7][low & 0xFF] ^ t[6][(low >> 8) & 0xFF] ^ t[5][(low >> 16) & 0xFF] ^ t[4][low >> 24]
+			  ^ t[3][high & 0xFF] ^ t[2][(high >> 8) & 0xFF] ^ t[1][(high >> 16) & 0xFF] ^ t[0][high >> 24];
+	}
+	for(; size > 0; --size, ++p)
+		crc = t[0][(crc ^ *p) & 0xFF] ^ (crc >> 8);
 	return crc ^ 0xFFFFFFFFu;
 }
 
 void AppendHex8(std::string &out, std::uint32_t value)
 {
-	for(int shift = 28; shift >= 0; shift -= 4)
-		out += kHexDigits[(value >> shift) & 0xF];
+	char digits[8];
+	for(int i = 7; i >= 0; --i, value >>= 4)
+		digits[i] = kHexDigits[value & 0xF];
+	out.append(digits, sizeof(digits));
 }
 
 int HexValue(char c)
@@ -90,17 +109,19 @@ bool IsPlainKeyByte(unsigned char c)
 
 void AppendEscapedKey(std::string &out, std::string_view key)
 {
-	for(char c : key)
+	// Most keys are plain words; copy runs of plain bytes whole.
+	while(!key.empty())
 	{
-		auto byte = static_cast<unsigned char>(c);
-		if(IsPlainKeyByte(byte))
-			out += c;
-		else
-		{
-			out += '%';
-			out += kHexDigits[byte >> 4];
-			out += kHexDigits[byte & 0xF];
-		}
+		std::size_t plain = 0;
+		while(plain < key.size() && IsPlainKeyByte(static_cast<unsigned char>(key[plain])))
+			++plain;
+		out.append(key.data(), plain);
+		if(plain == key.size())
+			break;
+		auto byte = static_cast<unsigned char>(key[plain]);
+		const char escaped[] = {'%', kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};
+		out.append(escaped, sizeof(escaped));
+		key.remove_prefix(plain + 1);
 	}
 }
 
@@ -165,7 +186,9 @@ bool ParseEntryLine(std::string_view line, PreferenceStore::Entries &entries)
 		std::optional<std::int32_t> value = ParseDecimal<std::int32_t>(valueText);
 		if(!value)
 			return false;
-		entries.insert_or_assign(std::move(*key), PreferenceStore::Value(std::in_place_type<int>, *value));
+		// The file is in key order, so the end is the right place almost always.
+		entries.insert_or_assign(
+			entries.end(), std::move(*key), PreferenceStore::Value(std::in_place_type<int>, *value));
 		return true;
 	}
 	if(covered[0] == 'f')
@@ -173,7 +196,8 @@ bool ParseEntryLine(std::string_view line, PreferenceStore::Entries &entries)
 		std::optional<std::uint32_t> bits = ParseHex8(valueText);
 		if(!bits)
 			return false;
-		entries.insert_or_assign(std::move(*key), PreferenceStore::Value(std::bit_cast<float>(*bits)));
+		entries.insert_or_assign(
+			entries.end(), std::move(*key), PreferenceStore::Value(std::bit_cast<float>(*bits)));
 		return true;
 	}
 	return false;
@@ -317,7 +341,7 @@ FileStore::OpenResult FileStore::Open(const fs::path &directory, Durability dura
 	{
 		if(directory.empty())
 			return Failure(
-				"FileStore.Open() - no per-user data directory: neither XDG_DATA_HOME nor HOME is set.");
+				"FileStore.Open() - no per-user data directory: neither XDG_DATA_HOME nor HOME names one.");
 		std::string reason;
 		if(!MakeDirectories(directory, reason))
 			return Failure(
@@ -356,7 +380,11 @@ FileStore::OpenResult FileStore::Open(const fs::path &directory, Durability dura
 std::string FileStore::Serialise(const Entries &entries)
 {
 	std::string out;
-	out.reserve(kHeader.size() + entries.size() * 40 + 32);
+	// Kind, spaces, value, CRC and newline take at most 24 bytes besides the key.
+	std::size_t size = kHeader.size() + 32;
+	for(const auto &entry : entries)
+		size += entry.first.size() + 24;
+	out.reserve(size);
 	out += kHeader;
 	for(const auto &[key, value] : entries)
 	{

@@ -23,7 +23,11 @@ using engine::FileStore;
 using Entries = engine::PreferenceStore::Entries;
 
 constexpr int kFlushesPerChild = 200;
-constexpr int kKills = 12;
+// Every fourth child syncs as the game does. A kill cannot see whether data reached the
+// disk, only what order the writes came in, and without the syncs a flush is shorter, so
+// the same number of kills lands in more of its steps.
+constexpr int kKills = 24;
+constexpr int kSyncedEvery = 4;
 
 // Snapshot n: every value tells n, and odd and even snapshots have different key sets, so
 // a mixture of two snapshots cannot pass for either.
@@ -31,7 +35,7 @@ Entries MakeSnapshot(int n)
 {
 	Entries entries;
 	entries.emplace("snapshot", n);
-	for(int i = 0; i < 120; ++i)
+	for(int i = 0; i < 40; ++i)
 		entries.emplace("card" + std::to_string(i), n * 1000 + i);
 	entries.emplace("volume", static_cast<float>(n) / 7.f);
 	std::string family = n % 2 ? "odd" : "even";
@@ -54,9 +58,9 @@ void Replace(engine::PreferenceStore &store, const Entries &entries)
 
 // The child: carries on from the snapshot on disk and reports each finished flush with a
 // byte on the pipe.
-[[noreturn]] void FlushUntilKilled(const fs::path &directory, int progress)
+[[noreturn]] void FlushUntilKilled(const fs::path &directory, FileStore::Durability durability, int progress)
 {
-	FileStore::OpenResult opened = FileStore::Open(directory);
+	FileStore::OpenResult opened = FileStore::Open(directory, durability);
 	if(!opened.store)
 		::_exit(2);
 	int start = opened.store->GetInt("snapshot", -1);
@@ -89,10 +93,12 @@ TEST(FileStoreCrashTest, KilledWriterAlwaysLeavesOneWholeSnapshot)
 	for(int kill = 0; kill < kKills; ++kill)
 	{
 		// Kill after a random number of reported flushes, then a random part of a flush later.
+		bool synced = kill % kSyncedEvery == 0;
 		int afterFlushes = random.Range(0, kFlushesPerChild);
-		int extraMicroseconds = random.Range(0, 3000);
-		SCOPED_TRACE("kill " + std::to_string(kill) + " after " + std::to_string(afterFlushes) + " flushes + "
-					 + std::to_string(extraMicroseconds) + " us");
+		int extraMicroseconds = random.Range(0, synced ? 1500 : 600);
+		SCOPED_TRACE("kill " + std::to_string(kill) + (synced ? " (synced)" : "") + " after "
+					 + std::to_string(afterFlushes) + " flushes + " + std::to_string(extraMicroseconds)
+					 + " us");
 
 		int progress[2];
 		ASSERT_EQ(::pipe(progress), 0);
@@ -101,7 +107,8 @@ TEST(FileStoreCrashTest, KilledWriterAlwaysLeavesOneWholeSnapshot)
 		if(child == 0)
 		{
 			::close(progress[0]);
-			FlushUntilKilled(directory, progress[1]);
+			FlushUntilKilled(directory,
+				synced ? FileStore::Durability::Synced : FileStore::Durability::Unsynced, progress[1]);
 		}
 		::close(progress[1]);
 		int seen = 0;

@@ -195,4 +195,24 @@ TYPED_TEST(PreferenceStoreTest, UnmatchedEndBatchIsLoggedAndIgnored)
 	EXPECT_EQ(this->store.WriteCount(), 1u);
 }
 
+// The caller was told a flush inside a batch would be made at its end; a store that goes
+// away first must not drop it silently.
+TEST(PreferenceStoreLifetimeTest, DroppedDeferredFlushIsLogged)
+{
+	engine::LogCapture log;
+	{
+		engine::MemoryStore store;
+		store.BeginBatch();
+		store.SetInt("key", 1);
+		store.Flush();
+	}
+	{
+		engine::MemoryStore store;
+		store.BeginBatch();
+	}
+	EXPECT_EQ(
+		log.Lines(), (std::vector<std::string>{"PreferenceStore.~PreferenceStore() - a batch was still open; "
+											   "its deferred flush was not made."}));
+}
+
 }  // namespace
