@@ -16,6 +16,11 @@ namespace gridiron {
 // once and only read afterwards; references it hands out stay valid for its lifetime.
 class CardDictionary {
 public:
+	CardDictionary() = default;
+	CardDictionary(const CardDictionary &) = default;
+	CardDictionary(CardDictionary &&) = default;
+	CardDictionary &operator=(const CardDictionary &) = default;
+	CardDictionary &operator=(CardDictionary &&) = default;
 	virtual ~CardDictionary() = default;
 
 	// The key of a card id: "Card" + the id in plain decimal.

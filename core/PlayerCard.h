@@ -8,6 +8,7 @@
 #include "core/TeamInfo.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace gridiron {
@@ -15,6 +16,7 @@ namespace gridiron {
 // A player: the card's team and marks, its helmets (defence) and footballs (offence) per
 // sector indexed by OffensivePlay::PlayDirection, up to three offensive plays and one
 // defensive play. The sector counts are fixed at three so that a rule can index any sector.
+// A few free agents' faces name a city that is no team of the game; faceTeamName carries it.
 struct PlayerCard : Card {
 	using PlayType = PlayerCardPlayType;
 
@@ -27,6 +29,8 @@ struct PlayerCard : Card {
 	std::array<int, 3> footballs{};
 	std::vector<OffensivePlay> offensivePlays = std::vector<OffensivePlay>(3);
 	DefensivePlay defensivePlays;
+	// The team name printed on the face; empty means the description of teamId.
+	std::string faceTeamName;
 };
 
 }  // namespace gridiron

@@ -1,0 +1,381 @@
+// CardContentLoader.cpp
+#include "core/CardContentLoader.h"
+
+#include "core/CardContentNames.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+namespace gridiron {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Reads the fields of one JSON object, noting every fault under the object's label and,
+// at the end, every key that no one asked for (a misspelt optional field would otherwise
+// vanish without a trace).
+class RecordReader {
+public:
+	RecordReader(const Json &object, std::string label, std::vector<std::string> &errors)
+		: object(object)
+		, label(std::move(label))
+		, errors(errors)
+	{}
+
+	~RecordReader()
+	{
+		for(const auto &[key, value] : object.items())
+			if(!used.count(key))
+				Error("unknown field \"" + key + "\"");
+	}
+
+	void Error(const std::string &message) { errors.push_back(label + ": " + message); }
+
+	const Json *Find(const std::string &key, bool required)
+	{
+		used.insert(key);
+		auto it = object.find(key);
+		if(it == object.end())
+		{
+			if(required)
+				Error("missing field \"" + key + "\"");
+			return nullptr;
+		}
+		return &*it;
+	}
+
+	int Int(const std::string &key, bool required, int fallback = 0)
+	{
+		const Json *value = Find(key, required);
+		if(!value)
+			return fallback;
+		if(!value->is_number_integer())
+		{
+			Error("field \"" + key + "\" must be an integer");
+			return fallback;
+		}
+		return value->get<int>();
+	}
+
+	bool Bool(const std::string &key)
+	{
+		const Json *value = Find(key, false);
+		if(!value)
+			return false;
+		if(!value->is_boolean())
+		{
+			Error("field \"" + key + "\" must be true or false");
+			return false;
+		}
+		return value->get<bool>();
+	}
+
+	std::string Text(const std::string &key, bool required)
+	{
+		const Json *value = Find(key, required);
+		if(!value)
+			return {};
+		if(!value->is_string())
+		{
+			Error("field \"" + key + "\" must be a text");
+			return {};
+		}
+		return value->get<std::string>();
+	}
+
+	// An enumeration member by name; fallback when absent or unknown.
+	template <typename Enum, typename ParseFn>
+	Enum Member(const std::string &key, bool required, Enum fallback, ParseFn parse)
+	{
+		const Json *value = Find(key, required);
+		if(!value)
+			return fallback;
+		if(!value->is_string())
+		{
+			Error("field \"" + key + "\" must be a name");
+			return fallback;
+		}
+		std::optional<Enum> member = parse(value->get<std::string>());
+		if(!member)
+		{
+			Error("field \"" + key + "\" has the unknown value \"" + value->get<std::string>() + "\"");
+			return fallback;
+		}
+		return *member;
+	}
+
+	std::array<int, 3> Sectors(const std::string &key)
+	{
+		std::array<int, 3> counts{};
+		const Json *value = Find(key, true);
+		if(!value)
+			return counts;
+		if(!value->is_array() || value->size() != 3)
+		{
+			Error("field \"" + key + "\" must hold three counts (left, middle, right)");
+			return counts;
+		}
+		for(std::size_t i = 0; i < 3; ++i)
+		{
+			if(!(*value)[i].is_number_integer())
+			{
+				Error("field \"" + key + "\" must hold integers");
+				return {};
+			}
+			counts[i] = (*value)[i].get<int>();
+		}
+		return counts;
+	}
+
+private:
+	const Json &object;
+	std::string label;
+	std::vector<std::string> &errors;
+	std::set<std::string> used;
+};
+
+std::string PlayerLabel(const Json &record, std::size_t index)
+{
+	auto it = record.find("cardId");
+	if(it != record.end() && it->is_number_integer())
+		return "PlayerCard " + std::to_string(it->get<int>());
+	return "PlayerCard record " + std::to_string(index + 1);
+}
+
+std::string ActionLabel(const Json &record, std::size_t index)
+{
+	auto it = record.find("cardId");
+	if(it != record.end() && it->is_number_integer())
+		return "ActionCard " + std::to_string(it->get<int>());
+	return "ActionCard record " + std::to_string(index + 1);
+}
+
+OffensivePlay ReadOffensivePlay(
+	const Json &object, const std::string &label, std::vector<std::string> &errors)
+{
+	OffensivePlay play;
+	RecordReader reader(object, label, errors);
+	play.offensivePlayType =
+		reader.Member("offensivePlayType", true, PlayerCardPlayType::None, CardContentNames::ParsePlayType);
+	play.playDirection = reader.Member(
+		"playDirection", true, OffensivePlay::PlayDirection::Left, CardContentNames::ParsePlayDirection);
+	play.offensivePlayYardage = reader.Int("offensivePlayYardage", true);
+	play.offensivePlaySubType = reader.Member("offensivePlaySubType", false,
+		OffensivePlay::OffensivePlaySubType::None, CardContentNames::ParseOffensivePlaySubType);
+	play.racLastPlayCheck = reader.Bool("racLastPlayCheck");
+	play.racLastPlayType = reader.Member("racLastPlayType", false, OffensivePlay::RacLastPlayType::None,
+		CardContentNames::ParseRacLastPlayType);
+	play.extraYards = reader.Int("extraYards", false);
+	return play;
+}
+
+DefensivePlay ReadDefensivePlay(
+	const Json &object, const std::string &label, std::vector<std::string> &errors)
+{
+	DefensivePlay play;
+	RecordReader reader(object, label, errors);
+	play.defensivePlayType =
+		reader.Member("defensivePlayType", true, PlayerCardPlayType::None, CardContentNames::ParsePlayType);
+	play.defensivePlayYardage = reader.Int("defensivePlayYardage", false);
+	// Required: a missing subtype must not quietly become the first member, EndDrive.
+	play.defensivePlaySubType = reader.Member("defensivePlaySubType", true,
+		DefensivePlay::DefensivePlaySubType::EndDrive, CardContentNames::ParseDefensivePlaySubType);
+	return play;
+}
+
+PlayerCard ReadPlayerCard(const Json &record, const std::string &label, std::vector<std::string> &errors)
+{
+	PlayerCard card;
+	RecordReader reader(record, label, errors);
+	card.cardId = reader.Int("cardId", true);
+	card.cardName = reader.Text("cardName", true);
+	card.face = CardDictionary::GetCardKey(card.cardId);
+	card.teamId = reader.Member("teamId", true, TeamInfo::Teams::None, CardContentNames::ParseTeam);
+	card.star = reader.Bool("star");
+	card.fieldGoalAttemptNum = reader.Int("fieldGoalAttemptNum", true);
+	card.penalty = reader.Bool("penalty");
+	card.injury = reader.Bool("injury");
+	card.helmets = reader.Sectors("helmets");
+	card.footballs = reader.Sectors("footballs");
+	card.offensivePlays.clear();
+	if(const Json *plays = reader.Find("offensivePlays", true))
+	{
+		if(!plays->is_array())
+			reader.Error("field \"offensivePlays\" must be a list");
+		else
+			for(const Json &play : *plays)
+			{
+				if(play.is_object())
+					card.offensivePlays.push_back(ReadOffensivePlay(play, label + " offensive play", errors));
+				else
+					reader.Error("each offensive play must be an object");
+			}
+	}
+	if(const Json *play = reader.Find("defensivePlays", true))
+	{
+		if(play->is_object())
+			card.defensivePlays = ReadDefensivePlay(*play, label + " defensive play", errors);
+		else
+			reader.Error("field \"defensivePlays\" must be an object");
+	}
+	card.faceTeamName = reader.Text("faceTeamName", false);
+	return card;
+}
+
+ActionCard ReadActionCard(const Json &record, const std::string &label, std::vector<std::string> &errors)
+{
+	ActionCard card;
+	RecordReader reader(record, label, errors);
+	card.cardId = reader.Int("cardId", true);
+	card.cardName = reader.Text("cardName", true);
+	card.face = CardDictionary::GetCardKey(card.cardId);
+	card.runYards = reader.Int("runYards", true);
+	card.passYards = reader.Int("passYards", true);
+	card.penaltyType =
+		reader.Member("penaltyType", true, ActionCard::PenaltyType::None, CardContentNames::ParsePenaltyType);
+	card.injury = reader.Bool("injury");
+	card.fgCheck = reader.Int("fgCheck", true);
+	return card;
+}
+
+// The document's "cards" list, or null with an error noted.
+const Json *CardList(const Json &document, const std::string &file, std::vector<std::string> &errors)
+{
+	if(!document.is_object() || !document.contains("cards") || !document["cards"].is_array())
+	{
+		errors.push_back(file + ": expected an object with a \"cards\" list");
+		return nullptr;
+	}
+	return &document["cards"];
+}
+
+std::optional<Json> ParseDocument(
+	std::string_view text, const std::string &file, std::vector<std::string> &errors)
+{
+	Json document = Json::parse(text, nullptr, false);
+	if(document.is_discarded())
+	{
+		errors.push_back(file + ": not valid JSON");
+		return std::nullopt;
+	}
+	return document;
+}
+
+void ReadPlayerDocument(std::string_view text, CardContent &content)
+{
+	const std::string file(CardContentLoader::kPlayerCardsFile);
+	std::optional<Json> document = ParseDocument(text, file, content.loadErrors);
+	if(!document)
+		return;
+	const Json *cards = CardList(*document, file, content.loadErrors);
+	if(!cards)
+		return;
+	RecordReader reader(*document, file, content.loadErrors);
+	reader.Find("cards", true);
+	content.playerBack = reader.Text("back", true);
+	content.solitaireBack = reader.Text("solitaireBack", true);
+	for(std::size_t i = 0; i < cards->size(); ++i)
+	{
+		const Json &record = (*cards)[i];
+		std::string label = PlayerLabel(record, i);
+		if(!record.is_object())
+			content.loadErrors.push_back(label + ": a card must be an object");
+		else
+			content.playerCards.push_back(ReadPlayerCard(record, label, content.loadErrors));
+	}
+}
+
+void ReadActionDocument(std::string_view text, CardContent &content)
+{
+	const std::string file(CardContentLoader::kActionCardsFile);
+	std::optional<Json> document = ParseDocument(text, file, content.loadErrors);
+	if(!document)
+		return;
+	const Json *cards = CardList(*document, file, content.loadErrors);
+	if(!cards)
+		return;
+	RecordReader reader(*document, file, content.loadErrors);
+	reader.Find("cards", true);
+	content.actionBack = reader.Text("back", true);
+	for(std::size_t i = 0; i < cards->size(); ++i)
+	{
+		const Json &record = (*cards)[i];
+		std::string label = ActionLabel(record, i);
+		if(!record.is_object())
+			content.loadErrors.push_back(label + ": a card must be an object");
+		else
+			content.actionCards.push_back(ReadActionCard(record, label, content.loadErrors));
+	}
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path &path)
+{
+	std::ifstream in(path, std::ios::binary);
+	if(!in)
+		return std::nullopt;
+	std::ostringstream text;
+	text << in.rdbuf();
+	return text.str();
+}
+
+void ThrowOnLoadErrors(const CardContent &content)
+{
+	if(content.loadErrors.empty())
+		return;
+	std::string message = "CardContentLoader - the card content is broken:";
+	for(const std::string &error : content.loadErrors)
+		message += "\n" + error;
+	throw std::runtime_error(message);
+}
+
+}  // namespace
+
+CardContent CardContentLoader::Load(const std::filesystem::path &contentRoot)
+{
+	std::optional<std::string> players = ReadFile(contentRoot / kPlayerCardsFile);
+	std::optional<std::string> actions = ReadFile(contentRoot / kActionCardsFile);
+	CardContent content;
+	if(!players)
+		content.loadErrors.push_back((contentRoot / kPlayerCardsFile).string() + ": cannot be read");
+	if(!actions)
+		content.loadErrors.push_back((contentRoot / kActionCardsFile).string() + ": cannot be read");
+	if(players)
+		ReadPlayerDocument(*players, content);
+	if(actions)
+		ReadActionDocument(*actions, content);
+	return content;
+}
+
+CardContent CardContentLoader::Parse(std::string_view playerCardsJson, std::string_view actionCardsJson)
+{
+	CardContent content;
+	ReadPlayerDocument(playerCardsJson, content);
+	ReadActionDocument(actionCardsJson, content);
+	return content;
+}
+
+PlayerCardDictionary CardContentLoader::MakePlayerCardDictionary(const CardContent &content)
+{
+	ThrowOnLoadErrors(content);
+	PlayerCardDictionary dictionary(content.playerCards);
+	dictionary.back = content.playerBack;
+	dictionary.solitaireBack = content.solitaireBack;
+	return dictionary;
+}
+
+ActionCardDictionary CardContentLoader::MakeActionCardDictionary(const CardContent &content)
+{
+	ThrowOnLoadErrors(content);
+	ActionCardDictionary dictionary(content.actionCards);
+	dictionary.back = content.actionBack;
+	return dictionary;
+}
+
+}  // namespace gridiron

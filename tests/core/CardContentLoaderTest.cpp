@@ -1,0 +1,122 @@
+// CardContentLoaderTest.cpp
+#include "core/CardContentLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace gridiron {
+namespace {
+
+const char *kOneAction = R"({"back": "B", "cards": [
+	{"cardId": 1, "cardName": "A1", "runYards": 5, "passYards": 10, "penaltyType": "Defense", "fgCheck": 3}]})";
+
+std::string PlayerDocument(const std::string &card)
+{
+	return R"({"back": "B", "solitaireBack": "S", "cards": [)" + card + "]}";
+}
+
+const char *kGoodCard = R"({"cardId": 1, "cardName": "ONE", "teamId": "Dallas", "star": true,
+	"fieldGoalAttemptNum": 2, "injury": true, "helmets": [1, 0, 2], "footballs": [0, 1, 0],
+	"offensivePlays": [{"offensivePlayType": "Run", "playDirection": "Middle", "offensivePlayYardage": 15,
+		"offensivePlaySubType": "Mojo", "racLastPlayCheck": true, "racLastPlayType": "Pass", "extraYards": 5}],
+	"defensivePlays": {"defensivePlayType": "Maul", "defensivePlayYardage": 10, "defensivePlaySubType": "Minus"},
+	"faceTeamName": "Tennessee"})";
+
+bool HasError(const CardContent &content, const std::string &text)
+{
+	return std::any_of(content.loadErrors.begin(), content.loadErrors.end(),
+		[&](const std::string &error) { return error.find(text) != std::string::npos; });
+}
+
+TEST(CardContentLoaderTest, ReadsEveryField)
+{
+	CardContent content = CardContentLoader::Parse(PlayerDocument(kGoodCard), kOneAction);
+	ASSERT_TRUE(content.loadErrors.empty()) << content.loadErrors.front();
+	ASSERT_EQ(content.playerCards.size(), 1u);
+	const PlayerCard &card = content.playerCards[0];
+	EXPECT_EQ(card.cardName, "ONE");
+	EXPECT_EQ(card.face, "Card1");
+	EXPECT_EQ(card.teamId, TeamInfo::Teams::Dallas);
+	EXPECT_TRUE(card.star);
+	EXPECT_TRUE(card.injury);
+	EXPECT_FALSE(card.penalty);
+	EXPECT_EQ(card.fieldGoalAttemptNum, 2);
+	EXPECT_EQ(card.helmets, (std::array<int, 3>{1, 0, 2}));
+	ASSERT_EQ(card.offensivePlays.size(), 1u);
+	const OffensivePlay &play = card.offensivePlays[0];
+	EXPECT_EQ(play.offensivePlaySubType, OffensivePlay::OffensivePlaySubType::Mojo);
+	EXPECT_TRUE(play.racLastPlayCheck);
+	EXPECT_EQ(play.racLastPlayType, OffensivePlay::RacLastPlayType::Pass);
+	EXPECT_EQ(play.extraYards, 5);
+	EXPECT_EQ(card.defensivePlays.defensivePlaySubType, DefensivePlay::DefensivePlaySubType::Minus);
+	EXPECT_EQ(card.defensivePlays.defensivePlayYardage, 10);
+	EXPECT_EQ(card.faceTeamName, "Tennessee");
+	EXPECT_EQ(content.solitaireBack, "S");
+	ASSERT_EQ(content.actionCards.size(), 1u);
+	EXPECT_EQ(content.actionCards[0].penaltyType, ActionCard::PenaltyType::Defense);
+	EXPECT_EQ(content.actionCards[0].face, "Card1");
+}
+
+TEST(CardContentLoaderTest, FaultsBecomeMessagesNamingTheCard)
+{
+	auto replace = [](std::string text, const std::string &from, const std::string &to) {
+		text.replace(text.find(from), from.size(), to);
+		return text;
+	};
+	const std::string good = kGoodCard;
+	const struct {
+		std::string card;
+		const char *error;
+	} cases[] = {
+		{replace(good, R"(, "defensivePlaySubType": "Minus")", ""),
+			"PlayerCard 1 defensive play: missing field \"defensivePlaySubType\""},
+		{replace(good, "\"Minus\"", "\"Blitz\""),
+			"PlayerCard 1 defensive play: field \"defensivePlaySubType\" has the unknown value \"Blitz\""},
+		{replace(good, "[1, 0, 2]", "[1, 0]"), "PlayerCard 1: field \"helmets\" must hold three counts"},
+		{replace(good, "[0, 1, 0]", "[0, \"1\", 0]"), "PlayerCard 1: field \"footballs\" must hold integers"},
+		{replace(good, "\"extraYards\"", "\"extrayards\""),
+			"PlayerCard 1 offensive play: unknown field \"extrayards\""},
+		{replace(good, "\"Dallas\"", "\"Houston\""),
+			"PlayerCard 1: field \"teamId\" has the unknown value \"Houston\""},
+		{replace(good, "\"fieldGoalAttemptNum\": 2", "\"fieldGoalAttemptNum\": \"2\""),
+			"PlayerCard 1: field \"fieldGoalAttemptNum\" must be an integer"},
+		{replace(good, "\"cardId\": 1, ", ""), "PlayerCard record 1: missing field \"cardId\""},
+		{"7", "PlayerCard record 1: a card must be an object"},
+	};
+	for(const auto &c : cases)
+	{
+		CardContent content = CardContentLoader::Parse(PlayerDocument(c.card), kOneAction);
+		EXPECT_TRUE(HasError(content, c.error))
+			<< c.error << "\nfirst error: " << (content.loadErrors.empty() ? "none" : content.loadErrors[0]);
+	}
+}
+
+TEST(CardContentLoaderTest, BrokenDocumentsAndFilesAreReported)
+{
+	EXPECT_TRUE(
+		HasError(CardContentLoader::Parse("{", kOneAction), "cards/player_cards.json: not valid JSON"));
+	EXPECT_TRUE(HasError(CardContentLoader::Parse(PlayerDocument(kGoodCard), R"({"back": "B"})"),
+		"cards/action_cards.json: expected an object with a \"cards\" list"));
+	CardContent missing = CardContentLoader::Load("/nonexistent/content");
+	EXPECT_TRUE(HasError(missing, "/nonexistent/content/cards/player_cards.json: cannot be read"));
+	EXPECT_TRUE(HasError(missing, "/nonexistent/content/cards/action_cards.json: cannot be read"));
+}
+
+TEST(CardContentLoaderTest, DictionariesRefuseBrokenContent)
+{
+	CardContent broken = CardContentLoader::Parse(PlayerDocument("7"), kOneAction);
+	EXPECT_THROW(CardContentLoader::MakePlayerCardDictionary(broken), std::runtime_error);
+	EXPECT_THROW(CardContentLoader::MakeActionCardDictionary(broken), std::runtime_error);
+
+	CardContent content = CardContentLoader::Parse(PlayerDocument(kGoodCard), kOneAction);
+	PlayerCardDictionary players = CardContentLoader::MakePlayerCardDictionary(content);
+	EXPECT_EQ(players.GetCardIdString(1), "Card1(1)");
+	EXPECT_EQ(players.solitaireBack, "S");
+	EXPECT_EQ(CardContentLoader::MakeActionCardDictionary(content).GetPassYards(1), 10);
+}
+
+}  // namespace
+}  // namespace gridiron
