@@ -22,6 +22,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -56,6 +59,23 @@ public:
 	void SetStore(std::unique_ptr<PreferenceStore> store);
 	PreferenceStore &Store() const;
 	bool HasStore() const { return store != nullptr; }
+
+	// Services: one object of each type per engine (the screen, the main camera, the audio
+	// backend...), made on first use, from the engine when T takes one, and freed only after
+	// the scenes, so components may still reach them while they are torn down.
+	template <class T>
+	T &Service()
+	{
+		std::shared_ptr<void> &slot = services[std::type_index(typeid(T))];
+		if(!slot)
+		{
+			if constexpr(std::is_constructible_v<T, Engine &>)
+				slot = std::make_shared<T>(*this);
+			else
+				slot = std::make_shared<T>();
+		}
+		return *static_cast<T *>(slot.get());
+	}
 
 	// The clock (see Scheduler).
 	double Now() const { return scheduler.Now(); }
@@ -110,6 +130,7 @@ private:
 	Scheduler scheduler;
 	std::unique_ptr<SceneManager> scenes;
 	std::unique_ptr<PreferenceStore> store;
+	std::unordered_map<std::type_index, std::shared_ptr<void>> services;
 
 	std::function<void()> quitHook;
 	bool quitRequested = false;
