@@ -212,22 +212,8 @@ void Engine::ReportUnobservedFailures()
 	std::vector<std::shared_ptr<Routine>> list = std::move(unobservedFailures);
 	unobservedFailures.clear();
 	for(const auto &routine : list)
-	{
-		if(routine->FailureObserved())
-			continue;
-		std::string what = "unknown exception";
-		try
-		{
-			std::rethrow_exception(routine->ObserveFailure());
-		}
-		catch(const std::exception &failure)
-		{
-			what = failure.what();
-		}
-		catch(...)
-		{}
-		ReportFailure("Routine.ReportFailure() - routine \"" + routine->Name() + "\" failed: " + what);
-	}
+		if(!routine->FailureObserved())
+			routine->ReportFailure();
 }
 
 }  // namespace engine

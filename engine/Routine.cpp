@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 namespace engine {
@@ -42,6 +43,24 @@ std::exception_ptr Routine::ObserveFailure()
 	if(failure)
 		failureObserved = true;
 	return failure;
+}
+
+void Routine::ReportFailure()
+{
+	if(!failure)
+		return;
+	std::string what = "unknown exception";
+	try
+	{
+		std::rethrow_exception(ObserveFailure());
+	}
+	catch(const std::exception &error)
+	{
+		what = error.what();
+	}
+	catch(...)
+	{}
+	engine.ReportFailure("Routine.ReportFailure() - routine \"" + name + "\" failed: " + what);
 }
 
 void Routine::Stop()

@@ -59,6 +59,8 @@ public:
 	// The failure, marking it as handled by an awaiter (so it is not also logged as unhandled).
 	std::exception_ptr ObserveFailure();
 	bool FailureObserved() const { return failureObserved; }
+	// Writes the failure that nobody awaited to the debug log (through the engine).
+	void ReportFailure();
 
 	// Stopping (see the class comment) and dropping without notifying anyone (engine teardown).
 	void Stop();

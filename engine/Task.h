@@ -27,15 +27,18 @@ namespace detail {
 // The part of a Task's promise that does not depend on its value type.
 class PromiseBase {
 public:
-	// Symmetric transfer back to the awaiter, or to nobody for the root of a routine.
+	// Back to the awaiter: when the awaiter started this frame and is still on the stack it
+	// simply goes on from there; otherwise it is resumed from here. A routine's root has none.
 	class FinalAwaiter {
 	public:
 		bool await_ready() const noexcept { return false; }
 		template <class P>
 		std::coroutine_handle<> await_suspend(std::coroutine_handle<P> frame) const noexcept
 		{
-			std::coroutine_handle<> next = frame.promise().continuation;
-			return next ? next : std::noop_coroutine();
+			const PromiseBase &promise = frame.promise();
+			if(promise.startingInline || !promise.continuation)
+				return std::noop_coroutine();
+			return promise.continuation;
 		}
 		void await_resume() const noexcept {}
 	};
@@ -48,6 +51,8 @@ public:
 	Routine *routine = nullptr;
 	// The frame that awaits this one; empty for a routine's root.
 	std::coroutine_handle<> continuation;
+	// Set while the awaiter runs this frame from inside its co_await.
+	bool startingInline = false;
 	// The exception that ended the body, if any.
 	std::exception_ptr failure;
 };
@@ -92,7 +97,9 @@ public:
 	using promise_type = detail::Promise<T>;
 	using Handle = std::coroutine_handle<promise_type>;
 
-	// Awaiting a Task: the child takes the awaiter's routine and runs at once.
+	// Awaiting a Task: the child takes the awaiter's routine and runs at once. A child that
+	// ends without waiting lets the awaiter go on without suspending, so loops over such
+	// children do not deepen the stack (symmetric transfer is no tail call in debug builds).
 	class Awaiter {
 	public:
 		explicit Awaiter(Handle frame)
@@ -100,11 +107,15 @@ public:
 		{}
 		bool await_ready() const noexcept { return !frame || frame.done(); }
 		template <class P>
-		std::coroutine_handle<> await_suspend(std::coroutine_handle<P> awaiting) const noexcept
+		bool await_suspend(std::coroutine_handle<P> awaiting) const noexcept
 		{
-			frame.promise().routine = awaiting.promise().routine;
-			frame.promise().continuation = awaiting;
-			return frame;
+			promise_type &promise = frame.promise();
+			promise.routine = awaiting.promise().routine;
+			promise.continuation = awaiting;
+			promise.startingInline = true;
+			frame.resume();
+			promise.startingInline = false;
+			return !frame.done();
 		}
 		T await_resume() const
 		{

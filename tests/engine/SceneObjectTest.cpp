@@ -1,0 +1,365 @@
+// SceneObjectTest.cpp
+// Scene objects and their components: the lifecycle order, deferred destruction, the tree,
+// transforms, component searches and cloning from a template.
+#include "engine/SceneObject.h"
+
+#include "engine/CloneMap.h"
+#include "engine/Component.h"
+#include "engine/Engine.h"
+#include "engine/Ref.h"
+#include "engine/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+using Trace = std::vector<std::string>;
+
+// Records every hook it receives as "tag:Hook".
+class Recorder : public Component {
+public:
+	Recorder(Trace &trace, std::string tag)
+		: trace(trace)
+		, tag(std::move(tag))
+	{}
+
+	std::unique_ptr<Component> Clone() const override { return std::make_unique<Recorder>(*this); }
+
+protected:
+	void Awake() override { Record("Awake"); }
+	void Start() override { Record("Start"); }
+	void OnShown() override { Record("OnShown"); }
+	void OnHidden() override { Record("OnHidden"); }
+	void Update(float) override { Record("Update"); }
+	void OnDestroyed() override { Record("OnDestroyed"); }
+
+private:
+	void Record(const char *hook) { trace.push_back(tag + ":" + hook); }
+
+	Trace &trace;
+	std::string tag;
+};
+
+class Marker : public Component {
+public:
+	explicit Marker(int value = 0)
+		: value(value)
+	{}
+	std::unique_ptr<Component> Clone() const override { return std::make_unique<Marker>(*this); }
+	int value;
+};
+
+class OtherMarker : public Marker {
+public:
+	using Marker::Marker;
+};
+
+class NotCloneable : public Component {};
+
+class SceneObjectTest : public testing::Test {
+protected:
+	Trace trace;
+	Engine engine;
+	Scene &scene = engine.Scenes().ActiveScene();
+};
+
+TEST_F(SceneObjectTest, LifecycleRunsInOrderAcrossShowHideAndDestroy)
+{
+	SceneObject &object = scene.CreateObject("Panel");
+	object.AddComponent<Recorder>(trace, "p");
+	EXPECT_EQ(trace, (Trace{"p:Awake", "p:OnShown"}));
+	engine.Step(0.1);
+	engine.Step(0.1);
+	EXPECT_EQ(trace, (Trace{"p:Awake", "p:OnShown", "p:Start", "p:Update", "p:Update"}));
+
+	trace.clear();
+	object.SetActive(false);
+	engine.Step(0.1);
+	object.SetActive(true);
+	engine.Step(0.1);
+	EXPECT_EQ(trace, (Trace{"p:OnHidden", "p:OnShown", "p:Update"}));
+
+	trace.clear();
+	object.Destroy();
+	EXPECT_TRUE(object.IsDestroyed());
+	EXPECT_EQ(trace, Trace{});
+	engine.Step(0.1);
+	EXPECT_EQ(trace, (Trace{"p:Update", "p:OnHidden", "p:OnDestroyed"}));
+	EXPECT_EQ(scene.RootCount(), 0);
+}
+
+TEST_F(SceneObjectTest, HiddenObjectsWakeOnFirstShowAndStartBeforeTheirFirstUpdate)
+{
+	SceneObject &parent = scene.CreateObject("Dialog");
+	parent.SetActive(false);
+	SceneObject &child = parent.CreateChild("Button");
+	child.AddComponent<Recorder>(trace, "c");
+	SceneObject &never = parent.CreateChild("NeverShown");
+	never.SetActive(false);
+	never.AddComponent<Recorder>(trace, "n");
+	engine.Step(0.1);
+	EXPECT_EQ(trace, Trace{});
+
+	parent.SetActive(true);
+	EXPECT_EQ(trace, (Trace{"c:Awake", "c:OnShown"}));
+	// Hidden again before the start phase: the start waits for the next showing.
+	parent.SetActive(false);
+	engine.Step(0.1);
+	parent.SetActive(true);
+	engine.Step(0.1);
+	EXPECT_EQ(trace, (Trace{"c:Awake", "c:OnShown", "c:OnHidden", "c:OnShown", "c:Start", "c:Update"}));
+
+	// Never shown: no Awake, so no OnDestroyed either.
+	trace.clear();
+	parent.Destroy();
+	engine.Step(0.1);
+	EXPECT_EQ(trace, (Trace{"c:Update", "c:OnHidden", "c:OnDestroyed"}));
+}
+
+TEST_F(SceneObjectTest, EnabledFlagGatesStartAndUpdateOnly)
+{
+	SceneObject &object = scene.CreateObject("Deck");
+	object.SetActive(false);
+	Recorder &recorder = object.AddComponent<Recorder>(trace, "d");
+	recorder.SetEnabled(false);
+	object.SetActive(true);
+	engine.Step(0.1);
+	EXPECT_EQ(trace, (Trace{"d:Awake", "d:OnShown"}));
+	recorder.SetEnabled(true);
+	engine.Step(0.1);
+	EXPECT_EQ(trace, (Trace{"d:Awake", "d:OnShown", "d:Start", "d:Update"}));
+}
+
+TEST_F(SceneObjectTest, ComponentsAddedDuringUpdateStartInTheNextFrameBeforeTheirUpdate)
+{
+	class Spawner : public Component {
+	public:
+		explicit Spawner(Trace &trace)
+			: trace(trace)
+		{}
+
+	protected:
+		void Update(float) override
+		{
+			if(!spawned)
+				GetObject().CreateChild("Spawned").AddComponent<Recorder>(trace, "s");
+			spawned = true;
+		}
+
+	private:
+		Trace &trace;
+		bool spawned = false;
+	};
+	scene.CreateObject("Spawner").AddComponent<Spawner>(trace);
+	engine.Step(0.1);
+	engine.Step(0.1);
+	EXPECT_EQ(trace, (Trace{"s:Awake", "s:OnShown", "s:Start", "s:Update"}));
+}
+
+TEST_F(SceneObjectTest, HookThatHidesItsOwnObjectLeavesTheHooksPaired)
+{
+	class HideOnShow : public Component {
+	protected:
+		void OnShown() override { GetObject().SetActive(false); }
+	};
+	SceneObject &object = scene.CreateObject("Flicker");
+	object.SetActive(false);
+	object.AddComponent<HideOnShow>();
+	object.AddComponent<Recorder>(trace, "r");
+	object.SetActive(true);
+	EXPECT_FALSE(object.IsActiveInHierarchy());
+	// The object was hidden again before the second component's turn: it got no hooks at all.
+	EXPECT_EQ(trace, Trace{});
+}
+
+TEST_F(SceneObjectTest, TreeKeepsOrderPathsAndTheShownStateOfTheHierarchy)
+{
+	SceneObject &root = scene.CreateObject("Table");
+	SceneObject &hand = root.CreateChild("Hand");
+	SceneObject &a = hand.CreateChild("A");
+	SceneObject &b = hand.CreateChild("B");
+	SceneObject &c = hand.CreateChild("C");
+	EXPECT_EQ(root.Find("Hand/B"), &b);
+	EXPECT_EQ(root.Find("Hand/Z"), nullptr);
+	EXPECT_EQ(root.Find(""), nullptr);
+
+	c.SetSiblingIndex(0);
+	EXPECT_EQ(&hand.GetChild(0), &c);
+	EXPECT_EQ(a.GetSiblingIndex(), 1);
+	b.SetSiblingIndex(-5);
+	EXPECT_EQ(b.GetSiblingIndex(), 0);
+	a.SetSiblingIndex(99);
+	EXPECT_EQ(a.GetSiblingIndex(), 2);
+
+	root.SetActive(false);
+	EXPECT_TRUE(a.IsActiveSelf());
+	EXPECT_FALSE(a.IsActiveInHierarchy());
+	root.SetActive(true);
+	EXPECT_TRUE(a.IsActiveInHierarchy());
+
+	EXPECT_THROW(root.SetParent(&a), std::logic_error);
+	a.SetParent(nullptr);
+	EXPECT_EQ(a.GetParent(), nullptr);
+	EXPECT_EQ(a.GetScene(), &scene);
+	EXPECT_EQ(scene.RootCount(), 2);
+}
+
+TEST_F(SceneObjectTest, WorldTransformComposesParentPositionAndScale)
+{
+	SceneObject &parent = scene.CreateObject("Parent");
+	parent.SetLocalPosition({10.f, 20.f, 0.f});
+	parent.SetLocalScale(Vec3{2.f, 4.f, 1.f});
+	SceneObject &child = parent.CreateChild("Child");
+	child.SetLocalPosition({1.f, 1.f, 5.f});
+	child.SetLocalScale(0.5f);
+	EXPECT_EQ(child.WorldPosition(), (Vec3{12.f, 24.f, 5.f}));
+	EXPECT_EQ(child.WorldScale(), (Vec3{1.f, 2.f, 0.5f}));
+
+	child.SetWorldPosition({0.f, 0.f, 0.f});
+	EXPECT_EQ(child.LocalPosition(), (Vec3{-5.f, -5.f, 0.f}));
+
+	// Reparenting keeps the world position and scale unless told otherwise.
+	SceneObject &other = scene.CreateObject("Other");
+	other.SetLocalPosition({-10.f, 0.f, 0.f});
+	child.SetParent(&other);
+	EXPECT_EQ(child.WorldPosition(), (Vec3{0.f, 0.f, 0.f}));
+	EXPECT_EQ(child.WorldScale(), (Vec3{1.f, 2.f, 0.5f}));
+	child.SetParent(&parent, false);
+	EXPECT_EQ(child.LocalPosition(), (Vec3{10.f, 0.f, 0.f}));
+
+	child.SetLocalEuler({30.f, 0.f, 0.f});
+	EXPECT_EQ(child.LocalEuler(), (Vec3{30.f, 0.f, 0.f}));
+	EXPECT_EQ(child.GetLayer(), "Default");
+	child.SetLayer("Cards");
+	EXPECT_EQ(child.GetLayer(), "Cards");
+	EXPECT_EQ(Lerp(Vec3{0.f, 0.f, 0.f}, Vec3{10.f, -10.f, 2.f}, 0.25f), (Vec3{2.5f, -2.5f, 0.5f}));
+}
+
+TEST_F(SceneObjectTest, ComponentSearchesLookAtSelfFirstThenDepthFirstAndSkipHiddenObjects)
+{
+	SceneObject &root = scene.CreateObject("Root");
+	SceneObject &first = root.CreateChild("First");
+	SceneObject &deep = first.CreateChild("Deep");
+	SceneObject &second = root.CreateChild("Second");
+	Marker &deepMarker = deep.AddComponent<Marker>(1);
+	Marker &secondMarker = second.AddComponent<Marker>(2);
+	OtherMarker &other = second.AddComponent<OtherMarker>(3);
+
+	EXPECT_EQ(root.GetComponentInChildren<Marker>(), &deepMarker);
+	first.SetActive(false);
+	EXPECT_EQ(root.GetComponentInChildren<Marker>(), &secondMarker);
+	EXPECT_EQ(root.GetComponentInChildren<Marker>(true), &deepMarker);
+	EXPECT_EQ(root.GetComponentsInChildren<Marker>(), (std::vector<Marker *>{&secondMarker, &other}));
+	EXPECT_EQ(root.GetComponentsInChildren<Marker>(true).size(), 3u);
+	EXPECT_EQ(second.GetComponents<Marker>(), (std::vector<Marker *>{&secondMarker, &other}));
+	EXPECT_EQ(second.GetComponent<OtherMarker>(), &other);
+	EXPECT_EQ(root.GetComponent<Marker>(), nullptr);
+
+	Marker &rootMarker = root.AddComponent<Marker>(0);
+	// Deep is hidden with its parent: the walk skips it and finds the shown root.
+	EXPECT_EQ(deep.GetComponentInParent<Marker>(), &rootMarker);
+	EXPECT_EQ(deep.GetComponentInParent<Marker>(true), &deepMarker);
+	first.SetActive(true);
+	EXPECT_EQ(deep.GetComponentInParent<Marker>(), &deepMarker);
+	EXPECT_EQ(first.GetComponentInParent<Marker>(), &rootMarker);
+}
+
+// A component that refers to a child of its own object and to something outside the tree.
+class Linked : public Component {
+public:
+	std::unique_ptr<Component> Clone() const override { return std::make_unique<Linked>(*this); }
+	void RemapReferences(const CloneMap &map) override
+	{
+		label = map.Remap(label);
+		outside = map.Remap(outside);
+	}
+	Ref<Marker> label;
+	Ref<SceneObject> outside;
+	int childrenAtAwake = -1;
+
+protected:
+	void Awake() override { childrenAtAwake = GetObject().ChildCount(); }
+};
+
+TEST_F(SceneObjectTest, CloneCopiesTheTreeAndPointsInnerReferencesAtTheCopies)
+{
+	SceneObject &elsewhere = scene.CreateObject("Scoreboard");
+	SceneObject &templ = scene.CreateObject("CardTemplate");
+	templ.SetActive(false);
+	templ.SetLocalPosition({1.f, 2.f, 3.f});
+	templ.SetLayer("Cards");
+	SceneObject &face = templ.CreateChild("Face");
+	face.SetLocalScale(2.f);
+	Marker &faceMarker = face.AddComponent<Marker>(42);
+	SceneObject &hiddenChild = templ.CreateChild("Back");
+	hiddenChild.SetActive(false);
+	Linked &linked = templ.AddComponent<Linked>();
+	linked.label = faceMarker;
+	linked.outside = elsewhere;
+	linked.SetEnabled(false);
+
+	SceneObject &hand = scene.CreateObject("Hand");
+	SceneObject &copy = templ.Clone(&hand);
+	copy.SetActive(true);
+	EXPECT_EQ(copy.GetParent(), &hand);
+	EXPECT_EQ(copy.GetName(), "CardTemplate");
+	EXPECT_EQ(copy.GetLayer(), "Cards");
+	EXPECT_EQ(copy.LocalPosition(), (Vec3{1.f, 2.f, 3.f}));
+	ASSERT_NE(copy.Find("Face"), nullptr);
+	EXPECT_EQ(copy.Find("Face")->LocalScale(), (Vec3{2.f, 2.f, 2.f}));
+	EXPECT_FALSE(copy.Find("Back")->IsActiveSelf());
+
+	Linked *copyLinked = copy.GetComponent<Linked>();
+	ASSERT_NE(copyLinked, nullptr);
+	EXPECT_NE(copyLinked, &linked);
+	EXPECT_FALSE(copyLinked->IsEnabled());
+	EXPECT_EQ(copyLinked->label.Get(), copy.Find("Face")->GetComponent<Marker>());
+	EXPECT_EQ(copyLinked->label->value, 42);
+	EXPECT_EQ(copyLinked->outside.Get(), &elsewhere);
+	// The copy wakes with its whole tree in place; the template never woke.
+	EXPECT_EQ(copyLinked->childrenAtAwake, 2);
+	EXPECT_EQ(linked.childrenAtAwake, -1);
+
+	// Without a parent the copy is a root of the active scene.
+	SceneObject &rootCopy = face.Clone();
+	EXPECT_EQ(rootCopy.GetParent(), nullptr);
+	EXPECT_EQ(rootCopy.GetScene(), &scene);
+}
+
+TEST_F(SceneObjectTest, CloneOfAComponentWithoutCloneSupportFailsAndCreatesNothing)
+{
+	SceneObject &templ = scene.CreateObject("Template");
+	templ.CreateChild("Child").AddComponent<NotCloneable>();
+	int roots = scene.RootCount();
+	EXPECT_THROW(templ.Clone(), std::logic_error);
+	EXPECT_EQ(scene.RootCount(), roots);
+}
+
+TEST_F(SceneObjectTest, DestroyTakesEffectAtTheEndOfTheFrameForTheWholeSubtree)
+{
+	SceneObject &parent = scene.CreateObject("Pile");
+	SceneObject &child = parent.CreateChild("Card");
+	child.AddComponent<Recorder>(trace, "card");
+	Ref<SceneObject> childRef(child);
+	engine.Step(0.1);
+	trace.clear();
+
+	parent.Destroy();
+	parent.Destroy();
+	EXPECT_TRUE(child.IsDestroyed());
+	EXPECT_EQ(scene.Find("Card"), &child);
+	engine.Step(0.1);
+	EXPECT_EQ(trace, (Trace{"card:Update", "card:OnHidden", "card:OnDestroyed"}));
+	EXPECT_FALSE(childRef);
+	EXPECT_EQ(scene.Find("Card", true), nullptr);
+}
+
+}  // namespace
+}  // namespace engine
