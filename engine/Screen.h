@@ -4,6 +4,9 @@
 // headless tests set it by hand. An unknown density (0, negative or not a number) reports
 // 96, never 0, since the UI's drag threshold and the tablet test divide or scale by it.
 // Sizes never fall below one pixel, so the ratios derived from them stay finite.
+//
+// Screen points are pixels from the bottom-left corner with y up, like the camera's viewport
+// (0 to 1 across and up); a window backend whose y runs down flips it on the way in.
 #pragma once
 
 namespace engine {

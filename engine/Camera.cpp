@@ -1,0 +1,93 @@
+// Camera.cpp
+#include "engine/Camera.h"
+
+#include "engine/Engine.h"
+#include "engine/Ref.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/Screen.h"
+
+namespace engine {
+
+namespace {
+
+// The engine's service that remembers the camera set as main.
+struct MainCameraSlot {
+	Ref<Camera> camera;
+};
+
+}  // namespace
+
+Camera *Camera::Main(Engine &engine)
+{
+	if(Camera *set = engine.Service<MainCameraSlot>().camera.Get())
+		return set;
+	for(const Scene *scene : {&engine.Scenes().ActiveScene(), &engine.Scenes().KeptObjects()})
+		for(int i = 0; i < scene->RootCount(); ++i)
+			for(Camera *camera : scene->GetRoot(i).GetComponentsInChildren<Camera>())
+				if(camera->IsEnabled())
+					return camera;
+	return nullptr;
+}
+
+void Camera::SetMain(Engine &engine, Camera *camera)
+{
+	engine.Service<MainCameraSlot>().camera = Ref<Camera>(camera);
+}
+
+float Camera::Aspect() const
+{
+	const Screen &screen = Screen::Of(GetEngine());
+	return (static_cast<float>(screen.Width()) * viewport.width)
+		   / (static_cast<float>(screen.Height()) * viewport.height);
+}
+
+Vec3 Camera::WorldToViewport(Vec3 world) const
+{
+	Vec3 eye = GetObject().WorldPosition();
+	return {(world.x - eye.x) / ViewWidth() + 0.5f, (world.y - eye.y) / ViewHeight() + 0.5f, world.z - eye.z};
+}
+
+Vec3 Camera::ViewportToWorld(Vec3 viewport) const
+{
+	Vec3 eye = GetObject().WorldPosition();
+	return {eye.x + (viewport.x - 0.5f) * ViewWidth(), eye.y + (viewport.y - 0.5f) * ViewHeight(),
+		eye.z + viewport.z};
+}
+
+Vec3 Camera::ViewportToScreen(Vec3 point) const
+{
+	const Screen &screen = Screen::Of(GetEngine());
+	return {(viewport.x + point.x * viewport.width) * static_cast<float>(screen.Width()),
+		(viewport.y + point.y * viewport.height) * static_cast<float>(screen.Height()), point.z};
+}
+
+Vec3 Camera::ScreenToViewport(Vec3 screen) const
+{
+	const Screen &metrics = Screen::Of(GetEngine());
+	return {(screen.x / static_cast<float>(metrics.Width()) - viewport.x) / viewport.width,
+		(screen.y / static_cast<float>(metrics.Height()) - viewport.y) / viewport.height, screen.z};
+}
+
+Vec3 Camera::WorldToScreen(Vec3 world) const
+{
+	return ViewportToScreen(WorldToViewport(world));
+}
+
+Vec3 Camera::ScreenToWorld(Vec3 screen) const
+{
+	return ViewportToWorld(ScreenToViewport(screen));
+}
+
+Ray Camera::ScreenPointToRay(Vec3 screen) const
+{
+	Vec3 onNearPlane = ScreenToWorld({screen.x, screen.y, nearClipPlane});
+	return {onNearPlane, {0.f, 0.f, 1.f}};
+}
+
+std::unique_ptr<Component> Camera::Clone() const
+{
+	return std::make_unique<Camera>(*this);
+}
+
+}  // namespace engine
