@@ -1,16 +1,28 @@
-# gridiron_library(NAME DEPS...): a library of every .cpp in the calling folder.
+# gridiron_library(NAME [EXCLUDE_DIRS DIR...] DEPS...): a library of every .cpp in the calling
+# folder, except those under the listed subfolders (which build libraries of their own).
 # Globbing keeps new files from needing build edits; a folder with no sources yet is
 # an interface library so that its dependents already link against it.
 function(gridiron_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "EXCLUDE_DIRS")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(dir ${arg_EXCLUDE_DIRS})
+    set(prefix "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/")
+    string(LENGTH "${prefix}" prefixLength)
+    foreach(source ${sources})
+      string(SUBSTRING "${source}" 0 ${prefixLength} head)
+      if(head STREQUAL prefix)
+        list(REMOVE_ITEM sources "${source}")
+      endif()
+    endforeach()
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${name} PUBLIC ${ARGN})
+    target_link_libraries(${name} PUBLIC ${arg_UNPARSED_ARGUMENTS})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${name} INTERFACE ${ARGN})
+    target_link_libraries(${name} INTERFACE ${arg_UNPARSED_ARGUMENTS})
   endif()
 endfunction()
 

@@ -1,0 +1,29 @@
+// ImGuiDevButtons.h
+// The developer buttons as Dear ImGui widgets in the game's window. Outside an ImGui frame
+// (before the first engine frame, or while the window is being closed) nothing is shown and
+// nothing is pressed.
+#pragma once
+
+#include "engine/DevButtons.h"
+
+namespace engine {
+
+class ImGuiLayer;
+
+class ImGuiDevButtons : public DevButtons {
+public:
+	explicit ImGuiDevButtons(ImGuiLayer &layer);
+
+	// DevButtons.
+	void BeginWindow(std::string_view title) override;
+	void EndWindow() override;
+	bool Button(std::string_view label) override;
+
+private:
+	ImGuiLayer &layer;
+	// Windows begun in the current ImGui frame, so that an EndWindow() never ends one the frame
+	// does not hold.
+	int openWindows = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+// SdlTextureCache.cpp
+#include "engine/sdl/SdlTextureCache.h"
+
+#include "engine/Log.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <utility>
+
+namespace engine {
+
+SdlTextureCache::SdlTextureCache(SDL_Renderer *renderer, std::filesystem::path contentRoot)
+	: renderer(renderer)
+	, contentRoot(std::move(contentRoot))
+{}
+
+SdlTextureCache::~SdlTextureCache()
+{
+	for(auto &entry : textures)
+		if(entry.second != placeholder)
+			SDL_DestroyTexture(entry.second);
+	if(placeholder)
+		SDL_DestroyTexture(placeholder);
+}
+
+SDL_Texture *SdlTextureCache::Get(std::string_view key)
+{
+	if(key.empty())
+		return nullptr;
+	std::string name(key);
+	auto found = textures.find(name);
+	if(found != textures.end())
+		return found->second;
+	SDL_Texture *texture = Load(name);
+	textures.emplace(std::move(name), texture);
+	return texture;
+}
+
+SDL_Texture *SdlTextureCache::Load(const std::string &key)
+{
+	std::filesystem::path file = contentRoot / key;
+	if(!file.has_extension())
+		file += ".png";
+	SDL_Texture *texture = IMG_LoadTexture(renderer, file.c_str());
+	if(!texture)
+	{
+		Log::Write("SdlTextureCache.Get() - cannot load the texture \"" + key + "\" from " + file.string()
+				   + ": " + IMG_GetError() + "; drawing a placeholder");
+		return Placeholder();
+	}
+	SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+	return texture;
+}
+
+SDL_Texture *SdlTextureCache::Placeholder()
+{
+	if(placeholder)
+		return placeholder;
+	placeholder = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+	if(placeholder)
+	{
+		const unsigned char pixel[4] = {kPlaceholderRed, kPlaceholderGreen, kPlaceholderBlue, 255};
+		SDL_UpdateTexture(placeholder, nullptr, pixel, 4);
+		SDL_SetTextureBlendMode(placeholder, SDL_BLENDMODE_BLEND);
+	}
+	return placeholder;
+}
+
+}  // namespace engine
