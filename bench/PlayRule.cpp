@@ -72,7 +72,11 @@ struct Table {
 		const int count = dictionary.GetCardCount();
 		for(int offence = 1; offence <= count; ++offence)
 			for(int defence = 1; defence <= count; ++defence)
+			{
 				pairs.push_back({offence, defence});
+				if(dictionary.GetOffensivePlays(offence).size() > 1)
+					choicePairs.push_back({offence, defence});
+			}
 	}
 
 	struct Pair {
@@ -84,6 +88,8 @@ struct Table {
 	CountingPile pile;
 	GameControl control;
 	std::vector<Pair> pairs;
+	// Only offensive cards with a choice of plays, each of which is previewed.
+	std::vector<Pair> choicePairs;
 };
 
 Table &SharedTable()
@@ -112,15 +118,16 @@ void PreviewPlayResult(benchmark::State &state)
 }
 BENCHMARK(PreviewPlayResult);
 
-void BestOffensivePlay(benchmark::State &state)
+void BestOffensivePlay(benchmark::State &state, bool choicesOnly)
 {
 	Table &table = SharedTable();
+	const std::vector<Table::Pair> &pairs = choicesOnly ? table.choicePairs : table.pairs;
 	std::size_t next = 0;
 	allocations = 0;
 	for(auto _ : state)
 	{
-		const Table::Pair &pair = table.pairs[next];
-		next = next + 1 == table.pairs.size() ? 0 : next + 1;
+		const Table::Pair &pair = pairs[next];
+		next = next + 1 == pairs.size() ? 0 : next + 1;
 		const gridiron::OffensivePlay &best =
 			table.control.GetBestOffensivePlay2(pair.offensiveCardId, pair.defensiveCardId);
 		benchmark::DoNotOptimize(&best);
@@ -128,6 +135,7 @@ void BestOffensivePlay(benchmark::State &state)
 	state.counters["allocs_per_choice"] =
 		benchmark::Counter(static_cast<double>(allocations.load()), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BestOffensivePlay);
+BENCHMARK_CAPTURE(BestOffensivePlay, every_card, false);
+BENCHMARK_CAPTURE(BestOffensivePlay, cards_with_a_choice, true);
 
 }  // namespace
