@@ -1,0 +1,39 @@
+// Text.cpp
+#include "engine/Text.h"
+
+namespace engine {
+
+Text::Text()
+{
+	color = {0, 0, 0, 255};
+}
+
+std::vector<std::string_view> Text::Lines() const
+{
+	std::vector<std::string_view> lines;
+	std::string_view rest = text;
+	for(std::size_t newline = rest.find('\n'); newline != std::string_view::npos; newline = rest.find('\n'))
+	{
+		lines.push_back(rest.substr(0, newline));
+		rest.remove_prefix(newline + 1);
+	}
+	lines.push_back(rest);
+	return lines;
+}
+
+float Text::HorizontalFraction(Alignment alignment)
+{
+	return static_cast<float>(static_cast<int>(alignment) % 3) * 0.5f;
+}
+
+float Text::VerticalFraction(Alignment alignment)
+{
+	return 1.f - static_cast<float>(static_cast<int>(alignment) / 3) * 0.5f;
+}
+
+std::unique_ptr<Component> Text::Clone() const
+{
+	return std::make_unique<Text>(*this);
+}
+
+}  // namespace engine
