@@ -1,0 +1,70 @@
+// SceneLoader.cpp
+#include "engine/SceneLoader.h"
+
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "engine/SceneError.h"
+#include "engine/SceneLoaderBuild.h"
+#include "engine/SceneLoaderDocument.h"
+#include "engine/SceneObject.h"
+
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+namespace engine {
+
+SceneLoader::SceneLoader(std::filesystem::path contentRoot, const ComponentRegistry &registry)
+	: contentRoot(std::move(contentRoot))
+	, registry(&registry)
+{}
+
+std::filesystem::path SceneLoader::ScenePath(const std::string &name) const
+{
+	return contentRoot / "scenes" / (name + ".json");
+}
+
+std::unique_ptr<Scene> SceneLoader::Load(Engine &engine, const std::string &name) const
+{
+	std::filesystem::path path = ScenePath(name);
+	std::ifstream in(path, std::ios::binary);
+	std::ostringstream text;
+	if(in)
+		text << in.rdbuf();
+	if(!in || in.bad())
+	{
+		SceneError::Problem problem;
+		problem.file = path.string();
+		problem.message = "the scene file cannot be read";
+		throw SceneError(name, {std::move(problem)});
+	}
+	return LoadText(engine, name, text.str(), path.string());
+}
+
+std::unique_ptr<Scene> SceneLoader::LoadText(
+	Engine &engine, const std::string &name, std::string_view text, const std::string &file) const
+{
+	SceneLoaderDocument document(text, file, name);
+	SceneLoaderBuild build(engine, *registry, document, name);
+	return build.Run();
+}
+
+void SceneLoader::Install(Engine &engine) const
+{
+	SceneLoader loader = *this;
+	engine.Scenes().SetSceneFactory(
+		[loader](Engine &target, const std::string &name) { return loader.Load(target, name); });
+}
+
+SceneObject *SceneLoader::FindTemplate(const Scene &scene, std::string_view name)
+{
+	for(int i = 0; i < scene.RootCount(); ++i)
+	{
+		SceneObject &root = scene.GetRoot(i);
+		if(root.GetName() == kTemplatesName)
+			return root.Find(name);
+	}
+	return nullptr;
+}
+
+}  // namespace engine

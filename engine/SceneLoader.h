@@ -1,0 +1,63 @@
+// SceneLoader.h
+// Scenes as content: LoadScene("Splash") builds the scene from <content root>/scenes/Splash.json
+// once the loader is installed as the SceneManager's factory. A scene file is one object:
+//
+//   {"objects": [{"name": "Table", "shown": true, "position": [0, 0, 0], "scale": 1,
+//                 "euler": [0, 0, 0], "layer": "Cards",
+//                 "components": [{"type": "Deck", "enabled": true, "fields": {"childDeck": "../Hand"}}],
+//                 "children": [...]}],
+//    "templates": [{"name": "Card", ...}]}
+//
+// Every key but an object's "name" and a component's "type" may be left out. Templates are
+// objects outside the scene's tree: they live, hidden, under the root "Templates" (a name
+// the scene's own roots may not take) and are cloned at run time. References are paths of
+// object names: "/Table/Deck" (or "Table/Deck") from the scene's roots, templates under
+// "/Templates/"; "./Face" and "../Deck" from the object that holds the component; null for
+// none. The fields' value kinds are those of FieldCodec.h; a handler binding is
+// {"object": path, "component": type name, "handler": name}.
+//
+// A file with any problem (bad JSON, an unresolved path, an unknown component type, field
+// or handler, a value of the wrong kind) throws one SceneError that lists them all, and
+// nothing of that scene ever becomes active.
+#pragma once
+
+#include "engine/ComponentRegistry.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Engine;
+class Scene;
+class SceneObject;
+
+class SceneLoader {
+public:
+	// The root under which the templates live.
+	static constexpr std::string_view kTemplatesName = "Templates";
+
+	explicit SceneLoader(
+		std::filesystem::path contentRoot, const ComponentRegistry &registry = ComponentRegistry::Global());
+
+	// Loading: the scene is returned inactive; both throw SceneError.
+	std::filesystem::path ScenePath(const std::string &name) const;
+	std::unique_ptr<Scene> Load(Engine &engine, const std::string &name) const;
+	// For text that is not in a file; file names the text in messages.
+	std::unique_ptr<Scene> LoadText(
+		Engine &engine, const std::string &name, std::string_view text, const std::string &file) const;
+
+	// Makes a copy of this loader the engine's scene factory.
+	void Install(Engine &engine) const;
+
+	// A template of a loaded scene by name (or by path below the templates), or nullptr.
+	static SceneObject *FindTemplate(const Scene &scene, std::string_view name);
+
+private:
+	std::filesystem::path contentRoot;
+	const ComponentRegistry *registry;
+};
+
+}  // namespace engine
