@@ -2,6 +2,9 @@
 // Handed to a component type's registration to describe it: each field binds a name to a
 // member of T (or of a base of T) and takes its kind from the member's type (FieldCodec.h);
 // enumerations also take their names. Handlers bind a name to a void member function.
+// Registration runs during static initialisation and copies the names at once, so a names
+// table must be defined above the registration in the same file, or as an inline variable
+// of a header that file includes.
 //
 //   type.Field("cardCount", &Deck::cardCount).Field("cards", &Deck::cards)
 //       .Field("display", &DeckCard::display, kDisplayNames).Handler("PlayButtonPressed",
