@@ -86,12 +86,7 @@ void ScrollView::ApplyLayout()
 
 bool ScrollView::Handles(Kind kind) const
 {
-	return (vertical || horizontal) && (kind == Kind::BeginDrag || kind == Kind::Drag);
-}
-
-void ScrollView::OnBeginDrag(const EventSystemPointer &pointer)
-{
-	OnDrag(pointer);
+	return (vertical || horizontal) && kind == Kind::Drag;
 }
 
 void ScrollView::OnDrag(const EventSystemPointer &pointer)

@@ -41,7 +41,6 @@ public:
 
 	// Dragging scrolls.
 	bool Handles(Kind kind) const override;
-	void OnBeginDrag(const EventSystemPointer &pointer) override;
 	void OnDrag(const EventSystemPointer &pointer) override;
 
 	std::unique_ptr<Component> Clone() const override;
