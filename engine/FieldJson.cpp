@@ -310,9 +310,12 @@ std::string Describe(const nlohmann::json &value)
 
 std::string PathOf(const SceneObject &object)
 {
-	std::string path;
+	std::vector<const std::string *> names;
 	for(const SceneObject *step = &object; step; step = step->GetParent())
-		path = "/" + step->GetName() + path;
+		names.push_back(&step->GetName());
+	std::string path;
+	for(auto name = names.rbegin(); name != names.rend(); ++name)
+		path.append("/").append(**name);
 	return path;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/SceneLoader.h"
 
 #include "engine/Engine.h"
+#include "engine/FieldJson.h"
 #include "engine/Scene.h"
 #include "engine/SceneError.h"
 #include "engine/SceneObject.h"
@@ -201,10 +202,7 @@ TEST_F(SceneLoaderTest, PathsResolveFromTheRootsOrFromTheObject)
 			std::unique_ptr<Scene> scene = loader.LoadText(engine, "Paths", text, "Paths.json");
 			const KindsProbe &probe = *scene->Find("Deck", true)->GetComponent<KindsProbe>();
 			ASSERT_TRUE(probe.target) << test.path;
-			std::string path;
-			for(const SceneObject *at = probe.target.Get(); at; at = at->GetParent())
-				path = "/" + at->GetName() + path;
-			EXPECT_EQ(path, test.found) << test.path;
+			EXPECT_EQ(FieldJson::PathOf(*probe.target), test.found) << test.path;
 		}
 		catch(const SceneError &error)
 		{
