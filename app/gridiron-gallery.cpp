@@ -1,0 +1,84 @@
+// gridiron-gallery.cpp
+// Shows one piece of the game by itself, for looking at and for screenshots:
+//   gridiron-gallery --list
+//   gridiron-gallery --show NAME [--screenshot FILE --at SECONDS]
+// Unhandled failures (a scene that does not load, a routine that fails) end the run with
+// exit code 1, so that a broken piece never passes for a picture.
+#include "app/Gallery.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/MemoryStore.h"
+#include "engine/SceneLoader.h"
+#include "engine/sdl/SdlApp.h"
+#include "engine/sdl/SdlRunOptions.h"
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char *kUsage = "usage: gridiron-gallery --list\n"
+							   "       gridiron-gallery --show NAME [--screenshot FILE --at SECONDS]\n";
+
+int Fail(const std::string &message)
+{
+	std::fprintf(stderr, "gridiron-gallery: %s\n%s", message.c_str(), kUsage);
+	return 2;
+}
+
+int List()
+{
+	for(const gridiron::Gallery::Piece *piece : gridiron::Gallery::Global().Pieces())
+		std::printf("%s - %s\n", piece->name.c_str(), piece->description.c_str());
+	return 0;
+}
+
+int Show(const gridiron::Gallery::Piece &piece, const engine::SdlRunOptions &run)
+{
+	const std::filesystem::path contentRoot = GRIDIRON_CONTENT_DIR;
+	engine::Engine engine;
+	engine.SetThrowOnUnhandledFailure(true);
+	engine.SetStore(std::make_unique<engine::MemoryStore>());
+	engine::SceneLoader(contentRoot).Install(engine);
+
+	engine::SdlApp::Options options;
+	options.title = "gridiron gallery - " + piece.name;
+	options.contentRoot = contentRoot;
+	options.run = run;
+	engine::SdlApp::OpenResult opened = engine::SdlApp::Open(engine, options);
+	if(!opened.app)
+		return 1;
+	try
+	{
+		piece.build(engine, contentRoot);
+		return opened.app->Run();
+	}
+	catch(const std::exception &failure)
+	{
+		engine::Log::Write("gridiron-gallery - the piece \"" + piece.name + "\" failed: " + failure.what());
+		return 1;
+	}
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+	engine::SdlRunOptions::ParseResult parsed =
+		engine::SdlRunOptions::Parse(engine::SdlRunOptions::Arguments(argc, argv));
+	if(!parsed.error.empty())
+		return Fail(parsed.error);
+	const std::vector<std::string> &rest = parsed.rest;
+	if(rest.size() == 1 && rest[0] == "--list" && !parsed.options.screenshot)
+		return List();
+	if(rest.size() != 2 || rest[0] != "--show")
+		return Fail(rest.empty() ? "nothing to do" : "unexpected arguments");
+	const gridiron::Gallery::Piece *piece = gridiron::Gallery::Global().Find(rest[1]);
+	if(!piece)
+		return Fail("no piece is named \"" + rest[1] + "\" (see --list)");
+	return Show(*piece, parsed.options);
+}

@@ -1,0 +1,77 @@
+// MixerAudioBackend.h
+// The audio backend of the app: SDL2_mixer. Every clip is decoded once into a chunk (WAV or
+// Ogg Vorbis under content/sounds/) and every voice plays on a mixer channel of its own: a
+// one-shot takes a free channel (the channel count doubles when none is free, so one-shots
+// never cut each other off), a looped voice loops its channel until stopped, and a voice's
+// volume is its channel's. A channel that has finished may be reused by a later voice; the
+// earlier voice then counts as ended. SDL's dummy audio driver (SDL_AUDIODRIVER=dummy) opens
+// it without a sound card, as tests do.
+#pragma once
+
+#include "engine/AudioBackend.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace engine {
+
+class MixerAudioBackend : public AudioBackend {
+public:
+	static constexpr int kFrequency = 44100;
+	static constexpr int kInitialChannels = 16;
+	static constexpr int kMaxChannels = 256;
+
+	struct OpenResult {
+		// Null when the audio device could not be opened.
+		std::unique_ptr<MixerAudioBackend> backend;
+		// The line written to the debug log when opening failed; empty on success.
+		std::string error;
+	};
+
+	// contentRoot is the folder that holds sounds/.
+	static OpenResult Open(const std::filesystem::path &contentRoot);
+	~MixerAudioBackend() override;
+	MixerAudioBackend(const MixerAudioBackend &) = delete;
+	MixerAudioBackend &operator=(const MixerAudioBackend &) = delete;
+
+	// AudioBackend.
+	std::optional<double> Load(const std::string &clip) override;
+	VoiceId Play(const std::string &clip, float volume, bool loop) override;
+	void Stop(VoiceId voice) override;
+	void SetVolume(VoiceId voice, float volume) override;
+	bool IsPlaying(VoiceId voice) const override;
+
+	int ChannelCount() const { return static_cast<int>(channelVoices.size()); }
+
+private:
+	struct Clip {
+		Mix_Chunk *chunk;
+		double seconds;
+	};
+
+	MixerAudioBackend(std::filesystem::path soundFolder, int frequency, int bytesPerFrame);
+	const Clip *Find(const std::string &clip);
+	// The channel of a voice that still owns one, or -1.
+	int ChannelOf(VoiceId voice) const;
+	int FreeChannel();
+	static int MixerVolume(float volume);
+
+	std::filesystem::path soundFolder;
+	int frequency;
+	int bytesPerFrame;
+	std::map<std::string, Clip> clips;
+	std::set<std::string> failed;
+	// The voice each channel last played (kNoVoice: never used).
+	std::vector<VoiceId> channelVoices;
+	std::map<VoiceId, int> voiceChannels;
+	VoiceId nextVoice = 1;
+};
+
+}  // namespace engine

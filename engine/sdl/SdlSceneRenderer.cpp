@@ -1,0 +1,296 @@
+// SdlSceneRenderer.cpp
+#include "engine/sdl/SdlSceneRenderer.h"
+
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/QuadRenderer.h"
+#include "engine/RawImage.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/Screen.h"
+#include "engine/Text.h"
+#include "engine/UIRect.h"
+#include "engine/sdl/SdlFontCache.h"
+#include "engine/sdl/SdlTextureCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+Uint8 ToByte(float unit)
+{
+	// NaN lands on 0.
+	float clamped = unit >= 0.f ? std::min(unit, 1.f) : 0.f;
+	return static_cast<Uint8>(std::lround(clamped * 255.f));
+}
+
+SDL_Color Tint(Color color, float alpha)
+{
+	return {color.r, color.g, color.b, ToByte(alpha)};
+}
+
+}  // namespace
+
+SdlSceneRenderer::SdlSceneRenderer(
+	Engine &engine, SDL_Renderer *renderer, SdlTextureCache &textures, SdlFontCache &fonts)
+	: engine(engine)
+	, renderer(renderer)
+	, textures(textures)
+	, fonts(fonts)
+{}
+
+SdlSceneRenderer::~SdlSceneRenderer()
+{
+	for(auto &entry : lines)
+		SDL_DestroyTexture(entry.second.texture);
+}
+
+void SdlSceneRenderer::Draw()
+{
+	++frame;
+	screenHeight = Screen::Of(engine).Height();
+	SDL_RenderSetClipRect(renderer, nullptr);
+	SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+	SDL_RenderClear(renderer);
+
+	if(const Camera *camera = Camera::Main(engine))
+		DrawWorld(*camera);
+	for(const Canvas *canvas : Canvas::SortedCanvases(engine))
+		DrawCanvas(*canvas);
+	SDL_RenderSetClipRect(renderer, nullptr);
+	DropUnusedLines();
+}
+
+void SdlSceneRenderer::DrawWorld(const Camera &camera)
+{
+	const Screen &screen = Screen::Of(engine);
+	float width = static_cast<float>(screen.Width());
+	float height = static_cast<float>(screen.Height());
+	UIRectArea viewport{{camera.viewport.x * width, camera.viewport.y * height},
+		{(camera.viewport.x + camera.viewport.width) * width,
+			(camera.viewport.y + camera.viewport.height) * height}};
+	if(!SetClip(viewport))
+		return;
+	SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+	SDL_FRect fill{viewport.min.x, FlipY(viewport.max.y), viewport.Width(), viewport.Height()};
+	SDL_RenderFillRectF(renderer, &fill);
+
+	std::vector<const QuadRenderer *> quads;
+	for(const Scene *scene : {&engine.Scenes().ActiveScene(), &engine.Scenes().KeptObjects()})
+		for(int i = 0; i < scene->RootCount(); ++i)
+			for(const QuadRenderer *quad : scene->GetRoot(i).GetComponentsInChildren<QuadRenderer>())
+				if(quad->IsEnabled())
+					quads.push_back(quad);
+	// The camera looks along +z, so the greatest depth is the farthest and goes first.
+	std::stable_sort(quads.begin(), quads.end(), [](const QuadRenderer *a, const QuadRenderer *b) {
+		return a->GetObject().WorldPosition().z > b->GetObject().WorldPosition().z;
+	});
+
+	float pixelsPerUnit = camera.viewport.height * height / camera.ViewHeight();
+	constexpr float kRadians = std::numbers::pi_v<float> / 180.f;
+	for(const QuadRenderer *quad : quads)
+	{
+		const SceneObject &object = quad->GetObject();
+		Vec3 scale = object.WorldScale();
+		Vec3 euler = object.LocalEuler();
+		// Half sizes in pixels, foreshortened by turns about x and y.
+		float halfWidth =
+			0.5f * quad->width * scale.x * std::abs(std::cos(euler.y * kRadians)) * pixelsPerUnit;
+		float halfHeight =
+			0.5f * quad->height * scale.y * std::abs(std::cos(euler.x * kRadians)) * pixelsPerUnit;
+		Vec3 centre = camera.WorldToScreen(object.WorldPosition());
+		float cx = centre.x;
+		float cy = FlipY(centre.y);
+		// A turn about z is counter-clockwise with y up, which is clockwise on SDL's y-down pixels.
+		float c = std::cos(euler.z * kRadians);
+		float s = std::sin(euler.z * kRadians);
+		SDL_Color tint = Tint(quad->color, quad->RenderedAlpha());
+		const float corners[4][2] = {{-1.f, 1.f}, {1.f, 1.f}, {1.f, -1.f}, {-1.f, -1.f}};
+		const float uvs[4][2] = {{0.f, 0.f}, {1.f, 0.f}, {1.f, 1.f}, {0.f, 1.f}};
+		SDL_Vertex vertices[4];
+		for(int k = 0; k < 4; ++k)
+		{
+			float x = corners[k][0] * halfWidth;
+			float y = corners[k][1] * halfHeight;
+			vertices[k].position = {cx + x * c - y * s, cy - (x * s + y * c)};
+			vertices[k].color = tint;
+			vertices[k].tex_coord = {uvs[k][0], uvs[k][1]};
+		}
+		const int indices[6] = {0, 1, 2, 0, 2, 3};
+		SDL_RenderGeometry(renderer, textures.Get(quad->VisibleTexture()), vertices, 4, indices, 6);
+	}
+	SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void SdlSceneRenderer::DrawCanvas(const Canvas &canvas)
+{
+	DrawObject(canvas.GetObject(), canvas.ScaleFactor());
+}
+
+void SdlSceneRenderer::DrawObject(const SceneObject &object, float canvasScale)
+{
+	if(!object.IsActiveInHierarchy())
+		return;
+	std::optional<UIRectArea> area;
+	std::optional<UIRectArea> clip;
+	bool placed = false;
+	for(int i = 0; i < object.ComponentCount(); ++i)
+	{
+		const Component &component = object.GetComponentAt(i);
+		const auto *graphic = dynamic_cast<const CanvasGraphic *>(&component);
+		if(!graphic || !graphic->IsEnabled())
+			continue;
+		if(!placed)
+		{
+			placed = true;
+			area = UIRect::ScreenAreaOf(object);
+			clip = UIRect::ScreenClipOf(object);
+		}
+		float alpha = graphic->RenderedAlpha();
+		if(!area || alpha <= 0.f || !SetClip(clip))
+			continue;
+		if(const auto *image = dynamic_cast<const Image *>(graphic))
+			DrawImage(textures.Get(image->sprite), *area, image->color, alpha);
+		else if(const auto *raw = dynamic_cast<const RawImage *>(graphic))
+		{
+			if(!raw->texture.empty())
+				DrawImage(textures.Get(raw->texture), *area, raw->color, alpha);
+		}
+		else if(const auto *text = dynamic_cast<const Text *>(graphic))
+		{
+			std::optional<UIRect::Layout> layout = UIRect::LayoutOf(object);
+			DrawText(*text, *area, canvasScale, layout ? layout->scale.y : 1.f, alpha);
+		}
+	}
+	for(int i = 0; i < object.ChildCount(); ++i)
+		DrawObject(object.GetChild(i), canvasScale);
+}
+
+void SdlSceneRenderer::DrawImage(SDL_Texture *texture, const UIRectArea &area, Color color, float alpha)
+{
+	SDL_FRect target{area.min.x, FlipY(area.max.y), area.Width(), area.Height()};
+	if(target.w <= 0.f || target.h <= 0.f)
+		return;
+	SDL_Color tint = Tint(color, alpha);
+	if(!texture)
+	{
+		SDL_SetRenderDrawColor(renderer, tint.r, tint.g, tint.b, tint.a);
+		SDL_RenderFillRectF(renderer, &target);
+		return;
+	}
+	SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+	SDL_SetTextureAlphaMod(texture, tint.a);
+	SDL_RenderCopyF(renderer, texture, nullptr, &target);
+}
+
+void SdlSceneRenderer::DrawText(
+	const Text &text, const UIRectArea &area, float canvasScale, float layoutScale, float alpha)
+{
+	// Lines are rendered at the label's own size and scaled with their panel, so that a panel
+	// that grows in does not render a font at every size it passes through.
+	int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * canvasScale));
+	if(pixelSize <= 0 || layoutScale <= 0.f)
+		return;
+	TTF_Font *font = fonts.Get(text.font, pixelSize);
+	if(!font)
+		return;
+	std::vector<std::string_view> parts = text.Lines();
+	float lineHeight = static_cast<float>(TTF_FontLineSkip(font)) * layoutScale;
+	float blockHeight = lineHeight * static_cast<float>(parts.size());
+	float horizontal = Text::HorizontalFraction(text.alignment);
+	float vertical = Text::VerticalFraction(text.alignment);
+	// In SDL's pixels, y down.
+	float top = FlipY(area.max.y) + (area.Height() - blockHeight) * (1.f - vertical);
+	SDL_Color tint = Tint(text.color, alpha);
+	for(std::size_t i = 0; i < parts.size(); ++i)
+	{
+		if(parts[i].empty())
+			continue;
+		const TextLine *line = RenderLine(text.font, pixelSize, std::string(parts[i]));
+		if(!line)
+			continue;
+		float width = static_cast<float>(line->width) * layoutScale;
+		float height = static_cast<float>(line->height) * layoutScale;
+		SDL_FRect target{area.min.x + (area.Width() - width) * horizontal,
+			top + lineHeight * static_cast<float>(i), width, height};
+		SDL_SetTextureColorMod(line->texture, tint.r, tint.g, tint.b);
+		SDL_SetTextureAlphaMod(line->texture, tint.a);
+		SDL_RenderCopyF(renderer, line->texture, nullptr, &target);
+	}
+}
+
+const SdlSceneRenderer::TextLine *SdlSceneRenderer::RenderLine(
+	const std::string &font, int pixelSize, const std::string &line)
+{
+	TextKey key{font, pixelSize, line};
+	auto found = lines.find(key);
+	if(found != lines.end())
+	{
+		found->second.lastUsed = frame;
+		return &found->second;
+	}
+	TTF_Font *ttf = fonts.Get(font, pixelSize);
+	if(!ttf)
+		return nullptr;
+	// White, so that the label's colour can tint it.
+	SDL_Surface *surface = TTF_RenderUTF8_Blended(ttf, line.c_str(), SDL_Color{255, 255, 255, 255});
+	if(!surface)
+		return nullptr;
+	SDL_Texture *texture = SDL_CreateTextureFromSurface(renderer, surface);
+	TextLine rendered{texture, surface->w, surface->h, frame};
+	SDL_FreeSurface(surface);
+	if(!texture)
+		return nullptr;
+	SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+	return &lines.emplace(std::move(key), rendered).first->second;
+}
+
+void SdlSceneRenderer::DropUnusedLines()
+{
+	for(auto it = lines.begin(); it != lines.end();)
+	{
+		if(frame - it->second.lastUsed > kTextKeepFrames)
+		{
+			SDL_DestroyTexture(it->second.texture);
+			it = lines.erase(it);
+		}
+		else
+			++it;
+	}
+}
+
+float SdlSceneRenderer::FlipY(float y) const
+{
+	return static_cast<float>(screenHeight) - y;
+}
+
+bool SdlSceneRenderer::SetClip(const std::optional<UIRectArea> &clip)
+{
+	if(!clip)
+	{
+		SDL_RenderSetClipRect(renderer, nullptr);
+		return true;
+	}
+	int left = static_cast<int>(std::floor(clip->min.x));
+	int right = static_cast<int>(std::ceil(clip->max.x));
+	int top = static_cast<int>(std::floor(FlipY(clip->max.y)));
+	int bottom = static_cast<int>(std::ceil(FlipY(clip->min.y)));
+	// SDL reads an empty clip rectangle as no clipping at all, so an empty clip draws nothing.
+	if(right <= left || bottom <= top)
+		return false;
+	SDL_Rect rect{left, top, right - left, bottom - top};
+	SDL_RenderSetClipRect(renderer, &rect);
+	return true;
+}
+
+}  // namespace engine
