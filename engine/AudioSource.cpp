@@ -1,6 +1,8 @@
 // AudioSource.cpp
 #include "engine/AudioSource.h"
 
+#include "engine/AudioClipField.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 
@@ -8,6 +10,16 @@
 #include <string>
 
 namespace engine {
+
+namespace {
+
+const ComponentRegistry::Registration<AudioSource> kAudioSourceType("AudioSource", [](auto &type) {
+	type.Field("clip", &AudioSource::clip)
+		.Field("volume", &AudioSource::volume)
+		.Field("loop", &AudioSource::loop);
+});
+
+}  // namespace
 
 void AudioSource::PlayOneShot(const AudioClip &oneShot, float volumeScale)
 {

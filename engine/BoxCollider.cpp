@@ -1,9 +1,20 @@
 // BoxCollider.cpp
 #include "engine/BoxCollider.h"
 
+#include "engine/ComponentRegistry.h"
 #include "engine/SceneObject.h"
 
 namespace engine {
+
+namespace {
+
+const ComponentRegistry::Registration<BoxCollider> kBoxColliderType("BoxCollider", [](auto &type) {
+	type.Field("centre", &BoxCollider::centre)
+		.Field("size", &BoxCollider::size)
+		.Field("isTrigger", &BoxCollider::isTrigger);
+});
+
+}  // namespace
 
 BoxCollider::BoxCollider(Vec3 centre, Vec3 size, bool isTrigger)
 	: centre(centre)

@@ -1,6 +1,7 @@
 // Camera.cpp
 #include "engine/Camera.h"
 
+#include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
@@ -10,6 +11,12 @@
 namespace engine {
 
 namespace {
+
+const ComponentRegistry::Registration<Camera> kCameraType("Camera", [](auto &type) {
+	type.Field("orthographicSize", &Camera::orthographicSize)
+		.Field("nearClipPlane", &Camera::nearClipPlane)
+		.Field("farClipPlane", &Camera::farClipPlane);
+});
 
 // The engine's service that remembers the camera set as main.
 struct MainCameraSlot {

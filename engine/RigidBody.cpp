@@ -2,6 +2,7 @@
 #include "engine/RigidBody.h"
 
 #include "engine/BoxCollider.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Physics.h"
 #include "engine/SceneObject.h"
 
@@ -9,6 +10,16 @@
 #include <vector>
 
 namespace engine {
+
+namespace {
+
+const ComponentRegistry::Registration<RigidBody> kRigidBodyType("RigidBody", [](auto &type) {
+	type.Field("velocity", &RigidBody::velocity)
+		.Field("drag", &RigidBody::drag)
+		.Field("isKinematic", &RigidBody::isKinematic);
+});
+
+}  // namespace
 
 void RigidBody::SetKinematic(bool kinematic)
 {
