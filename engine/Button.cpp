@@ -2,11 +2,20 @@
 #include "engine/Button.h"
 
 #include "engine/CanvasGroup.h"
+#include "engine/CloneMap.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/SceneObject.h"
 
 #include <algorithm>
 
 namespace engine {
+
+namespace {
+
+const ComponentRegistry::Registration<Button> kButtonType("Button",
+	[](auto &type) { type.Field("interactable", &Button::interactable).Field("onClick", &Button::onClick); });
+
+}  // namespace
 
 bool Button::IsInteractable() const
 {
@@ -35,7 +44,11 @@ bool Button::Press()
 {
 	if(!IsInteractable())
 		return false;
-	// A copy, since a handler may add or remove handlers or destroy the button.
+	// Copies, since a handler may add or remove handlers or destroy the button. A binding
+	// whose component is gone throws DeadReference, which the caller reports.
+	std::vector<HandlerBinding> bound = onClick;
+	for(const HandlerBinding &binding : bound)
+		binding.Invoke();
 	std::vector<std::pair<int, Handler>> running = handlers;
 	for(const auto &[id, handler] : running)
 		if(handler)
@@ -54,6 +67,12 @@ std::unique_ptr<Component> Button::Clone() const
 	auto copy = std::make_unique<Button>(*this);
 	copy->handlers.clear();
 	return copy;
+}
+
+void Button::RemapReferences(const CloneMap &map)
+{
+	for(HandlerBinding &binding : onClick)
+		binding.Remap(map);
 }
 
 }  // namespace engine

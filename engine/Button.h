@@ -1,13 +1,14 @@
 // Button.h
 // A pressable control: a click on its object (or a child without a click handler of its
-// own) runs its click handlers in the order they were added, while the button is
-// interactable: its own flag, its component enabled and every CanvasGroup above allowing
-// interaction. A button that is not interactable still lies over what is behind it, so it
-// swallows the click rather than passing it on.
+// own) runs its handlers while the button is interactable (its own flag, its component
+// enabled and every CanvasGroup above allowing interaction): first the handlers the scene
+// binds in onClick, in order, then those added by code, in the order they were added. A button that is not
+// interactable still lies over what is behind it, so it swallows the click rather than passing it on.
 #pragma once
 
 #include "engine/Component.h"
 #include "engine/EventSystemHandler.h"
+#include "engine/HandlerBinding.h"
 
 #include <functional>
 #include <memory>
@@ -15,6 +16,8 @@
 #include <vector>
 
 namespace engine {
+
+class CloneMap;
 
 class Button : public Component, public EventSystemHandler {
 public:
@@ -37,10 +40,13 @@ public:
 	bool Handles(Kind kind) const override { return kind == Kind::Click; }
 	void OnPointerClick(const EventSystemPointer &pointer) override;
 
-	// A clone starts without handlers: they were bound to the original's surroundings.
+	// A clone keeps the scene's bindings (pointed into its own tree when they lie there) and
+	// starts without the handlers added by code.
 	std::unique_ptr<Component> Clone() const override;
+	void RemapReferences(const CloneMap &map) override;
 
 	bool interactable = true;
+	std::vector<HandlerBinding> onClick;
 
 private:
 	std::vector<std::pair<int, Handler>> handlers;

@@ -2,6 +2,7 @@
 #include "engine/Canvas.h"
 
 #include "engine/CanvasScaler.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -10,6 +11,13 @@
 #include <algorithm>
 
 namespace engine {
+
+namespace {
+
+const ComponentRegistry::Registration<Canvas> kCanvasType(
+	"Canvas", [](auto &type) { type.Field("sortOrder", &Canvas::sortOrder); });
+
+}  // namespace
 
 std::vector<Canvas *> Canvas::SortedCanvases(Engine &engine)
 {

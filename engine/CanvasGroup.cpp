@@ -1,11 +1,22 @@
 // CanvasGroup.cpp
 #include "engine/CanvasGroup.h"
 
+#include "engine/ComponentRegistry.h"
 #include "engine/SceneObject.h"
 
 #include <algorithm>
 
 namespace engine {
+
+namespace {
+
+const ComponentRegistry::Registration<CanvasGroup> kCanvasGroupType("CanvasGroup", [](auto &type) {
+	type.Field("alpha", &CanvasGroup::alpha)
+		.Field("interactable", &CanvasGroup::interactable)
+		.Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+});
+
+}  // namespace
 
 namespace {
 

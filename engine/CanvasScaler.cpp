@@ -1,6 +1,7 @@
 // CanvasScaler.cpp
 #include "engine/CanvasScaler.h"
 
+#include "engine/ComponentRegistry.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
 
@@ -8,6 +9,15 @@
 #include <cmath>
 
 namespace engine {
+
+namespace {
+
+const ComponentRegistry::Registration<CanvasScaler> kCanvasScalerType("CanvasScaler", [](auto &type) {
+	type.Field("referenceResolution", &CanvasScaler::referenceResolution)
+		.Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
+});
+
+}  // namespace
 
 float CanvasScaler::ScaleFactorFor(Vec2 screenSize, Vec2 reference, float match)
 {

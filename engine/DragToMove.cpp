@@ -3,12 +3,23 @@
 
 #include "engine/Camera.h"
 #include "engine/CloneMap.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Finger.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 
 namespace engine {
+
+namespace {
+
+const ComponentRegistry::Registration<DragToMove> kDragToMoveType("DragToMove", [](auto &type) {
+	type.Field("requiredSelectable", &DragToMove::requiredSelectable)
+		.Field("ignoreStartedOverGui", &DragToMove::ignoreStartedOverGui)
+		.Field("requiredFingerCount", &DragToMove::requiredFingerCount);
+});
+
+}  // namespace
 
 std::vector<Finger *> DragToMove::UsedFingers() const
 {

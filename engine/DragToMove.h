@@ -41,6 +41,9 @@ public:
 	std::unique_ptr<Component> Clone() const override;
 	void RemapReferences(const CloneMap &map) override;
 
+	// The settings; a required selectable set here is taken when the component wakes, later
+	// changes go through SetRequiredSelectable().
+	Ref<FingerSelectable> requiredSelectable;
 	bool ignoreStartedOverGui = true;
 	int requiredFingerCount = 0;
 
@@ -56,7 +59,6 @@ private:
 	void Subscribe();
 	void Unsubscribe();
 
-	Ref<FingerSelectable> requiredSelectable;
 	// The selectable whose listeners are ours, and their ids.
 	Ref<FingerSelectable> subscribedTo;
 	int selectHandlerId = 0;

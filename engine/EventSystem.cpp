@@ -4,6 +4,7 @@
 #include "engine/Canvas.h"
 #include "engine/CanvasGraphic.h"
 #include "engine/CanvasGroup.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -16,6 +17,9 @@
 namespace engine {
 
 namespace {
+
+const ComponentRegistry::Registration<EventSystem> kEventSystemType(
+	"EventSystem", [](auto &type) { type.Field("pixelDragThreshold", &EventSystem::pixelDragThreshold); });
 
 using Kind = EventSystemHandler::Kind;
 

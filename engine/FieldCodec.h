@@ -1,7 +1,7 @@
 // FieldCodec.h
 // How a member type maps to a field kind. FieldCodec<V> reads a scene value into a V and,
 // when V holds references, lists them for the walker and points them into cloned trees.
-// The member types with a kind: bool, integer and floating types, std::string, Vec3, Color,
+// The member types with a kind: bool, integer and floating types, std::string, Vec2, Vec3, Color,
 // enumerations (with their EnumNames), Ref<SceneObject>, Ref<T> of a component type,
 // HandlerBinding, and std::vector of any of these. Any other type has no codec and fails to
 // compile where it is registered.
@@ -17,6 +17,7 @@
 #include "engine/HandlerBinding.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
+#include "engine/Vec2.h"
 #include "engine/Vec3.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -110,6 +111,32 @@ public:
 		const nlohmann::json &value, FieldContext &context, const FieldContext::Site &site, Vec3 &out) const
 	{
 		FieldJson::ReadVec3(value, context, site, out);
+	}
+};
+
+// [x, y], read as a list of two reals: the anchors, pivots and sizes of UI rectangles.
+template <>
+class FieldCodec<Vec2> {
+public:
+	static constexpr FieldKind kKind = FieldKind::List;
+	static constexpr FieldKind kElementKind = FieldKind::Float;
+
+	void Read(
+		const nlohmann::json &value, FieldContext &context, const FieldContext::Site &site, Vec2 &out) const
+	{
+		if(!FieldJson::IsList(value, context, site))
+			return;
+		if(FieldJson::ListSize(value) != 2)
+		{
+			context.Report(site, "expected [x, y], got " + FieldJson::Describe(value));
+			return;
+		}
+		double x = 0.;
+		double y = 0.;
+		if(FieldJson::ReadReal(FieldJson::ListElement(value, 0), context, FieldJson::ElementSite(site, 0), x)
+			&& FieldJson::ReadReal(
+				FieldJson::ListElement(value, 1), context, FieldJson::ElementSite(site, 1), y))
+			out = {static_cast<float>(x), static_cast<float>(y)};
 	}
 };
 

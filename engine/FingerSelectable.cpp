@@ -1,10 +1,17 @@
 // FingerSelectable.cpp
 #include "engine/FingerSelectable.h"
 
+#include "engine/ComponentRegistry.h"
 #include "engine/Finger.h"
 #include "engine/Input.h"
 
 namespace engine {
+
+namespace {
+
+const ComponentRegistry::Registration<FingerSelectable> kFingerSelectableType("FingerSelectable");
+
+}  // namespace
 
 void FingerSelectable::Select(Finger &finger)
 {

@@ -1,9 +1,22 @@
 // Image.cpp
 #include "engine/Image.h"
 
+#include "engine/ComponentRegistry.h"
+
 #include <algorithm>
 
 namespace engine {
+
+namespace {
+
+const ComponentRegistry::Registration<Image> kImageType("Image", [](auto &type) {
+	type.Field("color", &Image::color)
+		.Field("raycastTarget", &Image::raycastTarget)
+		.Field("sprite", &Image::sprite)
+		.Field("materialAlpha", &Image::materialAlpha);
+});
+
+}  // namespace
 
 float Image::RenderedAlpha() const
 {

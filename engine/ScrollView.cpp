@@ -3,6 +3,7 @@
 
 #include "engine/Canvas.h"
 #include "engine/CloneMap.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/SceneObject.h"
 
 #include <algorithm>
@@ -11,6 +12,12 @@
 namespace engine {
 
 namespace {
+
+const ComponentRegistry::Registration<ScrollView> kScrollViewType("ScrollView", [](auto &type) {
+	type.Field("content", &ScrollView::content)
+		.Field("vertical", &ScrollView::vertical)
+		.Field("horizontal", &ScrollView::horizontal);
+});
 
 float Clamp01(float value)
 {

@@ -3,11 +3,23 @@
 
 #include "engine/CanvasGroup.h"
 #include "engine/CloneMap.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/SceneObject.h"
 
 #include <algorithm>
 
 namespace engine {
+
+namespace {
+
+const ComponentRegistry::Registration<Slider> kSliderType("Slider", [](auto &type) {
+	type.Field("interactable", &Slider::interactable)
+		.Field("fillRect", &Slider::fillRect)
+		.Field("handleRect", &Slider::handleRect)
+		.Field("onValueChanged", &Slider::onValueChanged);
+});
+
+}  // namespace
 
 void Slider::SetValue(float newValue)
 {
@@ -15,6 +27,9 @@ void Slider::SetValue(float newValue)
 	SetValueWithoutNotify(newValue);
 	if(value == previous)
 		return;
+	std::vector<HandlerBinding> bound = onValueChanged;
+	for(const HandlerBinding &binding : bound)
+		binding.Invoke();
 	std::vector<std::pair<int, Handler>> running = handlers;
 	for(const auto &[id, handler] : running)
 		if(handler)
@@ -87,6 +102,8 @@ void Slider::RemapReferences(const CloneMap &map)
 {
 	fillRect = map.Remap(fillRect);
 	handleRect = map.Remap(handleRect);
+	for(HandlerBinding &binding : onValueChanged)
+		binding.Remap(map);
 }
 
 void Slider::Awake()

@@ -2,13 +2,15 @@
 // A horizontal control for a value from 0 to 1, left to right across its rectangle. A press
 // on it sets the value under the pointer and a drag follows the pointer, while it is
 // interactable (its flag, its component enabled, the CanvasGroups above). Each change of
-// the value runs the change handlers with the new value. An optional fill rectangle is
+// the value runs the scene's onValueChanged bindings, then the change handlers added by
+// code with the new value. An optional fill rectangle is
 // stretched from the left edge to the value and an optional handle stands at the value, so
 // that drawing shows the value.
 #pragma once
 
 #include "engine/Component.h"
 #include "engine/EventSystemHandler.h"
+#include "engine/HandlerBinding.h"
 #include "engine/Ref.h"
 #include "engine/UIRect.h"
 
@@ -46,13 +48,15 @@ public:
 	void OnBeginDrag(const EventSystemPointer &pointer) override;
 	void OnDrag(const EventSystemPointer &pointer) override;
 
-	// A clone starts without handlers and points its fill and handle into its own tree.
+	// A clone keeps the scene's bindings, starts without the handlers added by code, and
+	// points its fill, handle and bindings into its own tree.
 	std::unique_ptr<Component> Clone() const override;
 	void RemapReferences(const CloneMap &map) override;
 
 	bool interactable = true;
 	Ref<UIRect> fillRect;
 	Ref<UIRect> handleRect;
+	std::vector<HandlerBinding> onValueChanged;
 
 protected:
 	void Awake() override;

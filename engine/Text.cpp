@@ -1,7 +1,28 @@
 // Text.cpp
 #include "engine/Text.h"
 
+#include "engine/ComponentRegistry.h"
+
 namespace engine {
+
+namespace {
+
+const EnumNames<Text::Alignment> kAlignmentNames{{"UpperLeft", Text::Alignment::UpperLeft},
+	{"UpperCenter", Text::Alignment::UpperCenter}, {"UpperRight", Text::Alignment::UpperRight},
+	{"MiddleLeft", Text::Alignment::MiddleLeft}, {"MiddleCenter", Text::Alignment::MiddleCenter},
+	{"MiddleRight", Text::Alignment::MiddleRight}, {"LowerLeft", Text::Alignment::LowerLeft},
+	{"LowerCenter", Text::Alignment::LowerCenter}, {"LowerRight", Text::Alignment::LowerRight}};
+
+const ComponentRegistry::Registration<Text> kTextType("Text", [](auto &type) {
+	type.Field("color", &Text::color)
+		.Field("raycastTarget", &Text::raycastTarget)
+		.Field("text", &Text::text)
+		.Field("font", &Text::font)
+		.Field("fontSize", &Text::fontSize)
+		.Field("alignment", &Text::alignment, kAlignmentNames);
+});
+
+}  // namespace
 
 Text::Text()
 {

@@ -2,12 +2,24 @@
 #include "engine/UIRect.h"
 
 #include "engine/Canvas.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/SceneObject.h"
 #include "engine/ScrollView.h"
 
 #include <algorithm>
 
 namespace engine {
+
+namespace {
+
+const ComponentRegistry::Registration<UIRect> kUIRectType("UIRect", [](auto &type) {
+	type.Field("anchorMin", &UIRect::anchorMin)
+		.Field("anchorMax", &UIRect::anchorMax)
+		.Field("pivot", &UIRect::pivot)
+		.Field("sizeDelta", &UIRect::sizeDelta);
+});
+
+}  // namespace
 
 UIRectArea UIRect::Layout::CanvasArea() const
 {
