@@ -1,0 +1,26 @@
+// InPlayDiscards.cpp
+#include "core/InPlayDiscards.h"
+
+#include "core/GameControl.h"
+#include "engine/ComponentRegistry.h"
+
+namespace gridiron {
+
+namespace {
+
+const engine::ComponentRegistry::Registration<InPlayDiscards> kInPlayDiscardsType(
+	"InPlayDiscards", [](auto &type) { Deck::DescribeFields(type); });
+
+}  // namespace
+
+int InPlayDiscards::GetTopCardIdx() const
+{
+	return Deck::GetTopCardIdx();
+}
+
+void InPlayDiscards::Update(float)
+{
+	UpdateRoundel();
+}
+
+}  // namespace gridiron
