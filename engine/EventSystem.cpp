@@ -23,38 +23,55 @@ const ComponentRegistry::Registration<EventSystem> kEventSystemType(
 
 using Kind = EventSystemHandler::Kind;
 
-bool IsTarget(const SceneObject &object)
-{
-	for(const CanvasGraphic *graphic : object.GetComponents<CanvasGraphic>())
-		if(graphic->IsRaycastable())
-			return true;
-	return false;
-}
+// What the walk needs of an object's components, in one pass without allocating.
+struct Parts {
+	bool target = false;
+	bool letsThrough = false;
+	bool clips = false;
+};
 
-bool GroupLetsThrough(const SceneObject &object)
+Parts PartsOf(const SceneObject &object)
 {
-	for(const CanvasGroup *group : object.GetComponents<CanvasGroup>())
-		if(group->IsEnabled() && !group->blocksRaycasts)
-			return true;
-	return false;
+	Parts parts;
+	for(int i = 0; i < object.ComponentCount(); ++i)
+	{
+		const Component &component = object.GetComponentAt(i);
+		if(const auto *graphic = dynamic_cast<const CanvasGraphic *>(&component))
+			parts.target = parts.target || graphic->IsRaycastable();
+		else if(const auto *group = dynamic_cast<const CanvasGroup *>(&component))
+			parts.letsThrough = parts.letsThrough || (group->IsEnabled() && !group->blocksRaycasts);
+		else if(dynamic_cast<const ScrollView *>(&component))
+			parts.clips = true;
+	}
+	return parts;
 }
 
 // The topmost target in the subtree: later children lie over earlier ones and over their
-// parent. `clip` is the screen area the scroll views above leave (nothing: unclipped).
-SceneObject *TopmostIn(SceneObject &object, Vec2 point, const std::optional<UIRectArea> &clip)
+// parent. Points and areas are in canvas units; `clip` is the canvas area the scroll views
+// above leave (nothing: unclipped).
+SceneObject *TopmostIn(
+	SceneObject &object, const UIRect::Layout &layout, Vec2 point, const std::optional<UIRectArea> &clip)
 {
-	if(!object.IsActiveInHierarchy() || GroupLetsThrough(object))
+	if(!object.IsActiveInHierarchy())
 		return nullptr;
-	std::optional<UIRectArea> area = UIRect::ScreenAreaOf(object);
+	Parts parts = PartsOf(object);
+	if(parts.letsThrough)
+		return nullptr;
+	UIRectArea area = layout.CanvasArea();
 	std::optional<UIRectArea> childClip = clip;
-	if(object.GetComponent<ScrollView>() && area)
-		childClip = clip ? clip->Intersect(*area).value_or(UIRectArea::Empty()) : *area;
+	if(parts.clips)
+		childClip = clip ? clip->Intersect(area).value_or(UIRectArea::Empty()) : area;
 	// Outside a clip, nothing below can be hit either.
 	if(!childClip || childClip->Contains(point))
 		for(int i = object.ChildCount() - 1; i >= 0; --i)
-			if(SceneObject *hit = TopmostIn(object.GetChild(i), point, childClip))
+		{
+			SceneObject &child = object.GetChild(i);
+			if(!child.IsActiveInHierarchy())
+				continue;
+			if(SceneObject *hit = TopmostIn(child, UIRect::ChildLayout(layout, child), point, childClip))
 				return hit;
-	if(area && area->Contains(point) && (!clip || clip->Contains(point)) && IsTarget(object))
+		}
+	if(parts.target && area.Contains(point) && (!clip || clip->Contains(point)))
 		return &object;
 	return nullptr;
 }
@@ -81,8 +98,12 @@ SceneObject *EventSystem::RaycastUi(Engine &engine, Vec2 screenPoint)
 {
 	std::vector<Canvas *> canvases = Canvas::SortedCanvases(engine);
 	for(auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas)
-		if(SceneObject *hit = TopmostIn((*canvas)->GetObject(), screenPoint, std::nullopt))
+	{
+		Vec2 point = (*canvas)->ScreenToCanvas(screenPoint);
+		if(SceneObject *hit =
+				TopmostIn((*canvas)->GetObject(), UIRect::CanvasLayout(**canvas), point, std::nullopt))
 			return hit;
+	}
 	return nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ScrollView.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace engine {
 
@@ -34,31 +35,43 @@ std::optional<UIRect::Layout> UIRect::LayoutOf(const SceneObject &object)
 	Canvas *canvas = Canvas::RootCanvasOf(object);
 	if(!canvas)
 		return std::nullopt;
-	if(&canvas->GetObject() == &object)
-		return Layout{{0.f, 0.f}, {1.f, 1.f}, {{0.f, 0.f}, canvas->Size()}};
+	// The path from the canvas down to the object, laid out in that order.
+	std::vector<const SceneObject *> path;
+	for(const SceneObject *at = &object; at != &canvas->GetObject(); at = at->GetParent())
+		path.push_back(at);
+	Layout layout = CanvasLayout(*canvas);
+	for(auto at = path.rbegin(); at != path.rend(); ++at)
+		layout = ChildLayout(layout, **at);
+	return layout;
+}
 
-	std::optional<Layout> parent = LayoutOf(*object.GetParent());
+UIRect::Layout UIRect::ChildLayout(const Layout &parent, const SceneObject &child)
+{
 	// An object without a UIRect stretches over its parent.
 	Vec2 anchorMin{0.f, 0.f}, anchorMax{1.f, 1.f}, pivot{0.5f, 0.5f}, sizeDelta;
-	if(const UIRect *own = object.GetComponent<UIRect>())
+	if(const UIRect *own = child.GetComponent<UIRect>())
 	{
 		anchorMin = own->anchorMin;
 		anchorMax = own->anchorMax;
 		pivot = own->pivot;
 		sizeDelta = own->sizeDelta;
 	}
-	Vec2 parentSize = parent->area.Size();
+	Vec2 parentSize = parent.area.Size();
 	Vec2 anchorSpan = anchorMax - anchorMin;
 	Vec2 size = Scale(anchorSpan, parentSize) + sizeDelta;
-	Vec2 reference = parent->area.min + Scale(anchorMin + Scale(anchorSpan, pivot), parentSize);
-	Vec2 local = Vec2::FromVec3(object.LocalPosition());
-	Vec2 pivotInParent = reference + local;
+	Vec2 reference = parent.area.min + Scale(anchorMin + Scale(anchorSpan, pivot), parentSize);
+	Vec2 pivotInParent = reference + Vec2::FromVec3(child.LocalPosition());
 
 	Layout layout;
-	layout.origin = parent->origin + Scale(parent->scale, pivotInParent);
-	layout.scale = Scale(parent->scale, Vec2::FromVec3(object.LocalScale()));
+	layout.origin = parent.origin + Scale(parent.scale, pivotInParent);
+	layout.scale = Scale(parent.scale, Vec2::FromVec3(child.LocalScale()));
 	layout.area = {-Scale(pivot, size), Scale(Vec2{1.f, 1.f} - pivot, size)};
 	return layout;
+}
+
+UIRect::Layout UIRect::CanvasLayout(const Canvas &canvas)
+{
+	return Layout{{0.f, 0.f}, {1.f, 1.f}, {{0.f, 0.f}, canvas.Size()}};
 }
 
 std::optional<UIRectArea> UIRect::ScreenAreaOf(const SceneObject &object)

@@ -19,6 +19,7 @@
 
 namespace engine {
 
+class Canvas;
 class SceneObject;
 
 class UIRect : public Component {
@@ -35,6 +36,10 @@ public:
 
 	// Layout of any object; nothing when it lies in no canvas.
 	static std::optional<Layout> LayoutOf(const SceneObject &object);
+	// The layout of a child from its parent's, for walks down a canvas that lay out each
+	// object once; the canvas's own layout is CanvasLayout().
+	static Layout ChildLayout(const Layout &parent, const SceneObject &child);
+	static Layout CanvasLayout(const Canvas &canvas);
 	// The object's rectangle on its canvas, in screen pixels.
 	static std::optional<UIRectArea> ScreenAreaOf(const SceneObject &object);
 	// The part of the screen its scroll views let it show in: the common part of the
