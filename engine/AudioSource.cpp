@@ -23,7 +23,7 @@ const ComponentRegistry::Registration<AudioSource> kAudioSourceType("AudioSource
 
 void AudioSource::PlayOneShot(const AudioClip &oneShot, float volumeScale)
 {
-	Start("PlayOneShot", oneShot, std::max(volumeScale, 0.f), false, false);
+	StartVoice("PlayOneShot", oneShot, std::max(volumeScale, 0.f), false, false);
 }
 
 void AudioSource::Play()
@@ -33,7 +33,7 @@ void AudioSource::Play()
 		if(voice.own)
 			backend.Stop(voice.id);
 	std::erase_if(voices, [](const Voice &voice) { return voice.own; });
-	Start("Play", clip, 1.f, loop, true);
+	StartVoice("Play", clip, 1.f, loop, true);
 }
 
 void AudioSource::Stop()
@@ -80,7 +80,7 @@ void AudioSource::OnHidden()
 	Stop();
 }
 
-bool AudioSource::Start(const char *caller, const AudioClip &toPlay, float scale, bool looped, bool own)
+bool AudioSource::StartVoice(const char *caller, const AudioClip &toPlay, float scale, bool looped, bool own)
 {
 	if(toPlay.IsEmpty())
 		return false;

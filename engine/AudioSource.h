@@ -48,7 +48,7 @@ private:
 	};
 
 	// Starts a voice; false (after a log line) when nothing could be played.
-	bool Start(const char *caller, const AudioClip &clip, float scale, bool looped, bool own);
+	bool StartVoice(const char *caller, const AudioClip &clip, float scale, bool looped, bool own);
 	// Forgets the voices that have ended.
 	void Prune();
 

@@ -83,6 +83,7 @@ bool ExternalAddress::Run(const std::vector<std::string> &arguments)
 	if(arguments.empty())
 		return false;
 	std::vector<char *> argv;
+	argv.reserve(arguments.size() + 1);
 	for(const std::string &argument : arguments)
 		argv.push_back(const_cast<char *>(argument.c_str()));
 	argv.push_back(nullptr);
