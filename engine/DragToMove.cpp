@@ -38,6 +38,13 @@ void DragToMove::SetRequiredSelectable(FingerSelectable *selectable)
 		Subscribe();
 }
 
+void DragToMove::OnSelect(Finger &finger)
+{
+	(void)finger;
+}
+
+void DragToMove::OnDeselect() {}
+
 std::unique_ptr<Component> DragToMove::Clone() const
 {
 	auto copy = std::make_unique<DragToMove>(*this);
@@ -52,13 +59,6 @@ void DragToMove::RemapReferences(const CloneMap &map)
 {
 	requiredSelectable = map.Remap(requiredSelectable);
 }
-
-void DragToMove::OnSelect(Finger &finger)
-{
-	(void)finger;
-}
-
-void DragToMove::OnDeselect() {}
 
 void DragToMove::Awake()
 {

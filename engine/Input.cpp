@@ -16,20 +16,6 @@
 
 namespace engine {
 
-// Defined first, as every step below calls it.
-template <class Call>
-void Input::Guard(const char *what, Call &&call)
-{
-	try
-	{
-		call();
-	}
-	catch(const std::exception &failure)
-	{
-		engine.ReportFailure(std::string("Input.Step() - ") + what + " failed: " + failure.what());
-	}
-}
-
 Input::Input(Engine &engine)
 	: engine(engine)
 {
@@ -136,8 +122,8 @@ void Input::Step()
 		finger->age = engine.Now() - finger->downTime;
 	}
 	std::vector<std::pair<int, Source>> polling = sources;
-	for(const auto &[id, source] : polling)
-		Guard("a source", [&] { source(*this); });
+	for(const auto &entry : polling)
+		Guard("a source", [&] { entry.second(*this); });
 	// Reports made while these are applied wait for the next frame.
 	std::vector<Report> applying = std::move(reports);
 	reports.clear();
@@ -236,12 +222,24 @@ void Input::Notify(
 {
 	// A copy, skipping listeners that unsubscribe during the notice (their owners may be gone).
 	std::vector<std::pair<int, FingerHandler>> running = listeners;
-	for(const auto &[id, handler] : running)
+	for(const auto &entry : running)
 	{
-		bool subscribed = std::any_of(
-			listeners.begin(), listeners.end(), [id = id](const auto &entry) { return entry.first == id; });
-		if(subscribed && handler)
-			Guard(what, [&] { handler(finger); });
+		bool subscribed = std::any_of(listeners.begin(), listeners.end(),
+			[&entry](const auto &listed) { return listed.first == entry.first; });
+		if(subscribed && entry.second)
+			Guard(what, [&] { entry.second(finger); });
+	}
+}
+
+void Input::Guard(const char *what, const std::function<void()> &call)
+{
+	try
+	{
+		call();
+	}
+	catch(const std::exception &failure)
+	{
+		engine.ReportFailure(std::string("Input.Step() - ") + what + " failed: " + failure.what());
 	}
 }
 

@@ -99,8 +99,8 @@ private:
 	void SelectUnder(Finger &finger);
 	void Notify(
 		const std::vector<std::pair<int, FingerHandler>> &listeners, Finger &finger, const char *what);
-	template <class Call>
-	void Guard(const char *what, Call &&call);
+	// Runs a handler, reporting a failure to the engine instead of ending the input step.
+	void Guard(const char *what, const std::function<void()> &call);
 
 	Engine &engine;
 	std::vector<std::shared_ptr<Finger>> fingers;

@@ -44,12 +44,15 @@ std::vector<std::string_view> Text::Lines() const
 
 float Text::HorizontalFraction(Alignment alignment)
 {
-	return static_cast<float>(static_cast<int>(alignment) % 3) * 0.5f;
+	int column = static_cast<int>(alignment) % 3;
+	return static_cast<float>(column) * 0.5f;
 }
 
 float Text::VerticalFraction(Alignment alignment)
 {
-	return 1.f - static_cast<float>(static_cast<int>(alignment) / 3) * 0.5f;
+	// The enumerators run row by row from the top.
+	int row = static_cast<int>(alignment) / 3;
+	return 1.f - static_cast<float>(row) * 0.5f;
 }
 
 std::unique_ptr<Component> Text::Clone() const
