@@ -86,10 +86,10 @@ engine::Task<> Deck::MoveAllToChildDeck(bool showFaceUp, bool animate, bool sort
 			co_await engine::Seconds(kMoveAllPause);
 	}
 	if(child.row)
-		co_await Host("Deck.MoveAllToChildDeck()")
-			.StartRoutine(sortByPlayType ? child.row->ReceiveDealSorted(ids, showFaceUp, animate)
-										 : child.row->ReceiveDeal(ids, animate, showFaceUp),
-				"CardRow.ReceiveDeal");
+	{
+		engine::RoutineHandle deal = StartRowDeal(*child.row, ids, showFaceUp, animate, sortByPlayType);
+		co_await deal;
+	}
 	engine::Log::Write("Deck::MoveAllToChildDeck() completed");
 }
 
@@ -156,10 +156,10 @@ engine::Task<> Deck::DealToChildDeck(int numCardsToDeal, bool showFaceUp, bool a
 		cardCount -= 1;
 	}
 	if(child.row)
-		co_await Host("Deck.DealToChildDeck()")
-			.StartRoutine(sortByPlayType ? child.row->ReceiveDealSorted(ids, showFaceUp, animate)
-										 : child.row->ReceiveDeal(ids, animate, showFaceUp),
-				"CardRow.ReceiveDeal");
+	{
+		engine::RoutineHandle deal = StartRowDeal(*child.row, ids, showFaceUp, animate, sortByPlayType);
+		co_await deal;
+	}
 }
 
 engine::Task<> Deck::MoveCardToDeck(
@@ -218,8 +218,8 @@ engine::Task<> Deck::DealToHand(CardRow &destHand, int numCardsToDeal, bool show
 		card.HideCard();
 		cardCount -= 1;
 	}
-	co_await Host("Deck.DealToHand()")
-		.StartRoutine(destHand.ReceiveDeal(ids, animate, showFaceUp), "CardRow.ReceiveDeal");
+	engine::RoutineHandle deal = StartRowDeal(destHand, ids, showFaceUp, animate, false);
+	co_await deal;
 }
 
 engine::Task<> Deck::MoveToDeck(int, Deck &, bool, bool)
@@ -489,6 +489,16 @@ engine::Component &Deck::Host(const char *caller) const
 	if(!host)
 		throw std::logic_error(std::string(caller) + " - " + Name() + " has no match controller");
 	return *host;
+}
+
+engine::RoutineHandle Deck::StartRowDeal(
+	CardRow &row, const std::vector<int> &ids, bool showFaceUp, bool animate, bool sortByPlayType)
+{
+	engine::Component &host = Host("Deck - a deal into a row");
+	if(sortByPlayType)
+		return host.StartRoutine(
+			row.ReceiveDealSorted(ids, showFaceUp, animate), "CardRow.ReceiveDealSorted");
+	return host.StartRoutine(row.ReceiveDeal(ids, animate, showFaceUp), "CardRow.ReceiveDeal");
 }
 
 engine::Task<> Deck::Fly(engine::SceneObject &slot, std::vector<engine::Vec3> path)

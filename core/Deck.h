@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/ComponentRegistryBuilder.h"
 #include "engine/Ref.h"
+#include "engine/RoutineHandle.h"
 #include "engine/SceneObject.h"
 #include "engine/Task.h"
 #include "engine/Vec3.h"
@@ -151,6 +152,10 @@ private:
 	Child ResolveChild(const char *caller) const;
 	// The component that hosts long routines: the match controller.
 	engine::Component &Host(const char *caller) const;
+	// Starts a row's deal on the host. Kept out of the routines: GCC 12 mishandles a
+	// conditional of two tasks inside a coroutine.
+	engine::RoutineHandle StartRowDeal(
+		CardRow &row, const std::vector<int> &ids, bool showFaceUp, bool animate, bool sortByPlayType);
 	// A flight of a slot through the path on the host, then the drop sound and the slot put
 	// back, hidden, where the flight began.
 	engine::Task<> Fly(engine::SceneObject &slot, std::vector<engine::Vec3> path);
