@@ -432,6 +432,16 @@ void Deck::Restore()
 			cardCount -= 1;
 		}
 	}
+	if(cardCount < 0 || cardCount > SlotCount())
+	{
+		int shown = 0;
+		for(int i = 0; i < SlotCount(); ++i)
+			shown += IsSlotShown(i) ? 1 : 0;
+		engine::Log::Write("Deck.Restore() - " + Name() + " holds a card count of "
+						   + std::to_string(cardCount) + " for " + std::to_string(SlotCount())
+						   + " slots; its " + std::to_string(shown) + " shown cards are counted");
+		cardCount = shown;
+	}
 }
 
 void Deck::Awake()

@@ -115,8 +115,9 @@ public:
 	// Gives every slot the dictionary its faces and backs come from.
 	void SetCardDictionary(const CardDictionary *dictionary);
 
-	// Stored keys under the object's name. A stored card id that the slot's dictionary does
-	// not know is a damaged save: one log line, the slot stays free and the count drops by 1.
+	// Stored keys under the object's name. A damaged save gets a log line and a clean
+	// fallback: a card id the slot's dictionary does not know leaves the slot free and lowers
+	// the count by 1; a count outside 0 to the number of slots becomes the shown cards'.
 	virtual void Save() const;
 	virtual void Restore();
 

@@ -15,6 +15,7 @@
 #include "engine/LogCapture.h"
 #include "engine/PreferenceStore.h"
 #include "engine/QuadRenderer.h"
+#include "engine/RoutineHandle.h"
 #include "engine/Screen.h"
 #include "engine/Text.h"
 #include "tests/core/DeckTestScene.h"
@@ -282,6 +283,21 @@ TEST_F(DeckTest, FacesAndBacksGoOnTheQuad)
 	EXPECT_FALSE(deck.GetCardAt(1).isFaceUp);
 }
 
+TEST_F(DeckTest, AnimateToPositionTakesTheDealDuration)
+{
+	Deck &deck = MakeDeck("deck", 1);
+	deck.AddCard(1, true);
+	DeckCard &card = deck.GetCardAt(0);
+	engine::RoutineHandle move = control.StartRoutine(card.AnimateToPosition({3.f, 4.f, 0.f}));
+	EXPECT_TRUE(card.activeTween.IsPlaying());
+	Step(2, 0.25);
+	EXPECT_FALSE(move.IsDone());
+	Step(1, 0.25);
+	EXPECT_TRUE(move.IsDone());
+	EXPECT_FALSE(card.activeTween.IsPlaying());
+	EXPECT_EQ(card.GetObject().LocalPosition(), (engine::Vec3{3.f, 4.f, 0.f}));
+}
+
 TEST_F(DeckTest, ZoomIsOpenOnlyForFaceUpCardsOfAnOpenDeckOrRow)
 {
 	Deck &deck = MakeDeck("deck", 1);
@@ -420,7 +436,7 @@ TEST_F(DeckTest, RestoreTakesTheFaceFromTheMovementKeyAlone)
 	}
 }
 
-TEST_F(DeckTest, RestoreOfAnUnknownCardLeavesItsSlotFreeWithOneLogLine)
+TEST_F(DeckTest, ADamagedSaveGetsALogLineAndACleanFallback)
 {
 	engine::PreferenceStore &store = engine.Store();
 	store.SetInt("pile_CardCount", 2);
@@ -434,6 +450,20 @@ TEST_F(DeckTest, RestoreOfAnUnknownCardLeavesItsSlotFreeWithOneLogLine)
 	EXPECT_EQ(log.Count("Deck.Restore() - pile slot 1 holds card id 999"), 1);
 	EXPECT_EQ(Shown(deck), (std::vector<bool>{true, false, false}));
 	EXPECT_EQ(deck.cardCount, 1);
+
+	for(int count : {-4, 9})
+	{
+		std::string name = "counted" + std::to_string(count);
+		store.SetInt(name + "_CardCount", count);
+		store.SetInt(name + "_Card2_cardId", 3);
+		Deck &counted = MakeDeck(name, 3);
+		log.Clear();
+		counted.Restore();
+		EXPECT_EQ(counted.cardCount, 1) << count;
+		EXPECT_EQ(log.Count("Deck.Restore() - " + name + " holds a card count of " + std::to_string(count)
+							+ " for 3 slots; its 1 shown cards are counted"),
+			1);
+	}
 }
 
 }  // namespace
