@@ -1,0 +1,178 @@
+// PlayerHandScroll.cpp
+// The scrolling of PlayerHand: the swipe bar and the bumpers, centring, the fixed scroll
+// place, bringing a card into view, and showing and hiding the row.
+#include "table/PlayerHand.h"
+
+#include "core/DeckCard.h"
+#include "engine/Camera.h"
+#include "engine/Log.h"
+#include "engine/Wait.h"
+#include "table/HandLayout.h"
+
+#include <string>
+
+namespace gridiron {
+
+namespace {
+
+// Moves an object along world x.
+void MoveWorldX(engine::SceneObject &object, float dx)
+{
+	engine::Vec3 position = object.WorldPosition();
+	position.x += dx;
+	object.SetWorldPosition(position);
+}
+
+void SetLocalX(engine::SceneObject &object, float x)
+{
+	engine::Vec3 position = object.LocalPosition();
+	position.x = x;
+	object.SetLocalPosition(position);
+}
+
+void Show(const engine::Ref<engine::SceneObject> &object, bool shown)
+{
+	if(engine::SceneObject *alive = object.Get())
+		alive->SetActive(shown);
+}
+
+std::string ShownState(const engine::Ref<engine::SceneObject> &object)
+{
+	const engine::SceneObject *alive = object.Get();
+	return alive ? HandLayout::FormatFlag(alive->IsActiveSelf()) : "none";
+}
+
+}  // namespace
+
+bool PlayerHand::ShouldDisplaySwipeBar() const
+{
+	return HandLayout::NeedsSwipeBar(screenWidth, GetSlot(), GetCardCount());
+}
+
+void PlayerHand::AdjustSwipeBar()
+{
+	float slot = GetSlot();
+	float spaceForFullHand = slot * static_cast<float>(GetCardCount());
+	engine::Log::Write("spaceForFullHand = " + HandLayout::FormatReal(spaceForFullHand));
+	engine::Log::Write("screenWidth = " + HandLayout::FormatReal(screenWidth));
+	if(!ShouldDisplaySwipeBar())
+	{
+		Show(swipeBar, false);
+		Show(leftSwipeBumper, false);
+		Show(rightSwipeBumper, false);
+		GetObject().SetWorldPosition(origHandPosition);
+		CenterHand();
+		return;
+	}
+	Show(swipeBar, true);
+	Show(leftSwipeBumper, true);
+	Show(rightSwipeBumper, true);
+	engine::SceneObject &bar = *swipeBar;
+	engine::Vec3 scale = bar.LocalScale();
+	scale.x = static_cast<float>(HandLayout::SwipeBarScaleX(spaceForFullHand));
+	bar.SetLocalScale(scale);
+	float leftMostCardX = GetLeftmostCard().GetObject().LocalPosition().x;
+	float barX = static_cast<float>(HandLayout::SwipeBarX(leftMostCardX, slot, spaceForFullHand));
+	SetLocalX(bar, barX);
+	engine::Log::Write("cardWidth = " + HandLayout::FormatReal(slot - spaceBetweenCards));
+	engine::Log::Write("leftMostCardX = " + HandLayout::FormatReal(leftMostCardX));
+	engine::Log::Write("adjustedSwipeBarWidth = " + HandLayout::FormatReal(scale.x));
+	engine::Log::Write("PlayerHand.spaceBetweenCards = " + HandLayout::FormatReal(spaceBetweenCards));
+	engine::Log::Write("newSwipeBarPositionX = " + HandLayout::FormatReal(barX));
+	AdjustBumpers(spaceForFullHand);
+}
+
+void PlayerHand::AdjustBumpers(float spaceForFullHand)
+{
+	engine::SceneObject &left = *leftSwipeBumper;
+	engine::SceneObject &right = *rightSwipeBumper;
+	float excess = spaceForFullHand - screenWidth;
+	float reach = static_cast<float>(HandLayout::BumperReach(spaceForFullHand, screenWidth));
+	SetLocalX(left, -reach);
+	SetLocalX(right, reach);
+	engine::Log::Write("excess = " + HandLayout::FormatReal(excess));
+	engine::Log::Write("newBumperLeftPosition = " + HandLayout::FormatReal(-reach));
+	engine::Log::Write("newBumperRightPosition = " + HandLayout::FormatReal(reach));
+
+	// A row left where it was scrolled may now reach into a bumper; it is pushed back out.
+	float bumperRightEdge = left.WorldPosition().x + RenderedWidth(left) / 2.f;
+	DeckCard &leftmost = GetLeftmostCard();
+	float cardLeftEdge = leftmost.GetObject().WorldPosition().x - leftmost.GetWidth() / 2.f;
+	engine::Log::Write("leftBumperRightEdge = " + HandLayout::FormatReal(bumperRightEdge));
+	engine::Log::Write("leftMostCardLeftEdge = " + HandLayout::FormatReal(cardLeftEdge));
+	if(cardLeftEdge < bumperRightEdge)
+	{
+		engine::Log::Write("Intersection with left bumper - adjust hand position");
+		MoveWorldX(GetObject(), bumperRightEdge - cardLeftEdge);
+	}
+
+	float bumperLeftEdge = right.WorldPosition().x - RenderedWidth(right) / 2.f;
+	DeckCard &rightmost = GetRightmostCard();
+	float cardRightEdge = rightmost.GetObject().WorldPosition().x + rightmost.GetWidth() / 2.f;
+	engine::Log::Write("rightBumperLeftEdge = " + HandLayout::FormatReal(bumperLeftEdge));
+	engine::Log::Write("rightMostCardRightEdge = " + HandLayout::FormatReal(cardRightEdge));
+	if(cardRightEdge > bumperLeftEdge)
+	{
+		engine::Log::Write("Intersection with right bumper - adjust hand position");
+		MoveWorldX(GetObject(), -(cardRightEdge - bumperLeftEdge));
+	}
+}
+
+void PlayerHand::CenterHand()
+{
+	if(cards.empty())
+		return;
+	float left = GetLeftmostCard().GetObject().LocalPosition().x;
+	float right = GetRightmostCard().GetObject().LocalPosition().x;
+	SetLocalX(GetObject(), static_cast<float>(HandLayout::CentredRowX(left, right)));
+}
+
+void PlayerHand::Swipe()
+{
+	float barWidth = swipeBar->LocalScale().x * static_cast<float>(HandLayout::kSwipeBarUnitWidth);
+	SetLocalX(GetObject(), leftSwipeBumper->LocalPosition().x + barWidth / 2.f);
+}
+
+engine::Task<> PlayerHand::EnsureCardVisible(DeckCard &card)
+{
+	const engine::SceneObject *bar = swipeBar.Get();
+	if(bar && bar->IsActiveInHierarchy())
+	{
+		engine::Vec3 world = card.GetObject().WorldPosition();
+		engine::Vec3 viewport =
+			MainCamera(GetEngine(), "PlayerHand.EnsureCardVisible()").WorldToViewport(world);
+		if(viewport.x > 0.f && viewport.x < 1.f && viewport.y > 0.f && viewport.y < 1.f)
+			engine::Log::Write("PlayerHand.EnsureCardVisible() card is VISIBLE");
+		else
+		{
+			engine::Log::Write("PlayerHand.EnsureCardVisible() card is NOT VISIBLE");
+			engine::Log::Write(
+				"PlayerHand.EnsureCardVisible() viewport x = " + HandLayout::FormatReal(viewport.x));
+			engine::Log::Write(
+				"PlayerHand.EnsureCardVisible() viewport y = " + HandLayout::FormatReal(viewport.y));
+			float width = cardTemplate->GetWidth();
+			MoveWorldX(
+				GetObject(), static_cast<float>(HandLayout::VisibleShift(world.x, screenWidth, width)));
+		}
+	}
+	co_await engine::NextFrame();
+}
+
+void PlayerHand::SetActive(bool active)
+{
+	engine::Log::Write(
+		std::string("Executing PlayerHand.SetActive() active = ") + HandLayout::FormatFlag(active));
+	GetObject().SetActive(active);
+	if(const engine::SceneObject *bar = swipeBar.Get())
+	{
+		Show(leftSwipeBumper, bar->IsActiveSelf());
+		Show(rightSwipeBumper, bar->IsActiveSelf());
+	}
+	engine::Log::Write("PlayerHand.SetActive() - object = " + Name());
+	engine::Log::Write("PlayerHand.SetActive() - swipeBar active = " + ShownState(swipeBar));
+	engine::Log::Write("PlayerHand.SetActive() - leftSwipeBumper active = " + ShownState(leftSwipeBumper));
+	engine::Log::Write("PlayerHand.SetActive() - rightSwipeBumper active = " + ShownState(rightSwipeBumper));
+	engine::Log::Write("Leaving PlayerHand.SetActive()");
+}
+
+}  // namespace gridiron
