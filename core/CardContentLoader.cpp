@@ -235,7 +235,9 @@ ActionCard ReadActionCard(const Json &record, const std::string &label, std::vec
 	RecordReader reader(record, label, errors);
 	card.cardId = reader.Int("cardId", true);
 	card.cardName = reader.Text("cardName", true);
-	card.face = CardDictionary::GetCardKey(card.cardId);
+	// Action faces get a key of their own: the texture cache keys faces by name, and the player
+	// cards already use "Card" + id.
+	card.face = "Action" + CardDictionary::GetCardKey(card.cardId);
 	card.runYards = reader.Int("runYards", true);
 	card.passYards = reader.Int("passYards", true);
 	card.penaltyType =

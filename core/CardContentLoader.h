@@ -12,8 +12,9 @@ namespace gridiron {
 
 // Reads the card content files (cards/player_cards.json and cards/action_cards.json under a
 // content root). Reading never throws: a missing file, bad JSON, a missing or mistyped field or
-// an unknown key becomes a message in loadErrors naming the card. Each card's face is named
-// "Card" + its id, the name that diagnostic lines print.
+// an unknown key becomes a message in loadErrors naming the card. Each player card's face is
+// named "Card" + its id, the name that diagnostic lines print; an action card's "ActionCard" +
+// its id, so that the two kinds never share a texture key.
 class CardContentLoader {
 public:
 	static constexpr std::string_view kPlayerCardsFile = "cards/player_cards.json";

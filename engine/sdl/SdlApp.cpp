@@ -8,6 +8,7 @@
 #include "engine/PreferenceStore.h"
 #include "engine/Scheduler.h"
 #include "engine/ScriptedDevButtons.h"
+#include "engine/TextureGenerators.h"
 #include "engine/sdl/ImGuiDevButtons.h"
 #include "engine/sdl/ImGuiLayer.h"
 #include "engine/sdl/MixerAudioBackend.h"
@@ -53,6 +54,7 @@ SdlApp::SdlApp(Engine &engine, Options options, std::unique_ptr<SdlWindow> windo
 {
 	textures = std::make_unique<SdlTextureCache>(this->window->Renderer(), this->options.contentRoot);
 	fonts = std::make_unique<SdlFontCache>();
+	textures->SetGenerators(&TextureGenerators::Of(engine), fonts.get());
 	sceneRenderer = std::make_unique<SdlSceneRenderer>(engine, this->window->Renderer(), *textures, *fonts);
 	imgui = std::make_unique<ImGuiLayer>(*this->window);
 	events = std::make_unique<SdlEventPump>(engine, *this->window, imgui.get());

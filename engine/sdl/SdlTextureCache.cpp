@@ -2,6 +2,8 @@
 #include "engine/sdl/SdlTextureCache.h"
 
 #include "engine/Log.h"
+#include "engine/TextureGenerators.h"
+#include "engine/sdl/SdlPainter.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -24,6 +26,12 @@ SdlTextureCache::~SdlTextureCache()
 		SDL_DestroyTexture(placeholder);
 }
 
+void SdlTextureCache::SetGenerators(const TextureGenerators *newGenerators, SdlFontCache *newFonts)
+{
+	generators = newGenerators;
+	fonts = newFonts;
+}
+
 SDL_Texture *SdlTextureCache::Get(std::string_view key)
 {
 	if(key.empty())
@@ -39,6 +47,8 @@ SDL_Texture *SdlTextureCache::Get(std::string_view key)
 
 SDL_Texture *SdlTextureCache::Load(const std::string &key)
 {
+	if(SDL_Texture *generated = Generate(key))
+		return generated;
 	std::filesystem::path file = contentRoot / key;
 	if(!file.has_extension())
 		file += ".png";
@@ -51,6 +61,19 @@ SDL_Texture *SdlTextureCache::Load(const std::string &key)
 	}
 	SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 	return texture;
+}
+
+SDL_Texture *SdlTextureCache::Generate(const std::string &key)
+{
+	const TextureGenerators::Generator *generator = generators && fonts ? generators->Find(key) : nullptr;
+	if(!generator)
+		return nullptr;
+	SdlPainter::PaintResult painted = SdlPainter::PaintTexture(renderer, *fonts, *generator, key);
+	if(painted.texture || painted.declined)
+		return painted.texture;
+	Log::Write("SdlTextureCache.Get() - cannot paint the texture \"" + key + "\": " + painted.error
+			   + "; drawing a placeholder");
+	return Placeholder();
 }
 
 SDL_Texture *SdlTextureCache::Placeholder()

@@ -3,6 +3,7 @@
 // file's path below the content folder ("cards/faces/Card12.png"); ".png" is added when the
 // key has no extension. A file that is missing or unreadable gives a magenta placeholder, so
 // the gap shows on screen, with one log line per key however often it is asked for.
+// A key that a registered texture generator serves is painted instead (SetGenerators).
 #pragma once
 
 #include <filesystem>
@@ -15,6 +16,9 @@ struct SDL_Texture;
 
 namespace engine {
 
+class SdlFontCache;
+class TextureGenerators;
+
 class SdlTextureCache {
 public:
 	SdlTextureCache(SDL_Renderer *renderer, std::filesystem::path contentRoot);
@@ -25,6 +29,8 @@ public:
 	// The texture of a key; nullptr for an empty key (the caller draws plain colour).
 	SDL_Texture *Get(std::string_view key);
 	bool IsPlaceholder(const SDL_Texture *texture) const { return texture && texture == placeholder; }
+	// Generated pictures: both must outlive the cache; null switches them off.
+	void SetGenerators(const TextureGenerators *generators, SdlFontCache *fonts);
 
 	// The placeholder's colour.
 	static constexpr unsigned char kPlaceholderRed = 255;
@@ -34,12 +40,16 @@ public:
 private:
 	SDL_Texture *Load(const std::string &key);
 	SDL_Texture *Placeholder();
+	// The painted picture of a generated key; nullptr when no generator paints it.
+	SDL_Texture *Generate(const std::string &key);
 
 	SDL_Renderer *renderer;
 	std::filesystem::path contentRoot;
 	// Keys that failed map to the placeholder, which is freed once.
 	std::unordered_map<std::string, SDL_Texture *> textures;
 	SDL_Texture *placeholder = nullptr;
+	const TextureGenerators *generators = nullptr;
+	SdlFontCache *fonts = nullptr;
 };
 
 }  // namespace engine

@@ -57,7 +57,7 @@ TEST(CardContentLoaderTest, ReadsEveryField)
 	EXPECT_EQ(content.solitaireBack, "S");
 	ASSERT_EQ(content.actionCards.size(), 1u);
 	EXPECT_EQ(content.actionCards[0].penaltyType, ActionCard::PenaltyType::Defense);
-	EXPECT_EQ(content.actionCards[0].face, "Card1");
+	EXPECT_EQ(content.actionCards[0].face, "ActionCard1");
 }
 
 TEST(CardContentLoaderTest, FaultsBecomeMessagesNamingTheCard)

@@ -1,0 +1,231 @@
+// SdlPainter.cpp
+#include "engine/sdl/SdlPainter.h"
+
+#include "engine/sdl/SdlFontCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <numbers>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+constexpr float kTurn = 2.f * std::numbers::pi_v<float>;
+
+SDL_Color ToSdl(Color color)
+{
+	return {color.r, color.g, color.b, color.a};
+}
+
+// The renderer's settings that painting changes, put back when painting ends.
+class RendererState {
+public:
+	explicit RendererState(SDL_Renderer *renderer)
+		: renderer(renderer)
+		, target(SDL_GetRenderTarget(renderer))
+	{
+		SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
+		SDL_GetRenderDrawBlendMode(renderer, &blend);
+	}
+	~RendererState()
+	{
+		SDL_SetRenderTarget(renderer, target);
+		SDL_SetRenderDrawColor(renderer, r, g, b, a);
+		SDL_SetRenderDrawBlendMode(renderer, blend);
+	}
+	RendererState(const RendererState &) = delete;
+	RendererState &operator=(const RendererState &) = delete;
+
+private:
+	SDL_Renderer *renderer;
+	SDL_Texture *target;
+	Uint8 r = 0, g = 0, b = 0, a = 0;
+	SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+};
+
+}  // namespace
+
+SdlPainter::SdlPainter(SDL_Renderer *renderer, SdlFontCache &fonts, int width, int height)
+	: Painter(width, height)
+	, renderer(renderer)
+	, fonts(fonts)
+{}
+
+SdlPainter::PaintResult SdlPainter::PaintTexture(SDL_Renderer *renderer, SdlFontCache &fonts,
+	const TextureGenerators::Generator &generator, std::string_view key)
+{
+	PaintResult result;
+	RendererState saved(renderer);
+	SDL_Texture *texture = SDL_CreateTexture(
+		renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, generator.width, generator.height);
+	if(!texture || SDL_SetRenderTarget(renderer, texture) != 0)
+	{
+		result.error = std::string("cannot make a target texture: ") + SDL_GetError();
+		if(texture)
+			SDL_DestroyTexture(texture);
+		return result;
+	}
+	SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+	SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+	SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+	SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+	SDL_RenderClear(renderer);
+	SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+	try
+	{
+		SdlPainter painter(renderer, fonts, generator.width, generator.height);
+		if(!generator.paint(painter, key))
+		{
+			SDL_DestroyTexture(texture);
+			result.declined = true;
+			return result;
+		}
+	}
+	catch(const std::exception &failure)
+	{
+		SDL_DestroyTexture(texture);
+		result.error = failure.what();
+		return result;
+	}
+	result.texture = texture;
+	return result;
+}
+
+void SdlPainter::DoFillRect(const PaintRect &rect, Color color)
+{
+	SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+	SDL_FRect target{rect.x, rect.y, rect.width, rect.height};
+	SDL_RenderFillRectF(renderer, &target);
+}
+
+void SdlPainter::DoFillRoundedRect(const PaintRect &rect, float radius, Color color)
+{
+	if(radius <= 0.f)
+	{
+		DoFillRect(rect, color);
+		return;
+	}
+	// Each corner's quarter arc, clockwise on the y-down picture from the top-left corner.
+	const int perCorner = kCurveSegments / 4;
+	const float centres[4][2] = {{rect.x + radius, rect.y + radius}, {rect.Right() - radius, rect.y + radius},
+		{rect.Right() - radius, rect.Bottom() - radius}, {rect.x + radius, rect.Bottom() - radius}};
+	std::vector<float> points;
+	points.reserve(2 * (4 * (perCorner + 1) + 2));
+	points.push_back(rect.CentreX());
+	points.push_back(rect.CentreY());
+	for(int corner = 0; corner < 4; ++corner)
+		for(int step = 0; step <= perCorner; ++step)
+		{
+			float angle = kTurn
+						  * (0.5f + 0.25f * static_cast<float>(corner)
+							  + 0.25f * static_cast<float>(step) / static_cast<float>(perCorner));
+			points.push_back(centres[corner][0] + radius * std::cos(angle));
+			points.push_back(centres[corner][1] + radius * std::sin(angle));
+		}
+	// Closing the outline: the left side runs from the last corner back to the first.
+	points.push_back(points[2]);
+	points.push_back(points[3]);
+	FillFan(points.data(), static_cast<int>(points.size() / 2), color);
+}
+
+void SdlPainter::DoFillEllipse(const PaintRect &rect, Color color)
+{
+	std::vector<float> points;
+	points.reserve(2 * (kCurveSegments + 2));
+	points.push_back(rect.CentreX());
+	points.push_back(rect.CentreY());
+	for(int step = 0; step <= kCurveSegments; ++step)
+	{
+		float angle = kTurn * static_cast<float>(step) / static_cast<float>(kCurveSegments);
+		points.push_back(rect.CentreX() + 0.5f * rect.width * std::cos(angle));
+		points.push_back(rect.CentreY() + 0.5f * rect.height * std::sin(angle));
+	}
+	FillFan(points.data(), static_cast<int>(points.size() / 2), color);
+}
+
+void SdlPainter::DoLine(float x1, float y1, float x2, float y2, float thickness, Color color)
+{
+	float dx = x2 - x1;
+	float dy = y2 - y1;
+	float length = std::hypot(dx, dy);
+	if(!(length > 0.f))
+		return;
+	// Half the thickness across the line on each side.
+	float nx = -dy / length * 0.5f * thickness;
+	float ny = dx / length * 0.5f * thickness;
+	const float points[] = {x1 + nx, y1 + ny, x2 + nx, y2 + ny, x2 - nx, y2 - ny, x1 - nx, y1 - ny};
+	FillFan(points, 4, color);
+}
+
+void SdlPainter::DoText(const PaintRect &rect, std::string_view text, const TextStyle &style, bool turned)
+{
+	std::string line(text);
+	int size = std::max(1, static_cast<int>(std::lround(style.size)));
+	TTF_Font *font = fonts.Get(style.font, size);
+	int width = 0;
+	int height = 0;
+	if(!font || TTF_SizeUTF8(font, line.c_str(), &width, &height) != 0)
+		return;
+	// Shrink a line that does not fit to the size that does: first in proportion, then a
+	// pixel at a time, since glyph widths do not scale exactly.
+	if(static_cast<float>(width) > rect.width && size > 1)
+	{
+		size =
+			std::max(1, static_cast<int>(static_cast<float>(size) * rect.width / static_cast<float>(width)));
+		while(true)
+		{
+			font = fonts.Get(style.font, size);
+			if(!font || TTF_SizeUTF8(font, line.c_str(), &width, &height) != 0)
+				return;
+			if(static_cast<float>(width) <= rect.width || size == 1)
+				break;
+			--size;
+		}
+	}
+	SDL_Surface *surface = TTF_RenderUTF8_Blended(font, line.c_str(), ToSdl(style.color));
+	if(!surface)
+		return;
+	SDL_Texture *glyphs = SDL_CreateTextureFromSurface(renderer, surface);
+	SDL_FreeSurface(surface);
+	if(!glyphs)
+		return;
+	SDL_SetTextureBlendMode(glyphs, SDL_BLENDMODE_BLEND);
+	SDL_SetTextureAlphaMod(glyphs, style.color.a);
+	float x = rect.x;
+	if(style.align == TextAlign::Centre)
+		x = rect.CentreX() - 0.5f * static_cast<float>(width);
+	else if(style.align == TextAlign::Right)
+		x = rect.Right() - static_cast<float>(width);
+	SDL_FRect target{x, rect.CentreY() - 0.5f * static_cast<float>(height), static_cast<float>(width),
+		static_cast<float>(height)};
+	SDL_RenderCopyExF(renderer, glyphs, nullptr, &target, turned ? 180. : 0., nullptr, SDL_FLIP_NONE);
+	SDL_DestroyTexture(glyphs);
+}
+
+void SdlPainter::FillFan(const float *points, int count, Color color)
+{
+	if(count < 3)
+		return;
+	std::vector<SDL_Vertex> vertices(static_cast<std::size_t>(count));
+	for(int i = 0; i < count; ++i)
+		vertices[static_cast<std::size_t>(i)] = {
+			{points[2 * i], points[2 * i + 1]}, ToSdl(color), {0.f, 0.f}};
+	std::vector<int> indices;
+	indices.reserve(static_cast<std::size_t>(3 * (count - 2)));
+	for(int i = 1; i + 1 < count; ++i)
+	{
+		indices.push_back(0);
+		indices.push_back(i);
+		indices.push_back(i + 1);
+	}
+	SDL_RenderGeometry(
+		renderer, nullptr, vertices.data(), count, indices.data(), static_cast<int>(indices.size()));
+}
+
+}  // namespace engine
