@@ -1,0 +1,101 @@
+// DriveSummaryNotify.cpp
+#include "table/DriveSummaryNotify.h"
+
+#include "engine/Button.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Image.h"
+#include "engine/SceneObject.h"
+#include "engine/ScrollView.h"
+#include "engine/Text.h"
+#include "engine/UIRect.h"
+#include "table/DriveSummaryRow.h"
+#include "table/TeamColors.h"
+#include "table/UIPromptAnimations.h"
+
+namespace gridiron {
+
+namespace {
+
+const engine::ComponentRegistry::Registration<DriveSummaryNotify> kDriveSummaryNotifyType(
+	"DriveSummaryNotify", [](auto &type) {
+		type.Field("driveScrollView", &DriveSummaryNotify::driveScrollView)
+			.Field("driveSummaryPrefab", &DriveSummaryNotify::driveSummaryPrefab)
+			.Field("gameControl", &DriveSummaryNotify::gameControl)
+			.Field("titleTextPanel", &DriveSummaryNotify::titleTextPanel)
+			.Field("contentPanel", &DriveSummaryNotify::contentPanel)
+			.Field("closeButton", &DriveSummaryNotify::closeButton)
+			.Handler("CloseButtonPressed", &DriveSummaryNotify::CloseButtonPressed);
+	});
+
+}  // namespace
+
+engine::Task<> DriveSummaryNotify::ShowDialog(Players team, std::vector<DriveSummaryEntry> driveSummaries)
+{
+	closeButton->interactable = true;
+	if(auto *title = titleTextPanel->GetComponentInChildren<engine::Text>(true))
+		title->text = gameControl->GetTeamName(team) + " Drive Summary";
+	const engine::Color shade =
+		TeamColors::ContentPanelColor(TeamInfo::GetTeamBackgroundColor(gameControl->GetTeam(team)));
+	contentPanel->color = shade;
+
+	engine::UIRect &content = *driveScrollView->content;
+	engine::SceneObject &area = content.GetObject();
+	for(int i = area.ChildCount() - 1; i >= 0; --i)
+	{
+		// Destruction waits for the end of the frame: move the old rows out of the content now.
+		engine::SceneObject &old = area.GetChild(i);
+		old.SetActive(false);
+		old.SetParent(nullptr, false);
+		old.Destroy();
+	}
+
+	const engine::SceneObject &rowTemplate = driveSummaryPrefab->GetObject();
+	const auto *templateRect = rowTemplate.GetComponent<engine::UIRect>();
+	const float rowHeight = templateRect ? templateRect->Rect().Height() : 0.f;
+	const float pitch = rowHeight + kRowSpacing;
+	driveScrollView->SetContentHeight(pitch * static_cast<float>(driveSummaries.size()));
+
+	int driveNumber = 1;
+	for(const DriveSummaryEntry &entry : driveSummaries)
+	{
+		engine::SceneObject &row = rowTemplate.Clone(&area);
+		row.SetActive(true);
+		// The template hangs from the content's top; each row sits one pitch below the last.
+		engine::Vec3 position = row.LocalPosition();
+		position.y -= pitch * static_cast<float>(driveNumber - 1);
+		row.SetLocalPosition(position);
+		row.GetComponent<DriveSummaryRow>()->SetValues(driveNumber, entry);
+		if(auto *image = row.GetComponent<engine::Image>())
+			image->color = shade;
+		++driveNumber;
+	}
+	driveScrollView->SetVerticalNormalizedPosition(0.f);
+
+	GetObject().SetActive(true);
+	co_await GetObject().GetComponent<UIPromptAnimations>()->SlideInLeft();
+}
+
+void DriveSummaryNotify::CloseButtonPressed()
+{
+	gameControl->StartRoutine(HideDialog(), "DriveSummaryNotify.HideDialog");
+}
+
+engine::Task<> DriveSummaryNotify::HideDialog()
+{
+	closeButton->interactable = false;
+	engine::RoutineHandle slide = gameControl->StartRoutine(
+		GetObject().GetComponent<UIPromptAnimations>()->SlideOutLeft(), "DriveSummaryNotify.SlideOutLeft");
+	co_await slide;
+}
+
+std::vector<DriveSummaryRow *> DriveSummaryNotify::Rows() const
+{
+	std::vector<DriveSummaryRow *> rows;
+	const engine::SceneObject &area = driveScrollView->content->GetObject();
+	for(int i = 0; i < area.ChildCount(); ++i)
+		if(auto *row = area.GetChild(i).GetComponent<DriveSummaryRow>())
+			rows.push_back(row);
+	return rows;
+}
+
+}  // namespace gridiron

@@ -1,0 +1,138 @@
+// DriveSummaryNotifyTest.cpp
+#include "table/DriveSummaryNotify.h"
+
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/LogCapture.h"
+#include "engine/ScrollView.h"
+#include "engine/Text.h"
+#include "engine/UIRect.h"
+#include "table/DriveSummaryRow.h"
+#include "table/TeamColors.h"
+#include "tests/table/ScoreboardDialogsScene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace gridiron::test {
+namespace {
+
+using Result = DriveSummaryEntry::DriveResult;
+
+class DriveSummaryNotifyTest : public ScoreboardDialogsScene {
+protected:
+	DriveSummaryNotifyTest()
+	{
+		Load("dialogs/DriveSummary");
+		notify = &Get<DriveSummaryNotify>("Canvas/DriveSummaryNotify");
+		notify->gameControl = engine::Ref<GameControl>(*control);
+	}
+
+	// Shows the list and runs until the notice has slid in; returns the seconds it took.
+	double Show(Players team, std::vector<DriveSummaryEntry> drives)
+	{
+		return RunToEnd(Start(notify->ShowDialog(team, std::move(drives))));
+	}
+
+	struct RowTexts {
+		std::string number, plays, yards, counts, result;
+		friend bool operator==(const RowTexts &, const RowTexts &) = default;
+		friend std::ostream &operator<<(std::ostream &out, const RowTexts &r)
+		{
+			return out << r.number << " " << r.plays << " " << r.yards << " " << r.counts << " " << r.result;
+		}
+	};
+	std::vector<RowTexts> Texts() const
+	{
+		std::vector<RowTexts> texts;
+		for(const DriveSummaryRow *row : notify->Rows())
+			texts.push_back({row->driveNumberTxt->text, row->playCountTxt->text, row->yardsTxt->text,
+				row->runPassPlayCountTxt->text, row->resultTxt->text});
+		return texts;
+	}
+
+	DriveSummaryNotify *notify = nullptr;
+};
+
+TEST_F(DriveSummaryNotifyTest, ShowsOneRowPerDriveInOrderScrolledToTheLatest)
+{
+	DriveSummaryEntry running;
+	running.numPlays = 2;
+	running.yards = 12;
+	running.runPlayCnt = 1;
+	running.passPlayCnt = 0;
+	running.maulPlayCnt = 1;
+	const double took = Show(Players::Player1, {DriveSummaryEntry(4, 45, 2, 1, Result::Touchdown),
+												   DriveSummaryEntry(4, 8, 1, 3, Result::None), running});
+
+	EXPECT_NEAR(took, 1., 2 * engine::HeadlessRunner::kDefaultFrameTime) << "one slide in";
+	EXPECT_TRUE(notify->GetObject().IsActiveSelf()) << "it stays until closed";
+	EXPECT_EQ(Texts(), (std::vector<RowTexts>{{"#1", "4", "45", "2/1/0", "Touchdown"},
+						   {"#2", "4", "8", "1/3/0", "Stuff"}, {"#3", "2", "12", "1/0/1", "Stuff"}}));
+	const float rowHeight =
+		notify->driveSummaryPrefab->GetObject().GetComponent<engine::UIRect>()->Rect().Height();
+	EXPECT_FLOAT_EQ(notify->driveScrollView->ContentHeight(), 3 * (rowHeight + 4));
+	EXPECT_FLOAT_EQ(notify->driveScrollView->VerticalNormalizedPosition(), 0.f);
+
+	const engine::Color shade =
+		TeamColors::ContentPanelColor(TeamInfo::GetTeamBackgroundColor(TeamInfo::Teams::SanFrancisco));
+	EXPECT_EQ(notify->contentPanel->color, shade);
+	for(const DriveSummaryRow *row : notify->Rows())
+		EXPECT_EQ(row->GetObject().GetComponent<engine::Image>()->color, shade);
+	EXPECT_EQ(notify->titleTextPanel->GetComponentInChildren<engine::Text>(true)->text,
+		control->GetTeamName(Players::Player1) + " Drive Summary");
+	// Rows stand one under the other, the first at the top of the content.
+	const std::vector<DriveSummaryRow *> rows = notify->Rows();
+	EXPECT_FLOAT_EQ(
+		rows[0]->GetObject().LocalPosition().y - rows[1]->GetObject().LocalPosition().y, rowHeight + 4);
+}
+
+TEST_F(DriveSummaryNotifyTest, ResultTextsCoverEveryValue)
+{
+	const std::pair<Result, const char *> cases[] = {{Result::None, "Stuff"}, {Result::FG, "FG"},
+		{Result::MissedFG, "Missed FG"}, {Result::BlockedFG, "Blocked FG"}, {Result::Touchdown, "Touchdown"},
+		{Result::TouchdownPlus2, "Touchdown + 2 Pts"}, {Result::TouchdownMissed2, "Touchdown + 2 Pt Miss"},
+		{Result::Safety, "Safety"}, {Result::BigSafety, "Safety"}, {Result::Turnover, "Turnover"},
+		{static_cast<Result>(10), ""}, {static_cast<Result>(-1), ""}};
+	for(const auto &[result, text] : cases)
+		EXPECT_EQ(DriveSummaryRow::GetDriveResultAsString(result), text) << static_cast<int>(result);
+}
+
+TEST_F(DriveSummaryNotifyTest, ASecondShowingReplacesTheRowsOfTheFirst)
+{
+	Show(Players::Player1, {DriveSummaryEntry(1, 1, 1, 0, Result::Turnover), DriveSummaryEntry(), {}, {}});
+	notify->CloseButtonPressed();
+	runner.RunFor(1.1);
+	ASSERT_FALSE(notify->GetObject().IsActiveSelf());
+
+	Show(Players::Player2, {DriveSummaryEntry(3, 30, 0, 3, Result::FG)});
+	EXPECT_EQ(Texts(), (std::vector<RowTexts>{{"#1", "3", "30", "0/3/0", "FG"}}));
+	EXPECT_EQ(notify->driveScrollView->content->GetObject().ChildCount(), 1);
+	EXPECT_EQ(notify->contentPanel->color,
+		TeamColors::ContentPanelColor(TeamInfo::GetTeamBackgroundColor(TeamInfo::Teams::NewEngland)));
+}
+
+TEST_F(DriveSummaryNotifyTest, TheCloseButtonSlidesItOutOnceEvenWhenPressedTwice)
+{
+	Show(Players::Player1, {DriveSummaryEntry(4, 20, 2, 2, Result::MissedFG)});
+	engine::Button &close = *notify->closeButton;
+	const engine::Vec3 rest = notify->GetObject().LocalPosition();
+	engine::LogCapture log;
+
+	EXPECT_TRUE(close.Press());
+	runner.RunFor(0.3);
+	EXPECT_FALSE(close.Press()) << "the first press made the button unusable";
+	EXPECT_EQ(log.Count("SlideOutLeft() - offset"), 1) << "one slide-out";
+	runner.RunFor(0.8);
+	EXPECT_FALSE(notify->GetObject().IsActiveSelf());
+	EXPECT_EQ(notify->GetObject().LocalPosition(), rest);
+	EXPECT_EQ(control->RunningRoutineCount(), 0u);
+
+	Show(Players::Player1, {});
+	EXPECT_TRUE(close.IsInteractable()) << "usable again at the next showing";
+}
+
+}  // namespace
+}  // namespace gridiron::test
