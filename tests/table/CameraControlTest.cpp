@@ -1,0 +1,91 @@
+// CameraControlTest.cpp
+// Framing the table camera by the screen's shape when it wakes: a taller view on nearly
+// square screens, bars above and below between 1.34 and 1.6, nothing on wider screens; the
+// rows that start afterwards see a view at least as wide as the table's 1.6; and the screen
+// classes.
+#include "table/CameraControl.h"
+
+#include "engine/Camera.h"
+#include "engine/Screen.h"
+#include "table/PlayerHand.h"
+#include "tests/table/HandTestScene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace gridiron::test {
+namespace {
+
+class CameraControlTest : public HandTestScene {};
+
+TEST_F(CameraControlTest, TheCameraIsFramedByTheScreensAspectBeforeTheRowsStart)
+{
+	struct Case {
+		int width;
+		int height;
+		float size;  // orthographic size after framing, from 14
+		engine::Camera::ViewportRect viewport;
+		float rowScreenWidth;
+	};
+	const Case cases[] = {
+		// 1.33: the view grows by 1.6 / 1.333 so that the 1.6 width fits.
+		{1600, 1200, 14.f * 1.6f / (1600.f / 1200.f), {}, 44.8f},
+		// 1.5: a 1.6 picture 1.5 / 1.6 of the screen high, with equal bars.
+		{1800, 1200, 14.f, {0.f, (1.f - 1.5f / 1.6f) / 2.f, 1.f, 1.5f / 1.6f}, 44.8f},
+		// 1.6 and 2.0: as they are.
+		{1920, 1200, 14.f, {}, 44.8f},
+		{2400, 1200, 14.f, {}, 56.f},
+	};
+	int n = 0;
+	for(const Case &c : cases)
+	{
+		std::string what = std::to_string(c.width) + " x " + std::to_string(c.height);
+		engine::Screen::Of(engine).SetSize(c.width, c.height);
+		camera.orthographicSize = kCameraSize;
+		camera.viewport = {};
+		// The row is made first and starts in the next frame; the camera is framed as it wakes.
+		PlayerHand &row = Scene().CreateObject("row" + std::to_string(n++)).AddComponent<PlayerHand>();
+		row.cardTemplate = cardTemplate;
+		cameraObject.AddComponent<CameraControl>();
+		EXPECT_NEAR(camera.orthographicSize, c.size, 1e-4) << what;
+		EXPECT_NEAR(camera.viewport.x, c.viewport.x, 1e-6) << what;
+		EXPECT_NEAR(camera.viewport.y, c.viewport.y, 1e-6) << what;
+		EXPECT_NEAR(camera.viewport.width, c.viewport.width, 1e-6) << what;
+		EXPECT_NEAR(camera.viewport.height, c.viewport.height, 1e-6) << what;
+		Step();
+		EXPECT_NEAR(row.screenWidth, c.rowScreenWidth, 1e-3) << what;
+	}
+}
+
+TEST(CameraScreenClassTest, ScreensAreClassedByShapeAndSize)
+{
+	struct Case {
+		int width;
+		int height;
+		float dpi;
+		bool iPad;
+		bool longPhone;
+		bool tablet;
+	};
+	const Case cases[] = {
+		{2048, 1536, 264.f, true, false, true},   // 9.7 inches, 1.33
+		{2732, 2048, 264.f, true, false, true},   // 12.9 inches
+		{2436, 1125, 458.f, false, true, false},  // 5.9 inches, 2.17
+		{1334, 750, 326.f, false, true, false},   // 4.7 inches, 1.78
+		{1920, 1200, 0.f, false, true, true},     // unknown density: 96, 23.6 inches
+		{1800, 1200, 300.f, false, false, true},  // 7.2 inches, 1.5
+		{1340, 1000, 400.f, true, false, false},  // 1.34, 4.2 inches
+	};
+	for(const Case &c : cases)
+	{
+		engine::Screen screen(c.width, c.height, c.dpi);
+		std::string what = std::to_string(c.width) + " x " + std::to_string(c.height);
+		EXPECT_EQ(CameraControl::IsIPad(screen), c.iPad) << what;
+		EXPECT_EQ(CameraControl::IsLongPhone(screen), c.longPhone) << what;
+		EXPECT_EQ(CameraControl::IsTablet(screen), c.tablet) << what;
+	}
+}
+
+}  // namespace
+}  // namespace gridiron::test
