@@ -1,0 +1,122 @@
+// CrowdAudio.cpp
+#include "table/CrowdAudio.h"
+
+#include "engine/AudioClipField.h"
+#include "engine/AudioSource.h"
+#include "engine/AudioTweens.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Ref.h"
+#include "engine/RoutineHandle.h"
+#include "engine/SceneObject.h"
+#include "table/SoundAudio.h"
+
+namespace gridiron {
+
+namespace {
+
+const engine::EnumNames<CrowdAudio::Sounds> kSoundNames = {
+	{"None", CrowdAudio::Sounds::None}, {"CrowdLoop", CrowdAudio::Sounds::CrowdLoop}};
+
+const engine::ComponentRegistry::Registration<CrowdAudio> kCrowdAudioType("CrowdAudio", [](auto &type) {
+	type.Field("crowdLoop1", &CrowdAudio::crowdLoop1)
+		.Field("currentClip", &CrowdAudio::currentClip, kSoundNames)
+		.Field("preferredAudioVolume", &CrowdAudio::preferredAudioVolume);
+});
+
+}  // namespace
+
+void CrowdAudio::Play(Sounds soundToPlay)
+{
+	if(!GetSource().IsPlaying())
+		StopAllRoutines();
+	StartRoutine(PlayRoutine(soundToPlay), "CrowdAudio.PlayRoutine");
+}
+
+engine::Task<> CrowdAudio::PlayRoutine(Sounds soundToPlay)
+{
+	engine::Ref<CrowdAudio> self(*this);
+	if(GetSource().IsPlaying())
+	{
+		if(soundToPlay == currentClip)
+			co_return;
+		co_await StartRoutine(FadeOut(kSwitchFadeSeconds), "CrowdAudio.FadeOut");
+		if(!self)
+			co_return;
+	}
+	currentClip = soundToPlay;
+	engine::AudioSource &source = GetSource();
+	const engine::AudioClip *clip = GetClip(soundToPlay);
+	source.clip = clip ? *clip : engine::AudioClip();
+	source.loop = true;
+	source.Play();
+}
+
+engine::Task<> CrowdAudio::FadeIn(Sounds soundToPlay, float fadeTime)
+{
+	engine::AudioSource &source = GetSource();
+	float volume = TakeRestingVolume();
+	source.SetVolume(0.f);
+	Play(soundToPlay);
+	fade = engine::AudioTweens::FadeVolume(source, volume, fadeTime);
+	co_await fade;
+}
+
+engine::Task<> CrowdAudio::FadeOut(float fadeTime)
+{
+	engine::Ref<CrowdAudio> self(*this);
+	float volume = TakeRestingVolume();
+	engine::TweenHandle mine = engine::AudioTweens::FadeVolume(GetSource(), 0.f, fadeTime);
+	fade = mine;
+	co_await mine;
+	// A fade killed by a later one leaves the source to that one.
+	if(!self || mine.WasKilled())
+		co_return;
+	GetSource().Stop();
+	GetSource().SetVolume(volume);
+}
+
+const engine::AudioClip *CrowdAudio::GetClip(Sounds soundToPlay) const
+{
+	if(soundToPlay == Sounds::CrowdLoop && !crowdLoop1.IsEmpty())
+		return &crowdLoop1;
+	return nullptr;
+}
+
+engine::AudioSource &CrowdAudio::GetSource()
+{
+	if(auto *source = GetObject().GetComponent<engine::AudioSource>())
+		return *source;
+	return GetObject().AddComponent<engine::AudioSource>();
+}
+
+std::unique_ptr<engine::Component> CrowdAudio::Clone() const
+{
+	auto copy = std::make_unique<CrowdAudio>(*this);
+	copy->fade = {};
+	return copy;
+}
+
+void CrowdAudio::Awake()
+{
+	GetSource();
+}
+
+void CrowdAudio::Start()
+{
+	float effects = SoundAudio::ReadStoredVolume(GetEngine(), SoundAudio::kVolumeKey, "CrowdAudio.Start()");
+	GetSource().SetVolume(effects * preferredAudioVolume);
+}
+
+float CrowdAudio::TakeRestingVolume()
+{
+	// A fade cut short by a new one would leave its halfway volume as the new resting level.
+	if(fade.IsPlaying())
+	{
+		fade.Kill();
+		return restingVolume;
+	}
+	restingVolume = GetSource().Volume();
+	return restingVolume;
+}
+
+}  // namespace gridiron
