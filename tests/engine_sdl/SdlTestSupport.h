@@ -12,11 +12,15 @@
 
 namespace engine {
 
-// Set before SDL starts: the drivers are chosen when a subsystem is initialised.
+// Set before SDL starts: the drivers are chosen when a subsystem is initialised. The
+// software renderer on the driver's own framebuffer keeps the GL stack out: its pixels are
+// the same on every machine, and mesa's EGL leaks what the leak checker would report.
 inline void UseHeadlessDrivers()
 {
 	setenv("SDL_VIDEODRIVER", "offscreen", 1);
 	setenv("SDL_AUDIODRIVER", "dummy", 1);
+	setenv("SDL_RENDER_DRIVER", "software", 1);
+	setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
 }
 
 struct Rgb {
