@@ -1,0 +1,123 @@
+// GalleryPrePlay.cpp
+// The pre-play notices: the down-and-yards strip for San Francisco's 2nd & 30 with all three
+// lines dropped (from about 2.5 s), and the banner for New England to move (fading in at 1.5 s,
+// gone at 3.5 s).
+#include "app/Gallery.h"
+
+#include "core/GameControl.h"
+#include "core/PlayerCard.h"
+#include "core/PlayerCardDictionary.h"
+#include "core/TeamCardPile.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/Wait.h"
+#include "table/NextPlayNotify.h"
+#include "table/NextPlayReadings.h"
+#include "table/TeamToPlayNotify.h"
+
+#include <vector>
+
+namespace gridiron {
+
+namespace {
+
+constexpr int kThreatCard = 1;
+
+class GalleryPile : public TeamCardPile {
+public:
+	GalleryPile(TeamInfo::Teams team, int count)
+		: team(team)
+		, count(count)
+	{}
+	int GetCardCount() const override { return count; }
+	TeamInfo::Teams GetTeam() const override { return team; }
+
+private:
+	TeamInfo::Teams team;
+	int count;
+};
+
+class GalleryReadings : public NextPlayReadings {
+public:
+	int GetShownThreatCardId() const override { return kThreatCard; }
+	float GetFGChanceOfSuccess(GameControl::Players, bool) const override { return 62.5f; }
+};
+
+PlayerCard ThreatCard()
+{
+	PlayerCard card;
+	card.cardId = kThreatCard;
+	card.cardName = "Gallery Threat";
+	OffensivePlay run{};
+	run.offensivePlayType = PlayerCard::PlayType::Run;
+	run.offensivePlayYardage = 6;
+	OffensivePlay pass{};
+	pass.offensivePlayType = PlayerCard::PlayType::Pass;
+	pass.offensivePlayYardage = 14;
+	card.offensivePlays = {run, pass};
+	return card;
+}
+
+class PrePlayGalleryDriver : public engine::Component {
+public:
+	GalleryPile team1{TeamInfo::Teams::SanFrancisco, 15};
+	GalleryPile team2{TeamInfo::Teams::NewEngland, 15};
+	GalleryPile inPlay1{TeamInfo::Teams::SanFrancisco, 2};
+	GalleryPile inPlay2{TeamInfo::Teams::NewEngland, 1};
+	GalleryReadings readings;
+	PlayerCardDictionary dictionary{std::vector<PlayerCard>{ThreatCard()}};
+	NextPlayNotify *strip = nullptr;
+	TeamToPlayNotify *banner = nullptr;
+	GameControl *control = nullptr;
+
+protected:
+	void Start() override
+	{
+		control->StartRoutine(strip->ShowDialog(), "gallery.nextPlay");
+		control->StartRoutine(Banner(), "gallery.teamToPlay");
+	}
+
+private:
+	engine::Task<> Banner()
+	{
+		co_await engine::Seconds(1.5);
+		co_await banner->ShowDialog();
+	}
+};
+
+void BuildPrePlay(engine::Engine &engine, const std::filesystem::path &)
+{
+	engine.Scenes().LoadScene("dialogs/NextPlay");
+	engine.Scenes().ApplyPendingLoad();
+	engine::Scene &scene = engine.Scenes().ActiveScene();
+	engine::SceneObject &object = scene.CreateObject("GameControl");
+	GameControl &control = object.AddComponent<GameControl>();
+	PrePlayGalleryDriver &driver = object.AddComponent<PrePlayGalleryDriver>();
+	control.player1Deck = &driver.team1;
+	control.player2Deck = &driver.team2;
+	control.player1InPlay = &driver.inPlay1;
+	control.player2InPlay = &driver.inPlay2;
+	control.gameState = GameControl::GameStates::NormalPlay;
+	control.activeTeam = GameControl::Players::Player2;
+	control.player1FieldPosition = 30;
+	control.player1PrevOffPlay = PlayerCard::PlayType::Run;
+	NextPlayNotify &strip = *scene.Find("Canvas/NextPlayNotify", true)->GetComponent<NextPlayNotify>();
+	strip.gameControl = engine::Ref<GameControl>(control);
+	strip.playerDictionary = &driver.dictionary;
+	strip.readings = &driver.readings;
+	TeamToPlayNotify &banner = *scene.Find("Canvas/TeamToPlayNotify", true)->GetComponent<TeamToPlayNotify>();
+	banner.gameControl = engine::Ref<GameControl>(control);
+	driver.strip = &strip;
+	driver.banner = &banner;
+	driver.control = &control;
+}
+
+const Gallery::Registration kPrePlay("next-play",
+	"the down-and-yards strip with its three lines dropped (about 2.5 s) and the team-to-play banner (1.5 s "
+	"to 3.5 s)",
+	BuildPrePlay);
+
+}  // namespace
+
+}  // namespace gridiron

@@ -1,0 +1,90 @@
+// GalleryScoreboard.cpp
+// The scoreboard in the middle of a count: San Francisco's pass takes it from 45 towards 12
+// while New England leads 7-0 in the second quarter of a season game.
+#include "app/Gallery.h"
+
+#include "core/GameControl.h"
+#include "core/TeamCardPile.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "table/Scoreboard.h"
+#include "table/ScoreboardSeason.h"
+
+#include <map>
+
+namespace gridiron {
+
+namespace {
+
+class GalleryTeamDeck : public TeamCardPile {
+public:
+	explicit GalleryTeamDeck(TeamInfo::Teams team)
+		: team(team)
+	{}
+	int GetCardCount() const override { return 15; }
+	TeamInfo::Teams GetTeam() const override { return team; }
+
+private:
+	TeamInfo::Teams team;
+};
+
+class GallerySeason : public ScoreboardSeason {
+public:
+	ScoreboardTeamRecord GetTeamSeasonRecord(TeamInfo::Teams team) const override
+	{
+		return team == TeamInfo::Teams::SanFrancisco ? ScoreboardTeamRecord{7, 3, 0}
+													 : ScoreboardTeamRecord{6, 3, 1};
+	}
+};
+
+// Holds the fixture state and runs the count once the scene has started.
+class ScoreboardGalleryDriver : public engine::Component {
+public:
+	GalleryTeamDeck team1{TeamInfo::Teams::SanFrancisco};
+	GalleryTeamDeck team2{TeamInfo::Teams::NewEngland};
+	GallerySeason season;
+	Scoreboard *board = nullptr;
+	GameControl *control = nullptr;
+
+protected:
+	void Start() override { control->StartRoutine(Run(), "gallery.scoreboard"); }
+
+private:
+	engine::Task<> Run()
+	{
+		co_await board->SetScore(GameControl::Players::Player2, 7, false);
+		co_await board->SetFieldPosition(
+			GameControl::Players::Player1, 12, true, PlayerCard::PlayType::Pass, true);
+	}
+};
+
+void BuildScoreboard(engine::Engine &engine, const std::filesystem::path &)
+{
+	engine.Scenes().LoadScene("dialogs/Scoreboard");
+	engine.Scenes().ApplyPendingLoad();
+	engine::Scene &scene = engine.Scenes().ActiveScene();
+	engine::SceneObject &object = scene.CreateObject("GameControl");
+	GameControl &control = object.AddComponent<GameControl>();
+	ScoreboardGalleryDriver &driver = object.AddComponent<ScoreboardGalleryDriver>();
+	control.player1Deck = &driver.team1;
+	control.player2Deck = &driver.team2;
+	control.gameState = GameControl::GameStates::NormalPlay;
+	control.half = 1;
+	control.player2PrevOffPlay = PlayerCard::PlayType::Run;
+	Scoreboard &board = *scene.Find("Canvas/Scoreboard", true)->GetComponent<Scoreboard>();
+	board.gameControl = engine::Ref<GameControl>(control);
+	board.Initialize(TeamInfo::Teams::SanFrancisco, TeamInfo::Teams::NewEngland, &driver.season);
+	board.UpdateTimeRemaining(5, 5, 1);
+	board.SetAudiblesRemaining(GameControl::Players::Player1, 2);
+	driver.board = &board;
+	driver.control = &control;
+}
+
+const Gallery::Registration kScoreboard("scoreboard",
+	"the scoreboard counting San Francisco's pass from 45 towards 12 (mid-count at about 1 s)",
+	BuildScoreboard);
+
+}  // namespace
+
+}  // namespace gridiron
