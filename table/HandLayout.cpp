@@ -10,7 +10,8 @@ double HandLayout::DealCardX(int cardIdx, int dealStartingHandSize, int dealEndH
 {
 	// The block of new slots starts right of the middle of the held cards; new cards fill it
 	// from its middle outwards, alternating right and left.
-	double base = slot * (dealStartingHandSize / 2);
+	int wholeHalf = dealStartingHandSize / 2;  // drops the remainder on purpose
+	double base = slot * wholeHalf;
 	double k = cardIdx;
 	double offset = 0.;
 	if(cardIdx != 0)

@@ -37,7 +37,9 @@ class PlayerCardDictionary;
 // the row to come to rest before it shifts the held cards, and again before it releases them.
 // While a deal or a delete runs, the row's scroll body (a rigid body on its object) is held
 // kinematic. A row wider than the screen shows its swipe bar (a child of the row) and is
-// bounded by two bumpers (its siblings); a row without a swipe bar never scrolls.
+// bounded by two bumpers (its siblings); a row without a swipe bar never scrolls. Routines
+// that take a card by reference hold on to it before their first wait, so they are started
+// (or awaited) as soon as they are made.
 class PlayerHand : public CardRow {
 public:
 	enum class HandTypes { PlayerHand = 0, DraftPool = 1, SavedAudible = 2, DraftDiscards = 3, None = 4 };
@@ -125,7 +127,8 @@ public:
 	void Save() const;
 	engine::Task<> Restore();
 
-	// Tap to zoom: the row's switch and no blocking dialog; opening the chooser.
+	// Tap to zoom: the row's switch and no blocking dialog. The card chooser is not on the
+	// table yet, so Zoom only writes a line.
 	bool IsZoomEnabled() const override;
 	void Zoom(int selectedCardId) override;
 
