@@ -1,13 +1,16 @@
 // ScoreboardTest.cpp
 #include "table/Scoreboard.h"
 
+#include "engine/AudioClip.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
 #include "engine/LogCapture.h"
+#include "engine/RecordingAudioBackend.h"
 #include "engine/Text.h"
 #include "engine/UIRect.h"
 #include "table/ResolvePlayNotify.h"
 #include "table/ScoreboardSeason.h"
+#include "table/SoundAudio.h"
 #include "tests/table/ScoreboardDialogsScene.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +77,19 @@ protected:
 
 TEST_F(ScoreboardTest, CountsFortyFiveToThirtyEightInSevenEvenTicksThenShowsTheTarget)
 {
+	engine::RecordingAudioBackend &audio = engine::RecordingAudioBackend::InstallOn(engine);
+	SoundAudio &sound = scene->CreateObject("SoundAudio").AddComponent<SoundAudio>();
+	sound.counter = engine::AudioClip("Counter.wav");
+	board->soundAudio = engine::Ref<SoundAudio>(sound);
+	runner.RunFrames(1);
+	audio.ClearEvents();
+
 	Count count = RunCount(Players::Player1, 38);
+
+	int ticks = 0;
+	for(const engine::RecordingAudioBackend::Event &event : audio.Plays())
+		ticks += event.clip == "Counter.wav" ? 1 : 0;
+	EXPECT_EQ(ticks, 7) << "one counter tick per yard";
 
 	EXPECT_EQ(count.values, (std::vector<std::string>{"44", "43", "42", "41", "40", "39", "38"}));
 	ASSERT_EQ(count.times.size(), 7u);

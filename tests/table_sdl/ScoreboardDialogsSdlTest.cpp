@@ -1,7 +1,7 @@
 // ScoreboardDialogsSdlTest.cpp
 // The scoreboard, the drive summary and the pre-play notices drawn by the SDL backend in an
-// offscreen window at 1920 x 1200 and at the 4:3 size 1600 x 1200, probed where the layout
-// puts their team-coloured panels. The pictures stay in the temporary folder for a look.
+// offscreen window at 1920 x 1200, at the 4:3 size 1600 x 1200 and at 2:1 (2400 x 1200), probed where the
+// layout puts their team-coloured panels. The pictures stay in the temporary folder for a look.
 #include "core/GameControl.h"
 #include "core/PlayerCardDictionary.h"
 #include "core/TeamCardPile.h"
@@ -251,7 +251,7 @@ TEST_P(ScoreboardDialogsSdlTest, TheStripAndTheBannerShowBothTeams)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScoreboardDialogsSdlTest,
-	testing::Values(WindowSize{1920, 1200}, WindowSize{1600, 1200}),
+	testing::Values(WindowSize{1920, 1200}, WindowSize{1600, 1200}, WindowSize{2400, 1200}),
 	[](const testing::TestParamInfo<WindowSize> &info) {
 		return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
 	});
