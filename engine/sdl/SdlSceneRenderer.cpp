@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -85,20 +86,20 @@ void SdlSceneRenderer::DrawWorld(const Camera &camera)
 	SDL_FRect fill{viewport.min.x, FlipY(viewport.max.y), viewport.Width(), viewport.Height()};
 	SDL_RenderFillRectF(renderer, &fill);
 
-	std::vector<const QuadRenderer *> quads;
+	// Each quad with its world position, in scene order.
+	std::vector<std::pair<Vec3, const QuadRenderer *>> quads;
 	for(const Scene *scene : {&engine.Scenes().ActiveScene(), &engine.Scenes().KeptObjects()})
 		for(int i = 0; i < scene->RootCount(); ++i)
 			for(const QuadRenderer *quad : scene->GetRoot(i).GetComponentsInChildren<QuadRenderer>())
 				if(quad->IsEnabled())
-					quads.push_back(quad);
+					quads.emplace_back(quad->GetObject().WorldPosition(), quad);
 	// The camera looks along +z, so the greatest depth is the farthest and goes first.
-	std::stable_sort(quads.begin(), quads.end(), [](const QuadRenderer *a, const QuadRenderer *b) {
-		return a->GetObject().WorldPosition().z > b->GetObject().WorldPosition().z;
-	});
+	std::stable_sort(
+		quads.begin(), quads.end(), [](const auto &a, const auto &b) { return a.first.z > b.first.z; });
 
 	float pixelsPerUnit = camera.viewport.height * height / camera.ViewHeight();
 	constexpr float kRadians = std::numbers::pi_v<float> / 180.f;
-	for(const QuadRenderer *quad : quads)
+	for(const auto &[position, quad] : quads)
 	{
 		const SceneObject &object = quad->GetObject();
 		Vec3 scale = object.WorldScale();
@@ -108,7 +109,7 @@ void SdlSceneRenderer::DrawWorld(const Camera &camera)
 			0.5f * quad->width * scale.x * std::abs(std::cos(euler.y * kRadians)) * pixelsPerUnit;
 		float halfHeight =
 			0.5f * quad->height * scale.y * std::abs(std::cos(euler.x * kRadians)) * pixelsPerUnit;
-		Vec3 centre = camera.WorldToScreen(object.WorldPosition());
+		Vec3 centre = camera.WorldToScreen(position);
 		float cx = centre.x;
 		float cy = FlipY(centre.y);
 		// A turn about z is counter-clockwise with y up, which is clockwise on SDL's y-down pixels.
