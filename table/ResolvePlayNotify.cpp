@@ -455,7 +455,8 @@ void ResolvePlayNotify::AcceptChoice(UserChoices choice)
 
 void ResolvePlayNotify::ChooseDirection(OffensivePlay::PlayDirection direction)
 {
-	if(choiceAccepted)
+	// A direction the card has no play in would leave the resolution without a play to run.
+	if(choiceAccepted || !playerDictionary->GetOffensivePlay(offensiveCardId, direction))
 		return;
 	userPlayDirectionChoice = direction;
 	ColorDirectionButtons(direction);

@@ -268,9 +268,12 @@ TEST_F(ResolvePlayDialogTest, DirectionPressRepreviewsThatPlay)
 	EXPECT_EQ(LabelOf(Part("OffensiveGainPanel")), "20");
 	EXPECT_EQ(LabelOf(Part("EndResultPanel")), "20 + BONUS YARDS");
 	EXPECT_EQ(ColorOf(Part("DirectionButtons/RightPlayButton")), kGreen);
-	// The unusable middle button does nothing.
+	// The unusable middle button does nothing, even when its handler is reached.
 	Tap(Part("DirectionButtons/MiddlePlayButton"));
+	dialog->MiddlePlayButtonPressed();
 	EXPECT_EQ(dialog->userPlayDirectionChoice, Direction::Right);
+	EXPECT_EQ(ColorOf(Part("DirectionButtons/RightPlayButton")), kGreen);
+	EXPECT_EQ(ColorOf(Part("DirectionButtons/MiddlePlayButton")), kRed);
 }
 
 TEST_F(ResolvePlayDialogTest, RunPlayHandsBackTheChoiceAndDirection)
