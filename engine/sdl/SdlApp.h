@@ -3,9 +3,10 @@
 // the scene drawing and Dear ImGui), installs the developer buttons and, for real-time runs,
 // the SDL2_mixer audio backend, and drives the frame loop until the engine quits. Quitting
 // (closing the window, or Engine::Quit() from the game) is orderly: the engine's quit hook
-// flushes the preference store and the loop ends after the frame.
+// flushes the preference store and the loop ends after the frame. The app sets that hook
+// when it opens; game code that replaces it takes the flush over.
 //
-// Two ways to run:
+// Two ways to run, both starting with a frame of no time at time 0:
 //   real time  - frames at the measured time (at most kMaxFrameTime each), presented with
 //                vsync or, without it, paced to 60 a second;
 //   screenshot - frames of exactly 1/60 s on the simulated clock until the asked time, with no
