@@ -147,8 +147,10 @@ void ExpectFields(const Json &expected, const T &actual, const std::string &what
 	const std::string &detail)
 {
 	ASSERT_TRUE(expected.is_object()) << what << " must be an object";
-	for(const auto &[field, value] : expected.items())
+	for(auto item = expected.begin(); item != expected.end(); ++item)
 	{
+		const std::string &field = item.key();
+		const Json &value = item.value();
 		auto reader = std::find_if(
 			readers.begin(), readers.end(), [&](const auto &entry) { return entry.first == field; });
 		if(reader == readers.end())
