@@ -12,6 +12,7 @@
 #include "engine/UIRect.h"
 #include "engine/UiTweens.h"
 #include "engine/Wait.h"
+#include "table/PlayerHand.h"
 #include "table/ResolvePlayNotify.h"
 #include "table/ScoreboardSeason.h"
 #include "table/SoundAudio.h"
@@ -169,6 +170,11 @@ engine::Task<> Scoreboard::SetFieldPosition(
 void Scoreboard::SetFieldPositionColor(Players team, PlayerCard::PlayType playType)
 {
 	ColourImage(GetFieldPositionPanel(team), ResolvePlayNotify::GetColorForPlayType(playType));
+}
+
+void Scoreboard::UpdateTimeRemaining(const PlayerHand &player1Hand, const PlayerHand &player2Hand, int half)
+{
+	UpdateTimeRemaining(player1Hand.GetCardCount(), player2Hand.GetCardCount(), half);
 }
 
 void Scoreboard::UpdateTimeRemaining(int player1HandCards, int player2HandCards, int half)

@@ -19,6 +19,7 @@ class Text;
 
 namespace gridiron {
 
+class PlayerHand;
 class ScoreboardSeason;
 class SoundAudio;
 struct ScoreboardTeamRecord;
@@ -45,6 +46,7 @@ public:
 	void SetFieldPositionColor(Players team, PlayerCard::PlayType playType);
 
 	// The quarter label from the cards left in both hands (the match clock) and the half.
+	void UpdateTimeRemaining(const PlayerHand &player1Hand, const PlayerHand &player2Hand, int half);
 	void UpdateTimeRemaining(int player1HandCards, int player2HandCards, int half);
 	void SetAudiblesRemaining(Players team, int newAudiblesRemaining);
 

@@ -33,6 +33,8 @@ void SetPanelText(engine::SceneObject &panel, const std::string &text)
 engine::Task<> TeamToPlayNotify::ShowDialog()
 {
 	userRequestClose = false;
+	// A fade-out stopped with its owner must not keep the next showing from closing early.
+	hiding = false;
 	GameControl &control = *gameControl;
 	const GameControl::Players team = control.activeTeam;
 	auto *background = playersTurnPanel->GetComponent<engine::Image>();
