@@ -5,12 +5,15 @@
 // the left slides, and the optional sounds.
 #include "table/UIPromptAnimations.h"
 
+#include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
+#include "engine/CanvasScaler.h"
 #include "engine/Ease.h"
 #include "engine/LogCapture.h"
 #include "engine/RoutineHandle.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
+#include "engine/UIRect.h"
 #include "table/SoundAudio.h"
 #include "tests/table/PanelTestScene.h"
 
@@ -72,6 +75,37 @@ TEST_F(UIPromptAnimationsTest, TheSlideOffsetAddsPixelsAndUnitsUnconverted)
 	EXPECT_FLOAT_EQ(animations.HorizontalSlideOffset(), 1040.f);
 	engine::Screen::Of(engine).SetSize(1920, 1080);
 	EXPECT_FLOAT_EQ(animations.HorizontalSlideOffset(), 1460.f);
+}
+
+// The formula mixes pixels and canvas units, so whether a panel starts and ends off screen
+// depends on the window: on the table's canvas (1920 x 1200 units, balanced between width and
+// height) a centred panel does so in windows from about 1520 pixels wide, at 16:10, 4:3 and
+// 2:1 alike; in a 1280 x 800 window it starts with 120 units still in view.
+TEST_F(UIPromptAnimationsTest, OnTheTablesCanvasPanelsStartAndEndOffScreenInWindowsOfTheReferenceSize)
+{
+	engine::SceneObject &table = Root("TableCanvas");
+	table.AddComponent<engine::Canvas>();
+	table.AddComponent<engine::CanvasScaler>().matchWidthOrHeight = 0.5f;
+	UIPromptAnimations &notice = MakePanel(table, "Notice", 820.f, {0.f, 120.f, 0.f});
+	engine::SceneObject &object = notice.GetObject();
+	struct Case {
+		int width;
+		int height;
+		bool offScreen;
+	};
+	const std::vector<Case> cases = {{1920, 1200, true}, {1600, 1200, true}, {2400, 1200, true},
+		{1520 + 2, 950, true}, {1280, 800, false}};
+	for(const Case &c : cases)
+	{
+		SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+		engine::Screen::Of(engine).SetSize(c.width, c.height);
+		engine::RoutineHandle in = notice.StartRoutine(notice.SlideInLeft());
+		EXPECT_EQ(engine::UIRect::ScreenAreaOf(object)->max.x <= 0.f, c.offScreen);
+		SecondsUntilDone(in);
+		object.SetLocalPosition({notice.HorizontalSlideOffset(), 120.f, 0.f});
+		EXPECT_EQ(engine::UIRect::ScreenAreaOf(object)->min.x >= static_cast<float>(c.width), c.offScreen);
+		object.SetLocalPosition({0.f, 120.f, 0.f});
+	}
 }
 
 // Each animation: the property it moves, where that starts and ends, on which curve and for how
