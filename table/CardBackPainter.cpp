@@ -6,7 +6,7 @@
 #include "table/CardFaceShapes.h"
 #include "table/CardFaceStyle.h"
 
-#include <array>
+#include <algorithm>
 
 namespace gridiron {
 
@@ -22,6 +22,35 @@ void PaintBorder(Shapes &shapes, Color outer, Color inner)
 {
 	shapes.Rounded(0.f, 0.f, kWidth, kHeight, 36.f, outer);
 	shapes.Rounded(24.f, 24.f, kWidth - 48.f, kHeight - 48.f, 20.f, inner);
+}
+
+// A line cut to the card's area inside the inset (the Liang-Barsky clip), so that a pattern
+// stays within its panel; nothing when the line misses it.
+void PaintClippedLine(Shapes &shapes, float x1, float y1, float x2, float y2, float inset, Color color)
+{
+	const float dx = x2 - x1;
+	const float dy = y2 - y1;
+	// The line runs on past both of its points, as far as the area reaches.
+	float from = -1.f;
+	float to = 2.f;
+	const float edges[4][2] = {
+		{-dx, x1 - inset}, {dx, kWidth - inset - x1}, {-dy, y1 - inset}, {dy, kHeight - inset - y1}};
+	for(const auto &edge : edges)
+	{
+		if(edge[0] == 0.f)
+		{
+			if(edge[1] < 0.f)
+				return;
+			continue;
+		}
+		float t = edge[1] / edge[0];
+		if(edge[0] < 0.f)
+			from = std::max(from, t);
+		else
+			to = std::min(to, t);
+	}
+	if(from < to)
+		shapes.Line(x1 + from * dx, y1 + from * dy, x1 + to * dx, y1 + to * dy, 2.f, color);
 }
 
 }  // namespace
@@ -53,16 +82,16 @@ void CardBackPainter::PaintSolitaireBack(engine::Painter &painter)
 	Shapes shapes(painter);
 	PaintBorder(shapes, background, foreground);
 	shapes.Rounded(40.f, 40.f, kWidth - 80.f, kHeight - 80.f, 14.f, background);
-	// A lattice of fine lines in the foreground colour, then the star and the team's name.
+	// A lattice of fine lines in the foreground colour inside the inner panel, then the star
+	// and the team's name.
 	Color lattice{foreground.r, foreground.g, foreground.b, 70};
+	const float inset = 48.f;
 	for(int step = -8; step <= 8; ++step)
 	{
 		float offset = 80.f * static_cast<float>(step);
-		shapes.Line(60.f + offset, 60.f, kWidth - 60.f + offset, kHeight - 60.f, 2.f, lattice);
-		shapes.Line(kWidth - 60.f + offset, 60.f, 60.f + offset, kHeight - 60.f, 2.f, lattice);
+		PaintClippedLine(shapes, 60.f + offset, 60.f, kWidth - 60.f + offset, kHeight - 60.f, inset, lattice);
+		PaintClippedLine(shapes, kWidth - 60.f + offset, 60.f, 60.f + offset, kHeight - 60.f, inset, lattice);
 	}
-	shapes.Rounded(40.f, 40.f, kWidth - 80.f, 24.f, 12.f, background);
-	shapes.Rounded(40.f, kHeight - 64.f, kWidth - 80.f, 24.f, 12.f, background);
 	shapes.Text(56.f, 170.f, kWidth - 112.f, 300.f, "\u2605", Shapes::kBold, 260.f, foreground);
 	shapes.Text(56.f, 480.f, kWidth - 112.f, 80.f, TeamInfo::GetTeamDescription(TeamInfo::Teams::Solitaire),
 		Shapes::kBold, 56.f, foreground);

@@ -32,7 +32,7 @@ constexpr float kBoxLeft = 36.f;
 constexpr float kBoxWidth = 440.f;
 constexpr float kBoxTop = 240.f;
 constexpr float kBoxHeight = 104.f;
-constexpr float kIconHeight = 40.f;
+constexpr float kIconHeight = 48.f;
 
 // The sector strip: per sector, count pictures centred in its third of the panel.
 template <class DrawOne>
@@ -105,30 +105,28 @@ void PaintDefence(Shapes &shapes, const PlayerCard &card, Color frame, Color acc
 	}
 }
 
-// One offensive play in its line of the action box: the play and its yards, and below or
-// between them its subtype.
-void PaintPlay(Shapes &shapes, const OffensivePlay &play, float top, float height)
+// The share of a play's line that the line of its subtype takes below it.
+constexpr float kSubtypeLine = 0.6f;
+
+// One offensive play in its line of the action box: the play and its yards, and below it,
+// in a smaller line, its subtype. Returns the height used.
+float PaintPlay(Shapes &shapes, const OffensivePlay &play, float top, float lineHeight)
 {
 	Color color = CardFaceStyle::PlayTypeColor(play.offensivePlayType);
-	std::string subtype = CardFaceStyle::SubtypeWord(play);
 	const float left = kBoxLeft + 12.f;
 	const float width = kBoxWidth - 24.f;
-	bool twoLines = !subtype.empty() && height >= 60.f;
-	float lineHeight = twoLines ? height * 0.6f : height;
 	float size = std::min(40.f, lineHeight * 0.72f);
-	float playWidth = subtype.empty() || twoLines ? width * 0.6f : width * 0.38f;
-	shapes.Text(left, top, playWidth, lineHeight, CardFaceStyle::PlayWord(play), Shapes::kBold, size, color,
-		TextAlign::Left);
+	shapes.Text(left, top, width * 0.6f, lineHeight, CardFaceStyle::PlayWord(play), Shapes::kBold, size,
+		color, TextAlign::Left);
 	shapes.Text(left + width * 0.62f, top, width * 0.38f, lineHeight,
 		CardFaceStyle::YardsWord(play.offensivePlayYardage), Shapes::kBold, size, color, TextAlign::Right);
+	std::string subtype = CardFaceStyle::SubtypeWord(play);
 	if(subtype.empty())
-		return;
-	if(twoLines)
-		shapes.Text(left, top + lineHeight, width, height - lineHeight, subtype, Shapes::kBold,
-			std::min(28.f, (height - lineHeight) * 0.75f), Shapes::kInk, TextAlign::Left);
-	else
-		shapes.Text(left + width * 0.39f, top, width * 0.23f, lineHeight, subtype, Shapes::kBold, size * 0.7f,
-			Shapes::kInk);
+		return lineHeight;
+	float subtypeHeight = lineHeight * kSubtypeLine;
+	shapes.Text(left + 16.f, top + lineHeight, width - 16.f, subtypeHeight, subtype, Shapes::kBold,
+		std::min(28.f, subtypeHeight * 0.8f), Shapes::kInk, TextAlign::Left);
+	return lineHeight + subtypeHeight;
 }
 
 void PaintOffence(Shapes &shapes, const PlayerCard &card, Color frame, Color accent, Color teamText)
@@ -178,13 +176,13 @@ void PaintOffence(Shapes &shapes, const PlayerCard &card, Color frame, Color acc
 			shapes.Football(x, y, kIconHeight * 1.25f * scale, Shapes::kWhite);
 		});
 	shapes.Rounded(kBoxLeft, top + kBoxTop, kBoxWidth, kBoxHeight, 16.f, Shapes::kWhite);
-	if(!card.offensivePlays.empty())
-	{
-		float lineHeight = (kBoxHeight - 8.f) / static_cast<float>(card.offensivePlays.size());
-		for(std::size_t i = 0; i < card.offensivePlays.size(); ++i)
-			PaintPlay(shapes, card.offensivePlays[i],
-				top + kBoxTop + 4.f + lineHeight * static_cast<float>(i), lineHeight);
-	}
+	// The box's height is shared out among the plays' lines and their subtypes' lines.
+	float lines = 0.f;
+	for(const OffensivePlay &play : card.offensivePlays)
+		lines += CardFaceStyle::SubtypeWord(play).empty() ? 1.f : 1.f + kSubtypeLine;
+	float lineTop = top + kBoxTop + 4.f;
+	for(const OffensivePlay &play : card.offensivePlays)
+		lineTop += PaintPlay(shapes, play, lineTop, (kBoxHeight - 8.f) / lines);
 	shapes.EndHalfTurn();
 }
 

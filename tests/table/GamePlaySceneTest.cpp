@@ -1,0 +1,257 @@
+// GamePlaySceneTest.cpp
+// The match table as content: content/scenes/GamePlay.json loads through the scene loader
+// with every reference resolved and starts without a failure; its rows, decks and targets
+// are the named objects the match controller and the stored keys rely on; and on the three
+// screen shapes the table is framed for, a ten-card hand needs its swipe bar only where the
+// view is narrower than ten slots, while every card stays inside the view.
+#include "core/ActionDeck.h"
+#include "core/CardContentLoader.h"
+#include "core/Deck.h"
+#include "core/GameControl.h"
+#include "core/InPlayDiscards.h"
+#include "core/PlayDeck.h"
+#include "core/TeamDeck.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/LogCapture.h"
+#include "engine/MemoryStore.h"
+#include "engine/QuadRenderer.h"
+#include "engine/RoutineHandle.h"
+#include "engine/SceneLoader.h"
+#include "engine/SceneObject.h"
+#include "engine/Screen.h"
+#include "table/DraftDiscards.h"
+#include "table/DraftPool.h"
+#include "table/HandManager.h"
+#include "table/InjuryDraftPool.h"
+#include "table/PlayerHand.h"
+#include "table/PlayerHandGroup.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gridiron {
+namespace {
+
+constexpr double kFrame = 1. / 60.;
+
+const char *const kNineTargets[] = {"normalPlayTarget", "audiblePlayTarget", "saveAudibleTarget",
+	"selectDefensiveAudibleTarget", "selectOffensiveAudibleTarget", "injuryReplacementTarget",
+	"chooseDraftPickTarget", "takeKneeDiscardTarget", "discardDraftPickTarget"};
+
+// The loaded table, with the helpers that read and wire it.
+class GamePlayTable {
+public:
+	void Load(int width, int height)
+	{
+		engine.SetThrowOnUnhandledFailure(true);
+		engine.SetStore(std::make_unique<engine::MemoryStore>());
+		engine::Screen::Of(engine).SetSize(width, height);
+		engine::SceneLoader(GRIDIRON_SOURCE_DIR "/content").Install(engine);
+		engine.Scenes().LoadScene("GamePlay");
+		// The load lands at the end of the first frame; the second starts the table.
+		engine.Step(kFrame);
+		engine.Step(kFrame);
+		ASSERT_EQ(engine.Scenes().ActiveSceneName(), "GamePlay");
+	}
+
+	engine::SceneObject &Object(const std::string &path)
+	{
+		// Paths as the scene file writes them, from the scene's roots.
+		std::string_view fromRoot = path.starts_with('/') ? std::string_view(path).substr(1) : path;
+		engine::SceneObject *object = engine.Scenes().FindObject(fromRoot, true);
+		if(!object)
+			throw std::runtime_error("no object " + path);
+		return *object;
+	}
+	template <class T>
+	T &Get(const std::string &path)
+	{
+		T *component = Object(path).GetComponent<T>();
+		if(!component)
+			throw std::runtime_error(path + " has no such component");
+		return *component;
+	}
+	PlayerHand &Hand(int player)
+	{
+		std::string p = "player" + std::to_string(player);
+		return Get<PlayerHand>("/" + p + "HandManager/" + p + "HandGroup/" + p + "Hand");
+	}
+
+	// The match controller and the shipped cards, as the match set-up will give them to the rows.
+	void WireRows()
+	{
+		content = CardContentLoader::Load(GRIDIRON_SOURCE_DIR "/content");
+		players = CardContentLoader::MakePlayerCardDictionary(content);
+		control = &Object("/GameControl").AddComponent<GameControl>();
+		for(int player : {1, 2})
+		{
+			Hand(player).gameControl = *control;
+			Hand(player).playerDictionary = &players;
+		}
+	}
+	void Deal(PlayerHand &row, int first, int count)
+	{
+		std::vector<int> ids;
+		for(int id = first; id < first + count; ++id)
+			ids.push_back(id);
+		engine::RoutineHandle deal = control->StartRoutine(row.ReceiveDeal(ids, false, true), "deal");
+		engine.Step(kFrame);
+		ASSERT_TRUE(deal.IsDone());
+	}
+
+	engine::LogCapture quietLog;
+	engine::Engine engine;
+	CardContent content;
+	PlayerCardDictionary players;
+	GameControl *control = nullptr;
+};
+
+TEST(GamePlaySceneTest, RowsAreNamedTypedAndWired)
+{
+	GamePlayTable table;
+	table.Load(1920, 1200);
+	struct RowCase {
+		const char *path;
+		PlayerHand::HandTypes type;
+		GameControl::Players player;
+		bool swipes;
+	};
+	const RowCase rows[] = {
+		{"/player1HandManager/player1HandGroup/player1Hand", PlayerHand::HandTypes::PlayerHand,
+			GameControl::Players::Player1, true},
+		{"/player2HandManager/player2HandGroup/player2Hand", PlayerHand::HandTypes::PlayerHand,
+			GameControl::Players::Player2, true},
+		{"/player1HandManager/player1SavedAudibleGroup/player1SavedAudible",
+			PlayerHand::HandTypes::SavedAudible, GameControl::Players::Player1, false},
+		{"/player2HandManager/player2SavedAudibleGroup/player2SavedAudible",
+			PlayerHand::HandTypes::SavedAudible, GameControl::Players::Player2, false},
+		{"/draftPool1", PlayerHand::HandTypes::DraftPool, GameControl::Players::Player1, false},
+		{"/draftPool2", PlayerHand::HandTypes::DraftPool, GameControl::Players::Player2, false},
+		{"/injuryDraftPool", PlayerHand::HandTypes::DraftPool, GameControl::Players::Player1, false},
+		{"/draftDiscards", PlayerHand::HandTypes::DraftDiscards, GameControl::Players::Player1, false},
+	};
+	for(const RowCase &c : rows)
+	{
+		PlayerHand &row = table.Get<PlayerHand>(c.path);
+		EXPECT_EQ(row.handType, c.type) << c.path;
+		EXPECT_EQ(row.player, c.player) << c.path;
+		ASSERT_TRUE(row.cardTemplate.Get()) << c.path;
+		EXPECT_GT(row.GetSlot(), row.cardTemplate->GetWidth()) << c.path;
+		EXPECT_EQ(row.swipeBar.Get() != nullptr, c.swipes) << c.path;
+		EXPECT_EQ(row.leftSwipeBumper.Get() != nullptr, c.swipes) << c.path;
+		EXPECT_EQ(row.rightSwipeBumper.Get() != nullptr, c.swipes) << c.path;
+		EXPECT_GT(row.screenWidth, 0.f) << c.path << " has not started";
+		const engine::Ref<engine::SceneObject> *targets[] = {&row.normalPlayTarget, &row.audiblePlayTarget,
+			&row.saveAudibleTarget, &row.selectDefensiveAudibleTarget, &row.selectOffensiveAudibleTarget,
+			&row.injuryReplacementTarget, &row.chooseDraftPickTarget, &row.takeKneeDiscardTarget,
+			&row.discardDraftPickTarget};
+		for(std::size_t i = 0; i < std::size(targets); ++i)
+		{
+			ASSERT_TRUE(targets[i]->Get()) << c.path << " " << kNineTargets[i];
+			EXPECT_EQ(targets[i]->Get()->GetName(), kNineTargets[i]);
+			EXPECT_FALSE(targets[i]->Get()->IsActiveSelf()) << kNineTargets[i] << " shows before a drag";
+		}
+	}
+	EXPECT_TRUE(dynamic_cast<InjuryDraftPool *>(&table.Get<PlayerHand>("/injuryDraftPool")));
+	EXPECT_TRUE(dynamic_cast<DraftDiscards *>(&table.Get<PlayerHand>("/draftDiscards")));
+	EXPECT_TRUE(dynamic_cast<DraftPool *>(&table.Get<PlayerHand>("/draftPool2")));
+
+	// Each player's manager holds its two views.
+	for(int player : {1, 2})
+	{
+		std::string p = "/player" + std::to_string(player) + "HandManager";
+		HandManager &manager = table.Get<HandManager>(p);
+		EXPECT_EQ(manager.GetHandRow(), &table.Hand(player));
+		ASSERT_TRUE(manager.GetSavedAudibleRow());
+		EXPECT_EQ(manager.GetSavedAudibleRow()->handType, PlayerHand::HandTypes::SavedAudible);
+		EXPECT_TRUE(manager.viewAudibleButton.Get());
+		EXPECT_TRUE(manager.viewHandButton.Get());
+		EXPECT_TRUE(manager.canvasScaler.Get());
+	}
+}
+
+TEST(GamePlaySceneTest, DecksHoldEnoughSlotsUnderTheirStoredNames)
+{
+	GamePlayTable table;
+	table.Load(1920, 1200);
+	struct DeckCase {
+		const char *name;
+		int leastSlots;
+	};
+	// A team deck takes a whole team and its draft picks; the play deck every free agent and
+	// every non-star player; the action piles every action card.
+	CardContent shipped = CardContentLoader::Load(GRIDIRON_SOURCE_DIR "/content");
+	int freeAgentsAndNonStars = 0;
+	for(const PlayerCard &card : shipped.playerCards)
+		freeAgentsAndNonStars += card.teamId == TeamInfo::Teams::FreeAgents
+								 || (!card.star && card.teamId != TeamInfo::Teams::Solitaire);
+	const int actionCards = static_cast<int>(shipped.actionCards.size());
+	const DeckCase decks[] = {{"player1Deck", 20}, {"player2Deck", 20}, {"player1Discards", 20},
+		{"player2Discards", 20}, {"player1InPlayDiscards", 20}, {"player2InPlayDiscards", 20},
+		{"player1SavedAudibleDeck", 1}, {"player2SavedAudibleDeck", 1}, {"actionDeck", actionCards},
+		{"actionDeckDiscards", actionCards}, {"playDeck", freeAgentsAndNonStars}, {"injuredPlayerDeck", 1}};
+	for(const DeckCase &c : decks)
+	{
+		Deck &deck = table.Get<Deck>(std::string("/") + c.name);
+		EXPECT_GE(static_cast<int>(deck.cards.size()), c.leastSlots) << c.name;
+		EXPECT_EQ(deck.GetCardCount(), 0) << c.name;
+		EXPECT_EQ(deck.GetTopCardIdx(), -1) << c.name << ": a slot shows before the deck is built";
+		for(std::size_t i = 0; i < deck.cards.size(); ++i)
+			ASSERT_TRUE(deck.cards[i]->GetComponent<DeckCard>()) << c.name << " slot " << i;
+	}
+	EXPECT_TRUE(dynamic_cast<TeamDeck *>(&table.Get<Deck>("/player1Deck")));
+	EXPECT_TRUE(dynamic_cast<PlayDeck *>(&table.Get<Deck>("/playDeck")));
+	EXPECT_TRUE(dynamic_cast<ActionDeck *>(&table.Get<Deck>("/actionDeck")));
+	EXPECT_TRUE(dynamic_cast<InPlayDiscards *>(&table.Get<Deck>("/player2InPlayDiscards")));
+	// The decks deal into their children: a team deck into its player's hand, the action
+	// deck onto its discards.
+	EXPECT_EQ(table.Get<Deck>("/player1Deck").childDeck.Get(), &table.Hand(1).GetObject());
+	EXPECT_EQ(table.Get<Deck>("/player2Deck").childDeck.Get(), &table.Hand(2).GetObject());
+	EXPECT_EQ(table.Get<Deck>("/actionDeck").childDeck.Get(), &table.Object("/actionDeckDiscards"));
+}
+
+TEST(GamePlaySceneTest, TenCardsNeedTheSwipeBarOnlyWhereTheViewIsNarrow)
+{
+	struct Case {
+		int width;
+		int height;
+		bool tenNeedBar;
+	};
+	for(Case c : {Case{1600, 1200, true}, Case{1920, 1200, true}, Case{2400, 1200, false}})
+	{
+		SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+		GamePlayTable fresh;
+		fresh.Load(c.width, c.height);
+		fresh.WireRows();
+		PlayerHand &hand = fresh.Hand(1);
+		fresh.Deal(hand, 1, 10);
+		EXPECT_EQ(hand.swipeBar->IsActiveSelf(), c.tenNeedBar);
+		const engine::Camera &camera = *engine::Camera::Main(fresh.engine);
+		float bottom = camera.GetObject().WorldPosition().y - camera.orthographicSize;
+		float half = hand.cardTemplate->GetHeight() / 2.f;
+		for(const auto &card : hand.cards)
+		{
+			engine::Vec3 at = card->GetObject().WorldPosition();
+			EXPECT_GE(at.y - half, bottom) << "a card below the view";
+			EXPECT_LT(at.y + half, hand.swipeBar->WorldPosition().y) << "the bar lies above the cards";
+			if(!c.tenNeedBar)
+			{
+				EXPECT_LE(std::abs(at.x) + hand.cardTemplate->GetWidth() / 2.f, camera.ViewWidth() / 2.f);
+			}
+		}
+		// Fourteen cards never fit: the bar spans the row.
+		fresh.Deal(hand, 11, 4);
+		ASSERT_TRUE(hand.swipeBar->IsActiveSelf());
+		EXPECT_NEAR(hand.swipeBar->LocalScale().x * 10.f, 14.f * hand.GetSlot(), 1e-3);
+		EXPECT_LT(hand.swipeBar->WorldPosition().y, -camera.orthographicSize / 4.f)
+			<< "the bar belongs to the hand";
+	}
+}
+
+}  // namespace
+}  // namespace gridiron
