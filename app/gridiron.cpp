@@ -37,6 +37,10 @@ int main(int argc, char **argv)
 
 	engine::SdlApp::Options options;
 	options.contentRoot = contentRoot;
+	// The notices slide in from a distance that mixes window pixels with canvas units; below
+	// about 1520 pixels of width they would show before they slide, so open at the canvas's size.
+	options.width = 1920;
+	options.height = 1200;
 	options.run = parsed.options;
 	engine::SdlApp::OpenResult opened = engine::SdlApp::Open(engine, options);
 	if(!opened.app)

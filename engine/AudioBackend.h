@@ -2,7 +2,7 @@
 // What plays sound: the SDL2_mixer backend in the app, the RecordingAudioBackend headless and
 // in tests. Audio sources talk to it in voices: each play of a clip is one voice, which runs
 // until its clip ends (never, when looped) or it is stopped. Clips are named by their key, the
-// file's path under content/sounds/.
+// file's path under content/audio/.
 //
 // Each Engine has one backend (AudioBackend::Of): the one installed, or else a
 // RecordingAudioBackend, which plays nothing. Install it before anything plays: voices

@@ -1,5 +1,5 @@
 // AudioClip.h
-// A sound as scenes name it: the key of its file under content/sounds/ ("whistle.wav"), and
+// A sound as scenes name it: the key of its file under content/audio/ ("whistle.wav"), and
 // its length in seconds once it has been loaded through the engine's audio backend. An empty
 // key is no clip: playing it does nothing.
 #pragma once
@@ -15,7 +15,7 @@ class Engine;
 class AudioClip {
 public:
 	// The folder under the content root that keys are relative to.
-	static constexpr const char *kFolder = "sounds/";
+	static constexpr const char *kFolder = "audio/";
 
 	AudioClip() = default;
 	explicit AudioClip(std::string key)

@@ -1,6 +1,6 @@
 // AudioClipField.h
 // Audio clips as component fields of scene files: a clip is given by its key, the file's
-// path under content/sounds/ ("whistle.wav"); an empty string is no clip. Include
+// path under content/audio/ ("whistle.wav"); an empty string is no clip. Include
 // this where a component with an AudioClip field is registered.
 #pragma once
 

@@ -1,6 +1,6 @@
 // MixerAudioBackend.h
 // The audio backend of the app: SDL2_mixer. Every clip is decoded once into a chunk (WAV or
-// Ogg Vorbis under content/sounds/) and every voice plays on a mixer channel of its own: a
+// Ogg Vorbis under content/audio/) and every voice plays on a mixer channel of its own: a
 // one-shot takes a free channel (the channel count doubles when none is free, so one-shots
 // never cut each other off), a looped voice loops its channel until stopped, and a voice's
 // volume is its channel's. A channel that has finished may be reused by a later voice; the

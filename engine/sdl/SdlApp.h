@@ -42,7 +42,7 @@ public:
 		// The window's size in points.
 		int width = 1280;
 		int height = 800;
-		// The folder that holds scenes/, sounds/ and the textures.
+		// The folder that holds scenes/, audio/ and the textures.
 		std::filesystem::path contentRoot;
 		SdlRunOptions run;
 	};

@@ -182,7 +182,7 @@ TEST_F(AudioTest, EmptyAndMissingClipsPlayNothing)
 	EXPECT_FALSE(known.Duration());
 	EXPECT_TRUE(known.Load(engine));
 	EXPECT_EQ(known.Duration(), 2.);
-	EXPECT_EQ(known.ContentPath(), "sounds/whistle.wav");
+	EXPECT_EQ(known.ContentPath(), "audio/whistle.wav");
 	AudioClip gone("gone.wav");
 	EXPECT_FALSE(gone.Load(engine));
 	EXPECT_FALSE(gone.Duration());

@@ -58,11 +58,11 @@ protected:
 	{
 		UseHeadlessDrivers();
 		root = std::filesystem::temp_directory_path() / ("gridiron-mixer-" + std::to_string(getpid()));
-		std::filesystem::create_directories(root / "sounds");
+		std::filesystem::create_directories(root / "audio");
 		// Long enough that the dummy driver, which plays in real time, cannot finish them while
 		// a slow run of the test is still looking.
-		WriteTone(root / "sounds" / "beep.wav", 5.);
-		WriteTone(root / "sounds" / "crowd.wav", 5.);
+		WriteTone(root / "audio" / "beep.wav", 5.);
+		WriteTone(root / "audio" / "crowd.wav", 5.);
 	}
 	void TearDown() override { std::filesystem::remove_all(root); }
 

@@ -1,8 +1,7 @@
 // SoundAudioDiskTest.cpp
 // The sound-effect player through SDL2_mixer on SDL's disk audio driver, which writes what the
 // device would play to a file: an id with a clip writes sound, an id without one writes only
-// silence. The shipped clips are read from content/audio, under the sounds folder that the
-// backend looks in. The driver plays in real time, so each run lasts a fraction of a second.
+// silence. The shipped clips are read from content/audio. The driver plays in real time, so each run lasts a fraction of a second.
 #include "table/SoundAudio.h"
 
 #include "engine/AudioBackend.h"
@@ -39,8 +38,6 @@ protected:
 	{
 		root = std::filesystem::temp_directory_path() / ("gridiron-disk-audio-" + std::to_string(getpid()));
 		std::filesystem::create_directories(root);
-		std::filesystem::create_symlink(
-			std::filesystem::path(GRIDIRON_SOURCE_DIR) / "content" / "audio", root / "sounds");
 	}
 	void TearDown() override
 	{
@@ -59,7 +56,7 @@ protected:
 		setenv("SDL_DISKAUDIOFILE", (root / file).c_str(), 1);
 		{
 			engine::Engine engine;
-			engine::MixerAudioBackend::OpenResult opened = engine::MixerAudioBackend::Open(root);
+			engine::MixerAudioBackend::OpenResult opened = engine::MixerAudioBackend::Open(std::filesystem::path(GRIDIRON_SOURCE_DIR) / "content");
 			if(!opened.backend)
 			{
 				ADD_FAILURE() << opened.error;
