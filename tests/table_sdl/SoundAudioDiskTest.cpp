@@ -1,7 +1,8 @@
 // SoundAudioDiskTest.cpp
 // The sound-effect player through SDL2_mixer on SDL's disk audio driver, which writes what the
 // device would play to a file: an id with a clip writes sound, an id without one writes only
-// silence. The shipped clips are read from content/audio. The driver plays in real time, so each run lasts a fraction of a second.
+// silence. The shipped clips are read from content/audio. The driver plays in real time, so
+// each run lasts a fraction of a second.
 #include "table/SoundAudio.h"
 
 #include "engine/AudioBackend.h"
@@ -56,7 +57,8 @@ protected:
 		setenv("SDL_DISKAUDIOFILE", (root / file).c_str(), 1);
 		{
 			engine::Engine engine;
-			engine::MixerAudioBackend::OpenResult opened = engine::MixerAudioBackend::Open(std::filesystem::path(GRIDIRON_SOURCE_DIR) / "content");
+			engine::MixerAudioBackend::OpenResult opened =
+				engine::MixerAudioBackend::Open(std::filesystem::path(GRIDIRON_SOURCE_DIR) / "content");
 			if(!opened.backend)
 			{
 				ADD_FAILURE() << opened.error;
