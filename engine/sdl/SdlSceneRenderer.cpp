@@ -98,6 +98,8 @@ void SdlSceneRenderer::DrawWorld(const Camera &camera)
 		quads.begin(), quads.end(), [](const auto &a, const auto &b) { return a.first.z > b.first.z; });
 
 	float pixelsPerUnit = camera.viewport.height * height / camera.ViewHeight();
+	std::vector<SDL_Vertex> vertices;
+	std::vector<int> indices;
 	constexpr float kRadians = std::numbers::pi_v<float> / 180.f;
 	for(const auto &[position, quad] : quads)
 	{
@@ -116,19 +118,53 @@ void SdlSceneRenderer::DrawWorld(const Camera &camera)
 		float c = std::cos(euler.z * kRadians);
 		float s = std::sin(euler.z * kRadians);
 		SDL_Color tint = Tint(quad->color, quad->RenderedAlpha());
-		const float corners[4][2] = {{-1.f, 1.f}, {1.f, 1.f}, {1.f, -1.f}, {-1.f, -1.f}};
-		const float uvs[4][2] = {{0.f, 0.f}, {1.f, 0.f}, {1.f, 1.f}, {0.f, 1.f}};
-		SDL_Vertex vertices[4];
-		for(int k = 0; k < 4; ++k)
+		SDL_Texture *texture = textures.Get(quad->VisibleTexture());
+		// SDL 2's software renderer crashes on a large textured quad that is turned (a card
+		// turned in the chooser): upside down it is drawn as a copy flipped both ways, and
+		// turned by other angles as a grid of cells at most kMaxQuadCell pixels across.
+		float halfTurns = euler.z / 180.f;
+		float wholeHalfTurns = std::round(halfTurns);
+		bool squareToTheView = std::abs(halfTurns - wholeHalfTurns) < 1e-4f;
+		if(texture && squareToTheView && std::fmod(std::abs(wholeHalfTurns), 2.f) == 1.f)
 		{
-			float x = corners[k][0] * halfWidth;
-			float y = corners[k][1] * halfHeight;
-			vertices[k].position = {cx + x * c - y * s, cy - (x * s + y * c)};
-			vertices[k].color = tint;
-			vertices[k].tex_coord = {uvs[k][0], uvs[k][1]};
+			SDL_FRect target{cx - halfWidth, cy - halfHeight, 2.f * halfWidth, 2.f * halfHeight};
+			if(target.w > 0.f && target.h > 0.f)
+			{
+				SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+				SDL_SetTextureAlphaMod(texture, tint.a);
+				SDL_RenderCopyExF(renderer, texture, nullptr, &target, 0., nullptr,
+					static_cast<SDL_RendererFlip>(SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL));
+				SDL_SetTextureColorMod(texture, 255, 255, 255);
+				SDL_SetTextureAlphaMod(texture, 255);
+			}
+			continue;
 		}
-		const int indices[6] = {0, 1, 2, 0, 2, 3};
-		SDL_RenderGeometry(renderer, textures.Get(quad->VisibleTexture()), vertices, 4, indices, 6);
+		int cells = 1;
+		if(texture && !squareToTheView)
+			cells =
+				std::clamp(static_cast<int>(std::ceil(2.f * std::max(halfWidth, halfHeight) / kMaxQuadCell)),
+					1, kMaxQuadCells);
+		vertices.clear();
+		indices.clear();
+		for(int row = 0; row <= cells; ++row)
+			for(int column = 0; column <= cells; ++column)
+			{
+				float u = static_cast<float>(column) / static_cast<float>(cells);
+				float v = static_cast<float>(row) / static_cast<float>(cells);
+				float x = (2.f * u - 1.f) * halfWidth;
+				float y = (1.f - 2.f * v) * halfHeight;
+				vertices.push_back({{cx + x * c - y * s, cy - (x * s + y * c)}, tint, {u, v}});
+			}
+		for(int row = 0; row < cells; ++row)
+			for(int column = 0; column < cells; ++column)
+			{
+				int topLeft = row * (cells + 1) + column;
+				int bottomLeft = topLeft + cells + 1;
+				indices.insert(indices.end(),
+					{topLeft, topLeft + 1, bottomLeft + 1, topLeft, bottomLeft + 1, bottomLeft});
+			}
+		SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
+			indices.data(), static_cast<int>(indices.size()));
 	}
 	SDL_RenderSetClipRect(renderer, nullptr);
 }

@@ -35,6 +35,10 @@ class SdlSceneRenderer {
 public:
 	static constexpr Color kBackground{40, 44, 52, 255};
 	static constexpr int kTextKeepFrames = 120;
+	// A world quad turned by an angle other than whole half turns is drawn as a grid of cells
+	// of at most this many pixels across (and at most this many cells a side).
+	static constexpr float kMaxQuadCell = 256.f;
+	static constexpr int kMaxQuadCells = 16;
 
 	SdlSceneRenderer(Engine &engine, SDL_Renderer *renderer, SdlTextureCache &textures, SdlFontCache &fonts);
 	~SdlSceneRenderer();

@@ -1,0 +1,149 @@
+// TextureGeneratorSdlTest.cpp
+// Pictures painted at run time by the SDL backend: a key that a generator serves is painted
+// once into a texture of the generator's size (shapes where they were asked for, half turns,
+// transparent corners, text), a declined key falls back to the file of that key, and a
+// generator that throws leaves the placeholder and one log line. Probed after drawing the
+// texture over the whole window.
+#include "engine/sdl/SdlTextureCache.h"
+
+#include "engine/Engine.h"
+#include "engine/LogCapture.h"
+#include "engine/Painter.h"
+#include "engine/TextureGenerators.h"
+#include "engine/sdl/SdlFontCache.h"
+#include "engine/sdl/SdlWindow.h"
+#include "tests/engine_sdl/SdlTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string_view>
+
+namespace engine {
+namespace {
+
+constexpr int kSize = 100;
+constexpr Color kRed{255, 0, 0, 255};
+constexpr Color kBlue{0, 0, 255, 255};
+constexpr Color kGreen{0, 255, 0, 255};
+constexpr Color kWhite{255, 255, 255, 255};
+const Rgb kGrey{60, 60, 60};
+
+class TextureGeneratorSdlTest : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		UseHeadlessDrivers();
+		window = SdlWindow::Open(engine, {"generator test", kSize, kSize, false}).window;
+		ASSERT_NE(window, nullptr);
+		cache = std::make_unique<SdlTextureCache>(window->Renderer(), std::filesystem::temp_directory_path());
+		cache->SetGenerators(&TextureGenerators::Of(engine), &fonts);
+	}
+
+	// Draws the texture of key over a grey window and reads the pixel at x, y.
+	Rgb Probe(std::string_view key, int x, int y)
+	{
+		SDL_Renderer *renderer = window->Renderer();
+		SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(kGrey.r), static_cast<Uint8>(kGrey.g),
+			static_cast<Uint8>(kGrey.b), 255);
+		SDL_RenderClear(renderer);
+		SDL_RenderCopy(renderer, cache->Get(key), nullptr, nullptr);
+		return ReadPixel(renderer, x, y);
+	}
+
+	Engine engine;
+	std::unique_ptr<SdlWindow> window;
+	SdlFontCache fonts;
+	std::unique_ptr<SdlTextureCache> cache;
+};
+
+TEST_F(TextureGeneratorSdlTest, PaintsShapesWhereTheyWereAskedForOncePerKey)
+{
+	int painted = 0;
+	TextureGenerators::Of(engine).Register("Painted", kSize, kSize, [&](Painter &painter, std::string_view) {
+		++painted;
+		painter.FillRoundedRect({0, 0, 100, 100}, 30, kRed);
+		painter.FillCircle(75, 25, 15, kBlue);
+		// A rectangle at the top left, turned about the centre, lands at the bottom right.
+		painter.BeginHalfTurn({0, 0, 100, 100});
+		painter.FillRect({10, 10, 20, 20}, kGreen);
+		painter.EndHalfTurn();
+		painter.Line(10, 50, 90, 50, 6, kWhite);
+		return true;
+	});
+	SDL_Texture *texture = cache->Get("Painted1");
+	ASSERT_NE(texture, nullptr);
+	EXPECT_FALSE(cache->IsPlaceholder(texture));
+	int width = 0;
+	int height = 0;
+	SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+	EXPECT_EQ(width, kSize);
+	EXPECT_EQ(height, kSize);
+
+	EXPECT_TRUE(Near(Probe("Painted1", 30, 80), {255, 0, 0}));
+	EXPECT_TRUE(Near(Probe("Painted1", 75, 25), {0, 0, 255}));
+	EXPECT_TRUE(Near(Probe("Painted1", 80, 80), {0, 255, 0}));
+	EXPECT_TRUE(Near(Probe("Painted1", 20, 20), {255, 0, 0}))
+		<< "the turned rectangle stayed at the top left";
+	EXPECT_TRUE(Near(Probe("Painted1", 50, 50), {255, 255, 255}));
+	EXPECT_TRUE(Near(Probe("Painted1", 50, 55), {255, 0, 0})) << "the line is thicker than asked";
+	// The rounded corner leaves the picture transparent there.
+	EXPECT_TRUE(Near(Probe("Painted1", 1, 1), kGrey));
+	EXPECT_EQ(painted, 1) << "a key is painted once and kept";
+}
+
+TEST_F(TextureGeneratorSdlTest, TextIsDrawnInItsRectAndTurnedUpsideDown)
+{
+	// A block of full-width characters fills its rectangle's left part; turned, the right part.
+	auto ink = [](Painter &painter, bool turn) {
+		painter.FillRect({0, 0, 100, 100}, kWhite);
+		if(turn)
+			painter.BeginHalfTurn({0, 0, 100, 100});
+		painter.Text({0, 30, 100, 40}, "\u2588\u2588", {"DejaVuSans", 40, {0, 0, 0, 255}, TextAlign::Left});
+		return true;
+	};
+	TextureGenerators::Of(engine).Register(
+		"Upright", kSize, kSize, [&](Painter &painter, std::string_view) { return ink(painter, false); });
+	TextureGenerators::Of(engine).Register(
+		"Turned", kSize, kSize, [&](Painter &painter, std::string_view) { return ink(painter, true); });
+	EXPECT_TRUE(Near(Probe("Upright", 10, 50), {0, 0, 0}, 40));
+	EXPECT_TRUE(Near(Probe("Upright", 95, 50), {255, 255, 255}));
+	EXPECT_TRUE(Near(Probe("Turned", 90, 50), {0, 0, 0}, 40));
+	EXPECT_TRUE(Near(Probe("Turned", 5, 50), {255, 255, 255}));
+	EXPECT_TRUE(Near(Probe("Turned", 50, 5), {255, 255, 255}));
+}
+
+TEST_F(TextureGeneratorSdlTest, DeclinedKeysLoadTheirFileAndFailuresDrawThePlaceholder)
+{
+	TextureGenerators::Of(engine).Register("Card", kSize, kSize, [](Painter &, std::string_view key) {
+		if(key == "CardBroken")
+			throw std::runtime_error("no such card");
+		return false;
+	});
+	LogCapture log;
+	// Declined: the cache looks for the file, which is missing, and says so.
+	SDL_Texture *declined = cache->Get("CardNoFile");
+	EXPECT_TRUE(cache->IsPlaceholder(declined));
+	EXPECT_TRUE(log.Contains("cannot load the texture \"CardNoFile\""));
+	// Failed: the placeholder and the generator's message, once however often it is asked for.
+	EXPECT_TRUE(cache->IsPlaceholder(cache->Get("CardBroken")));
+	cache->Get("CardBroken");
+	EXPECT_EQ(
+		log.Count("SdlTextureCache.Get() - cannot paint the texture \"CardBroken\": no such card; drawing a "
+				  "placeholder"),
+		1);
+	EXPECT_TRUE(Near(
+		Probe("CardBroken", 50, 50), {SdlTextureCache::kPlaceholderRed, SdlTextureCache::kPlaceholderGreen,
+										 SdlTextureCache::kPlaceholderBlue}));
+	// After a failure the renderer draws into the window again.
+	SDL_SetRenderDrawColor(window->Renderer(), 0, 255, 0, 255);
+	SDL_RenderClear(window->Renderer());
+	EXPECT_TRUE(Near(ReadPixel(window->Renderer(), 5, 5), {0, 255, 0}));
+}
+
+}  // namespace
+}  // namespace engine
