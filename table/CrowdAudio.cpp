@@ -7,7 +7,6 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Ref.h"
 #include "engine/RoutineHandle.h"
-#include "engine/SceneObject.h"
 #include "table/SoundAudio.h"
 
 namespace gridiron {
@@ -82,13 +81,6 @@ const engine::AudioClip *CrowdAudio::GetClip(Sounds soundToPlay) const
 	return nullptr;
 }
 
-engine::AudioSource &CrowdAudio::GetSource()
-{
-	if(auto *source = GetObject().GetComponent<engine::AudioSource>())
-		return *source;
-	return GetObject().AddComponent<engine::AudioSource>();
-}
-
 std::unique_ptr<engine::Component> CrowdAudio::Clone() const
 {
 	auto copy = std::make_unique<CrowdAudio>(*this);
@@ -96,27 +88,10 @@ std::unique_ptr<engine::Component> CrowdAudio::Clone() const
 	return copy;
 }
 
-void CrowdAudio::Awake()
-{
-	GetSource();
-}
-
 void CrowdAudio::Start()
 {
-	float effects = SoundAudio::ReadStoredVolume(GetEngine(), SoundAudio::kVolumeKey, "CrowdAudio.Start()");
+	float effects = ReadStoredVolume(GetEngine(), SoundAudio::kVolumeKey, "CrowdAudio.Start()");
 	GetSource().SetVolume(effects * preferredAudioVolume);
-}
-
-float CrowdAudio::TakeRestingVolume()
-{
-	// A fade cut short by a new one would leave its halfway volume as the new resting level.
-	if(fade.IsPlaying())
-	{
-		fade.Kill();
-		return restingVolume;
-	}
-	restingVolume = GetSource().Volume();
-	return restingVolume;
 }
 
 }  // namespace gridiron

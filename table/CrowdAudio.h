@@ -2,22 +2,17 @@
 #pragma once
 
 #include "engine/AudioClip.h"
-#include "engine/Component.h"
 #include "engine/Task.h"
-#include "engine/TweenHandle.h"
+#include "table/AudioPlayer.h"
 
 #include <memory>
-
-namespace engine {
-class AudioSource;
-}  // namespace engine
 
 namespace gridiron {
 
 // The crowd under the play: one loop on the crowd source of its own object, at its share of
 // the stored effects volume. Fading it in while it already plays does not restart it: only its
 // volume dips and rises. Its routines run on its own object, like the music's.
-class CrowdAudio : public engine::Component {
+class CrowdAudio : public AudioPlayer {
 public:
 	enum class Sounds { None = 0, CrowdLoop = 1 };
 	// The fade between two different loops.
@@ -33,8 +28,6 @@ public:
 
 	// The clip of an id, or nullptr.
 	const engine::AudioClip *GetClip(Sounds soundToPlay) const;
-	// The crowd source of this object (added when the scene gave it none).
-	engine::AudioSource &GetSource();
 
 	std::unique_ptr<Component> Clone() const override;
 
@@ -43,16 +36,7 @@ public:
 	float preferredAudioVolume = 0.1f;  // the crowd's share of the effects volume
 
 protected:
-	void Awake() override;
 	void Start() override;
-
-private:
-	// The volume the source rests at between fades; a fade that replaces a running one keeps
-	// the first one's (the running fade is killed).
-	float TakeRestingVolume();
-
-	engine::TweenHandle fade;  // the volume fade in progress
-	float restingVolume = 0.f;
 };
 
 }  // namespace gridiron

@@ -5,14 +5,8 @@
 #include "engine/AudioSource.h"
 #include "engine/AudioTweens.h"
 #include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/RoutineHandle.h"
-#include "engine/SceneObject.h"
-#include "table/SoundAudio.h"
-
-#include <charconv>
-#include <string>
 
 namespace gridiron {
 
@@ -26,13 +20,6 @@ const engine::ComponentRegistry::Registration<MusicAudio> kMusicAudioType("Music
 		.Field("currentClip", &MusicAudio::currentClip, kSoundNames)
 		.Field("preferredAudioVolume", &MusicAudio::preferredAudioVolume);
 });
-
-std::string FormatReal(float value)
-{
-	char digits[64];
-	auto result = std::to_chars(digits, digits + sizeof(digits), value, std::chars_format::fixed);
-	return result.ec == std::errc() ? std::string(digits, result.ptr) : std::string("?");
-}
 
 }  // namespace
 
@@ -88,13 +75,6 @@ const engine::AudioClip *MusicAudio::GetClip(Sounds soundToPlay) const
 	return nullptr;
 }
 
-engine::AudioSource &MusicAudio::GetSource()
-{
-	if(auto *source = GetObject().GetComponent<engine::AudioSource>())
-		return *source;
-	return GetObject().AddComponent<engine::AudioSource>();
-}
-
 std::unique_ptr<engine::Component> MusicAudio::Clone() const
 {
 	auto copy = std::make_unique<MusicAudio>(*this);
@@ -102,15 +82,9 @@ std::unique_ptr<engine::Component> MusicAudio::Clone() const
 	return copy;
 }
 
-void MusicAudio::Awake()
-{
-	GetSource();
-}
-
 void MusicAudio::Start()
 {
-	preferredAudioVolume = SoundAudio::ReadStoredVolume(GetEngine(), kVolumeKey, "MusicAudio.Start()");
-	engine::Log::Write("musicVolume = " + FormatReal(preferredAudioVolume));
+	preferredAudioVolume = ReadAndLogStoredVolume(kVolumeKey, "MusicAudio.Start()");
 	GetSource().SetVolume(preferredAudioVolume);
 }
 

@@ -2,16 +2,11 @@
 #pragma once
 
 #include "engine/AudioClip.h"
-#include "engine/Component.h"
 #include "engine/Task.h"
-#include "engine/TweenHandle.h"
+#include "table/AudioPlayer.h"
 
 #include <memory>
 #include <string_view>
-
-namespace engine {
-class AudioSource;
-}  // namespace engine
 
 namespace gridiron {
 
@@ -19,7 +14,7 @@ namespace gridiron {
 // plays once, not looped: asking for it while it plays changes nothing, and after it has ended
 // it starts again from the beginning. Its routines run on its own object, so that starting the
 // song while the source is idle can cancel a fade or play still pending there.
-class MusicAudio : public engine::Component {
+class MusicAudio : public AudioPlayer {
 public:
 	enum class Sounds { None = 0, ThemeSong = 1 };
 	// The stored setting of the music volume.
@@ -35,8 +30,6 @@ public:
 
 	// The clip of an id, or nullptr.
 	const engine::AudioClip *GetClip(Sounds soundToPlay) const;
-	// The music source of this object (added when the scene gave it none).
-	engine::AudioSource &GetSource();
 
 	std::unique_ptr<Component> Clone() const override;
 
@@ -45,11 +38,7 @@ public:
 	float preferredAudioVolume = 1.f;   // the music setting
 
 protected:
-	void Awake() override;
 	void Start() override;
-
-private:
-	engine::TweenHandle fade;  // the volume fade in progress
 };
 
 }  // namespace gridiron

@@ -5,18 +5,12 @@
 #include "engine/AudioSource.h"
 #include "engine/AudioTweens.h"
 #include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/PreferenceStore.h"
 #include "engine/Ref.h"
 #include "engine/RoutineHandle.h"
-#include "engine/SceneObject.h"
-#include "engine/TweenHandle.h"
 #include "engine/Wait.h"
 
 #include <array>
-#include <charconv>
-#include <cmath>
 #include <utility>
 
 namespace gridiron {
@@ -55,14 +49,6 @@ const engine::ComponentRegistry::Registration<SoundAudio> kSoundAudioType("Sound
 		.Handler("PlayButtonSound", &SoundAudio::PlayButtonSound);
 });
 
-// A real as the log writes it: the shortest decimal that reads back the same, no exponent.
-std::string FormatReal(float value)
-{
-	char digits[64];
-	auto result = std::to_chars(digits, digits + sizeof(digits), value, std::chars_format::fixed);
-	return result.ec == std::errc() ? std::string(digits, result.ptr) : std::string("?");
-}
-
 }  // namespace
 
 std::string SoundAudio::GetSoundName(Sounds sound)
@@ -83,27 +69,6 @@ const engine::EnumNames<SoundAudio::Sounds> &SoundAudio::SoundNames()
 		return built;
 	}();
 	return names;
-}
-
-float SoundAudio::ReadStoredVolume(engine::Engine &engine, std::string_view key, const char *caller)
-{
-	if(!engine.HasStore())
-		return 1.f;
-	float stored = engine.Store().GetFloat(key, 1.f);
-	if(std::isnan(stored))
-	{
-		engine::Log::Write(
-			std::string(caller) + " - stored " + std::string(key) + " is not a number; using 1");
-		return 1.f;
-	}
-	if(stored < 0.f || stored > 1.f)
-	{
-		float bounded = stored < 0.f ? 0.f : 1.f;
-		engine::Log::Write(std::string(caller) + " - stored " + std::string(key) + " " + FormatReal(stored)
-						   + " is outside 0..1; using " + FormatReal(bounded));
-		return bounded;
-	}
-	return stored;
 }
 
 void SoundAudio::Play(Sounds soundToPlay)
@@ -254,13 +219,6 @@ const engine::AudioClip *SoundAudio::GetClip(Sounds soundToPlay) const
 	return clip->IsEmpty() ? nullptr : clip;
 }
 
-engine::AudioSource &SoundAudio::GetSource()
-{
-	if(auto *source = GetObject().GetComponent<engine::AudioSource>())
-		return *source;
-	return GetObject().AddComponent<engine::AudioSource>();
-}
-
 std::unique_ptr<engine::Component> SoundAudio::Clone() const
 {
 	auto copy = std::make_unique<SoundAudio>(*this);
@@ -268,28 +226,9 @@ std::unique_ptr<engine::Component> SoundAudio::Clone() const
 	return copy;
 }
 
-void SoundAudio::Awake()
-{
-	GetSource();
-}
-
 void SoundAudio::Start()
 {
-	float volume = ReadStoredVolume(GetEngine(), kVolumeKey, "SoundAudio.Start()");
-	engine::Log::Write("effectsVolume = " + FormatReal(volume));
-	GetSource().SetVolume(volume);
-}
-
-float SoundAudio::TakeRestingVolume()
-{
-	// A fade cut short by a new one would leave its halfway volume as the new resting level.
-	if(fade.IsPlaying())
-	{
-		fade.Kill();
-		return restingVolume;
-	}
-	restingVolume = GetSource().Volume();
-	return restingVolume;
+	GetSource().SetVolume(ReadAndLogStoredVolume(kVolumeKey, "SoundAudio.Start()"));
 }
 
 }  // namespace gridiron

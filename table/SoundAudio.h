@@ -4,19 +4,13 @@
 #include "core/DeckSoundPlayer.h"
 #include "core/TeamInfo.h"
 #include "engine/AudioClip.h"
-#include "engine/Component.h"
 #include "engine/FieldCodec.h"
 #include "engine/Task.h"
-#include "engine/TweenHandle.h"
+#include "table/AudioPlayer.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
-
-namespace engine {
-class AudioSource;
-class Engine;
-}  // namespace engine
 
 namespace gridiron {
 
@@ -24,7 +18,7 @@ namespace gridiron {
 // object, at the stored effects volume. Only the first sixteen ids have clip slots; the
 // others name moments that are silent by design, so asking for them plays nothing and says
 // nothing. One-shots never cut each other off. It is also the card-drop sound of the decks.
-class SoundAudio : public engine::Component, public DeckSoundPlayer {
+class SoundAudio : public AudioPlayer, public DeckSoundPlayer {
 public:
 	enum class Sounds {
 		None = 0,
@@ -84,10 +78,6 @@ public:
 	static std::string GetSoundName(Sounds sound);
 	static const engine::EnumNames<Sounds> &SoundNames();
 
-	// A stored volume setting (0 to 1, default 1). A damaged value (not a number, or outside
-	// 0..1) is reported once and read as the default or the nearest bound.
-	static float ReadStoredVolume(engine::Engine &engine, std::string_view key, const char *caller);
-
 	// Playing effects.
 	void Play(Sounds soundToPlay);
 	void PlayButtonSound();
@@ -100,8 +90,6 @@ public:
 
 	// Clips: the slot of an id, or nullptr for an id without one or an empty slot.
 	const engine::AudioClip *GetClip(Sounds soundToPlay) const;
-	// The effects source of this object (added when the scene gave it none).
-	engine::AudioSource &GetSource();
 
 	std::unique_ptr<Component> Clone() const override;
 
@@ -124,16 +112,7 @@ public:
 	engine::AudioClip bell;
 
 protected:
-	void Awake() override;
 	void Start() override;
-
-private:
-	// The volume the effects source rests at between fades; a fade that replaces a running
-	// one keeps the first one's (the running fade is killed).
-	float TakeRestingVolume();
-
-	engine::TweenHandle fade;  // the volume fade in progress
-	float restingVolume = 0.f;
 };
 
 }  // namespace gridiron
