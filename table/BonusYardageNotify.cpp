@@ -16,10 +16,6 @@ namespace gridiron {
 
 namespace {
 
-// How far, in canvas units, the text panels and the action card slide in from the left.
-constexpr float kPanelSlide = 340.f;
-constexpr float kCardSlide = 1500.f;
-
 const engine::ComponentRegistry::Registration<BonusYardageNotify> kBonusYardageNotifyType(
 	"BonusYardageNotify", [](auto &type) {
 		type.Field("gameControl", &BonusYardageNotify::gameControl)
@@ -80,12 +76,12 @@ engine::Task<> BonusYardageNotify::ShowDialog(
 	const double slide = slideOutTime;
 	co_await Stages::SlideNoticeIn(notice);
 	co_await engine::Seconds(pause);
-	co_await Stages::SlideInFromLeft(self->fieldPositionPanel, kPanelSlide, slide);
+	co_await Stages::SlideInFromLeft(self->fieldPositionPanel, Stages::kPanelSlide, slide);
 	co_await engine::Seconds(pause);
-	co_await Stages::SlideInFromLeft(self->actionCardPanel, kCardSlide, 2. * slide);
+	co_await Stages::SlideInFromLeft(self->actionCardPanel, Stages::kCardSlide, 2. * slide);
 	co_await Stages::FadeHighlighter(
 		self->actionCardRunHighlighter, self->actionCardPassHighlighter, playType, self->fadeOutDuration);
-	co_await Stages::SlideInFromLeft(self->playerPanel, kPanelSlide, 2. * slide);
+	co_await Stages::SlideInFromLeft(self->playerPanel, Stages::kPanelSlide, 2. * slide);
 	co_await engine::Seconds(pause);
 	co_await Stages::SlideNoticeOut(notice, self->gameControl);
 }

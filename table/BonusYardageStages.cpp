@@ -45,22 +45,6 @@ engine::Color BonusYardageStages::OffenceColor(const GameControl &control)
 	return TeamInfo::GetTeamBackgroundColor(control.GetTeam(control.GetOffensiveTeam()));
 }
 
-std::string BonusYardageStages::PlayTypeName(PlayerCard::PlayType playType)
-{
-	switch(playType)
-	{
-	case PlayerCard::PlayType::Run:
-		return "Run";
-	case PlayerCard::PlayType::Pass:
-		return "Pass";
-	case PlayerCard::PlayType::Maul:
-		return "Maul";
-	case PlayerCard::PlayType::None:
-		break;
-	}
-	return "None";
-}
-
 engine::Task<> BonusYardageStages::SlideInFromLeft(
 	engine::Ref<engine::SceneObject> panel, float distance, double duration)
 {

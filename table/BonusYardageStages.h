@@ -22,6 +22,10 @@ class GameControl;
 // own slide in and out.
 class BonusYardageStages {
 public:
+	// How far, in canvas units, the text panels and the action card slide in from the left.
+	static constexpr float kPanelSlide = 340.f;
+	static constexpr float kCardSlide = 1500.f;
+
 	// A text panel's first child carries its background; its label lies among its children.
 	static void SetPanelColor(const engine::Ref<engine::SceneObject> &panel, engine::Color color);
 	static void SetPanelText(const engine::Ref<engine::SceneObject> &panel, const std::string &text);
@@ -29,8 +33,6 @@ public:
 	static void SetShown(const engine::Ref<engine::Image> &image, bool shown);
 	// The offence's team colour.
 	static engine::Color OffenceColor(const GameControl &control);
-	// The name of a play type as the notices print it.
-	static std::string PlayTypeName(PlayerCard::PlayType playType);
 
 	// Shows the panel and brings it from `distance` units left of its place back to it.
 	static engine::Task<> SlideInFromLeft(

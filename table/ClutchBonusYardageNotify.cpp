@@ -2,6 +2,7 @@
 #include "table/ClutchBonusYardageNotify.h"
 
 #include "core/ActionCardDictionary.h"
+#include "core/CardContentNames.h"
 #include "core/GameControl.h"
 #include "core/PlayerCardDictionary.h"
 #include "engine/ComponentRegistry.h"
@@ -13,10 +14,6 @@
 namespace gridiron {
 
 namespace {
-
-// How far, in canvas units, the text panels and the action card slide in from the left.
-constexpr float kPanelSlide = 340.f;
-constexpr float kCardSlide = 1500.f;
 
 const engine::ComponentRegistry::Registration<ClutchBonusYardageNotify> kClutchBonusYardageNotifyType(
 	"ClutchBonusYardageNotify", [](auto &type) {
@@ -69,14 +66,14 @@ engine::Task<> ClutchBonusYardageNotify::ShowDialog(int actionCardId, PlayerCard
 	const double slide = slideOutTime;
 	co_await Stages::SlideNoticeIn(notice);
 	co_await engine::Seconds(pause);
-	co_await Stages::SlideInFromLeft(self->titlePanel, kPanelSlide, slide);
+	co_await Stages::SlideInFromLeft(self->titlePanel, Stages::kPanelSlide, slide);
 	co_await engine::Seconds(pause);
-	co_await Stages::SlideInFromLeft(self->playerYardsPanel, kPanelSlide, slide);
+	co_await Stages::SlideInFromLeft(self->playerYardsPanel, Stages::kPanelSlide, slide);
 	co_await engine::Seconds(pause);
-	co_await Stages::SlideInFromLeft(self->actionCardPanel, kCardSlide, 2. * slide);
+	co_await Stages::SlideInFromLeft(self->actionCardPanel, Stages::kCardSlide, 2. * slide);
 	co_await Stages::FadeHighlighter(
 		self->actionCardRunHighlighter, self->actionCardPassHighlighter, playType, self->fadeOutDuration);
-	co_await Stages::SlideInFromLeft(self->clutchBonusPanel, kPanelSlide, 2. * slide);
+	co_await Stages::SlideInFromLeft(self->clutchBonusPanel, Stages::kPanelSlide, 2. * slide);
 	co_await engine::Seconds(pause);
 	co_await Stages::SlideNoticeOut(notice, self->gameControl);
 }
@@ -84,7 +81,8 @@ engine::Task<> ClutchBonusYardageNotify::ShowDialog(int actionCardId, PlayerCard
 std::string ClutchBonusYardageNotify::GetPlayerYardsString(
 	const std::string &cardName, int baseYards, PlayerCard::PlayType playType)
 {
-	return cardName + " " + std::to_string(baseYards) + " yard " + BonusYardageStages::PlayTypeName(playType);
+	return cardName + " " + std::to_string(baseYards) + " yard "
+		   + std::string(CardContentNames::Name(playType));
 }
 
 std::string ClutchBonusYardageNotify::GetClutchBonusString(int clutchBonusYards)

@@ -1,6 +1,7 @@
 // NextPlayNotify.cpp
 #include "table/NextPlayNotify.h"
 
+#include "core/CardContentNames.h"
 #include "core/CardPile.h"
 #include "core/PlayerCardDictionary.h"
 #include "engine/ComponentRegistry.h"
@@ -53,22 +54,6 @@ void ColourBackground(engine::SceneObject &panel, engine::Color colour)
 		image->color = colour;
 }
 
-const char *PlayTypeName(PlayerCard::PlayType type)
-{
-	switch(type)
-	{
-	case PlayerCard::PlayType::Run:
-		return "Run";
-	case PlayerCard::PlayType::Pass:
-		return "Pass";
-	case PlayerCard::PlayType::Maul:
-		return "Maul";
-	case PlayerCard::PlayType::None:
-		break;
-	}
-	return "None";
-}
-
 }  // namespace
 
 engine::Task<> NextPlayNotify::ShowDialog()
@@ -114,7 +99,7 @@ engine::Task<> NextPlayNotify::ShowDialog()
 	{
 		lastPlay.SetActive(true);
 		SetPanelText(*lastPlayPanel,
-			std::string("Last play was a ") + PlayTypeName(control.GetPrevOffensivePlay(offence)));
+			"Last play was a " + std::string(CardContentNames::Name(control.GetPrevOffensivePlay(offence))));
 	}
 
 	const bool overtime = control.gameState == GameControl::GameStates::Overtime;
