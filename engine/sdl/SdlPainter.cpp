@@ -9,14 +9,11 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <numbers>
 #include <vector>
 
 namespace engine {
 
 namespace {
-
-constexpr float kTurn = 2.f * std::numbers::pi_v<float>;
 
 SDL_Color ToSdl(Color color)
 {
@@ -56,6 +53,8 @@ SdlPainter::SdlPainter(SDL_Renderer *renderer, SdlFontCache &fonts, int width, i
 	, renderer(renderer)
 	, fonts(fonts)
 {}
+
+SdlPainter::~SdlPainter() = default;
 
 SdlPainter::PaintResult SdlPainter::PaintTexture(SDL_Renderer *renderer, SdlFontCache &fonts,
 	const TextureGenerators::Generator &generator, std::string_view key)
@@ -106,47 +105,25 @@ void SdlPainter::DoFillRect(const PaintRect &rect, Color color)
 
 void SdlPainter::DoFillRoundedRect(const PaintRect &rect, float radius, Color color)
 {
-	if(radius <= 0.f)
-	{
-		DoFillRect(rect, color);
-		return;
-	}
-	// Each corner's quarter arc, clockwise on the y-down picture from the top-left corner.
-	const int perCorner = kCurveSegments / 4;
-	const float centres[4][2] = {{rect.x + radius, rect.y + radius}, {rect.Right() - radius, rect.y + radius},
-		{rect.Right() - radius, rect.Bottom() - radius}, {rect.x + radius, rect.Bottom() - radius}};
-	std::vector<float> points;
-	points.reserve(2 * (4 * (perCorner + 1) + 2));
-	points.push_back(rect.CentreX());
-	points.push_back(rect.CentreY());
-	for(int corner = 0; corner < 4; ++corner)
-		for(int step = 0; step <= perCorner; ++step)
-		{
-			float angle = kTurn
-						  * (0.5f + 0.25f * static_cast<float>(corner)
-							  + 0.25f * static_cast<float>(step) / static_cast<float>(perCorner));
-			points.push_back(centres[corner][0] + radius * std::cos(angle));
-			points.push_back(centres[corner][1] + radius * std::sin(angle));
-		}
-	// Closing the outline: the left side runs from the last corner back to the first.
-	points.push_back(points[2]);
-	points.push_back(points[3]);
-	FillFan(points.data(), static_cast<int>(points.size() / 2), color);
+	FillSpans(rect, color, [&](float y) {
+		// How far the row is inside the corner's quarter circle, from the straight edges.
+		float fromTop = y - rect.y;
+		float fromBottom = rect.Bottom() - y;
+		float intoCorner = radius - std::min(fromTop, fromBottom);
+		if(intoCorner <= 0.f)
+			return 0.f;
+		return radius - std::sqrt(std::max(0.f, radius * radius - intoCorner * intoCorner));
+	});
 }
 
 void SdlPainter::DoFillEllipse(const PaintRect &rect, Color color)
 {
-	std::vector<float> points;
-	points.reserve(2 * (kCurveSegments + 2));
-	points.push_back(rect.CentreX());
-	points.push_back(rect.CentreY());
-	for(int step = 0; step <= kCurveSegments; ++step)
-	{
-		float angle = kTurn * static_cast<float>(step) / static_cast<float>(kCurveSegments);
-		points.push_back(rect.CentreX() + 0.5f * rect.width * std::cos(angle));
-		points.push_back(rect.CentreY() + 0.5f * rect.height * std::sin(angle));
-	}
-	FillFan(points.data(), static_cast<int>(points.size() / 2), color);
+	const float halfWidth = 0.5f * rect.width;
+	const float halfHeight = 0.5f * rect.height;
+	FillSpans(rect, color, [&](float y) {
+		float across = (y - rect.CentreY()) / halfHeight;
+		return halfWidth - halfWidth * std::sqrt(std::max(0.f, 1.f - across * across));
+	});
 }
 
 void SdlPainter::DoLine(float x1, float y1, float x2, float y2, float thickness, Color color)
@@ -204,8 +181,35 @@ void SdlPainter::DoText(const PaintRect &rect, std::string_view text, const Text
 		x = rect.Right() - static_cast<float>(width);
 	SDL_FRect target{x, rect.CentreY() - 0.5f * static_cast<float>(height), static_cast<float>(width),
 		static_cast<float>(height)};
-	SDL_RenderCopyExF(renderer, glyphs, nullptr, &target, turned ? 180. : 0., nullptr, SDL_FLIP_NONE);
+	// Upside down is flipped both ways, which renderers do without a rotation.
+	SDL_RenderCopyExF(renderer, glyphs, nullptr, &target, 0., nullptr,
+		turned ? static_cast<SDL_RendererFlip>(SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL) : SDL_FLIP_NONE);
 	SDL_DestroyTexture(glyphs);
+}
+
+template <class Inset>
+void SdlPainter::FillSpans(const PaintRect &rect, Color color, Inset inset)
+{
+	// One row of pixels at a time, each as wide as the shape at the row's middle: rows meet
+	// without gaps or overlaps, which triangles do not in the software renderer.
+	spans.clear();
+	const float top = std::floor(rect.y);
+	const float bottom = std::ceil(rect.Bottom());
+	for(float row = top; row < bottom; row += 1.f)
+	{
+		float y0 = std::max(row, rect.y);
+		float y1 = std::min(row + 1.f, rect.Bottom());
+		if(y1 <= y0)
+			continue;
+		float side = inset(0.5f * (y0 + y1));
+		float width = rect.width - 2.f * side;
+		if(width > 0.f)
+			spans.push_back({rect.x + side, y0, width, y1 - y0});
+	}
+	if(spans.empty())
+		return;
+	SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+	SDL_RenderFillRectsF(renderer, spans.data(), static_cast<int>(spans.size()));
 }
 
 void SdlPainter::FillFan(const float *points, int count, Color color)

@@ -1,6 +1,7 @@
 // SdlPainter.h
 // The Painter of the window backend: paints with the SDL renderer into its current target
-// (a target texture), shapes as filled triangles and texts with SDL2_ttf's blended glyphs.
+// (a target texture), curved shapes as rows of pixels, lines as filled quads and texts with
+// SDL2_ttf's blended glyphs.
 // PaintTexture makes the whole picture of one generated key: a transparent target texture
 // of the generator's size, painted and handed back, with the renderer's target, draw colour
 // and blend mode as they were before.
@@ -11,7 +12,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+struct SDL_FRect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -21,9 +24,6 @@ class SdlFontCache;
 
 class SdlPainter : public Painter {
 public:
-	// Triangles per full turn of a curve; enough for a smooth edge at card size.
-	static constexpr int kCurveSegments = 64;
-
 	struct PaintResult {
 		// The picture, owned by the caller; null when nothing was made.
 		SDL_Texture *texture = nullptr;
@@ -34,6 +34,7 @@ public:
 	};
 
 	SdlPainter(SDL_Renderer *renderer, SdlFontCache &fonts, int width, int height);
+	~SdlPainter() override;
 
 	// The generated picture of key (see the header comment). A generator that throws makes
 	// no picture: its message comes back in error.
@@ -48,11 +49,16 @@ protected:
 	void DoText(const PaintRect &rect, std::string_view text, const TextStyle &style, bool turned) override;
 
 private:
+	// A filled shape as rows of pixels, each row inset from the rectangle's sides by
+	// inset(row's middle y).
+	template <class Inset>
+	void FillSpans(const PaintRect &rect, Color color, Inset inset);
 	// A filled convex outline as a triangle fan about its first point.
 	void FillFan(const float *points, int count, Color color);
 
 	SDL_Renderer *renderer;
 	SdlFontCache &fonts;
+	std::vector<SDL_FRect> spans;  // reused by every FillSpans
 };
 
 }  // namespace engine
