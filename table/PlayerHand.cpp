@@ -13,7 +13,9 @@
 #include "engine/QuadRenderer.h"
 #include "engine/RigidBody.h"
 #include "engine/Wait.h"
+#include "table/CardDrag.h"
 #include "table/HandLayout.h"
+#include "table/ZoomDialog.h"
 
 #include <algorithm>
 #include <array>
@@ -150,6 +152,8 @@ DeckCard &PlayerHand::CreateNewCard(int cardId, const std::string &cardName)
 	card->cardId = cardId;
 	object.SetName(cardName);
 	card->cardDictionary = playerDictionary;
+	if(auto *drag = object.GetComponent<CardDrag>())
+		drag->playerHand = *this;
 	return *card;
 }
 
@@ -366,8 +370,11 @@ bool PlayerHand::IsZoomEnabled() const
 
 void PlayerHand::Zoom(int selectedCardId)
 {
-	engine::Log::Write("PlayerHand.Zoom() - the card chooser is not on the table yet; card "
-					   + std::to_string(selectedCardId) + " of " + Name() + " stays unzoomed");
+	if(ZoomDialog *chooser = ZoomDialog::Find(GetObject(), gameControl.Get()))
+		chooser->ShowDialogForRow(*this, selectedCardId);
+	else
+		engine::Log::Write("PlayerHand.Zoom() - no card chooser in the scene; card "
+						   + std::to_string(selectedCardId) + " of " + Name() + " stays unzoomed");
 }
 
 void PlayerHand::Start()

@@ -127,8 +127,8 @@ public:
 	void Save() const;
 	engine::Task<> Restore();
 
-	// Tap to zoom: the row's switch and no blocking dialog. The card chooser is not on the
-	// table yet, so Zoom only writes a line.
+	// Tap to zoom: the row's switch and no blocking dialog; Zoom opens the scene's card
+	// chooser in the mode of the row's kind and the phase (one line when there is none).
 	bool IsZoomEnabled() const override;
 	void Zoom(int selectedCardId) override;
 

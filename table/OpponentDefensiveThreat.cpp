@@ -1,0 +1,44 @@
+// OpponentDefensiveThreat.cpp
+#include "table/OpponentDefensiveThreat.h"
+
+#include "core/PlayerCardDictionary.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/QuadRenderer.h"
+#include "engine/SceneObject.h"
+
+#include <stdexcept>
+
+namespace gridiron {
+
+namespace {
+
+const engine::ComponentRegistry::Registration<OpponentDefensiveThreat> kOpponentDefensiveThreatType(
+	"OpponentDefensiveThreat", [](auto &) {});
+
+}  // namespace
+
+void OpponentDefensiveThreat::SetCard(int cardId)
+{
+	engine::SceneObject &object = GetObject();
+	if(cardId <= 0)
+	{
+		object.SetActive(false);
+		return;
+	}
+	if(!playerDictionary)
+		throw std::logic_error(
+			"OpponentDefensiveThreat.SetCard() - " + object.GetName() + " has no card dictionary");
+	if(auto *quad = object.GetComponent<engine::QuadRenderer>())
+	{
+		quad->texture = playerDictionary->GetFace(cardId);
+		quad->faceUp = true;
+	}
+	object.SetActive(true);
+}
+
+std::unique_ptr<engine::Component> OpponentDefensiveThreat::Clone() const
+{
+	return std::make_unique<OpponentDefensiveThreat>(*this);
+}
+
+}  // namespace gridiron

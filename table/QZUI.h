@@ -1,0 +1,29 @@
+// QZUI.h
+#pragma once
+
+#include "core/DeckUIRoot.h"
+#include "engine/Component.h"
+
+#include <array>
+#include <memory>
+#include <string_view>
+
+namespace gridiron {
+
+// The UI root of the table: the canvas object whose direct children are the in-game dialogs
+// and notices. Any shown child blocks card drags and taps, except the few panels named here
+// that leave the cards in play while they are up (scoreboard copies, audible and draft
+// helpers, tutorial hints, the team-to-play banner).
+class QZUI : public engine::Component, public DeckUIRoot {
+public:
+	static constexpr std::array<std::string_view, 9> kExemptNames = {"TempScoreboard", "AudiblePrompt",
+		"CancelAudibleDialog", "DropDraftPickTooltip", "EndAudibleSavePhaseDialog", "TutorialCardPlayNotify2",
+		"TutorialScriptedDialog2", "TeamToPlayNotify", "DraftDiscardsDialog"};
+
+	// Whether a shown child with a name outside the exempt list is open.
+	bool IsUIDialogActive() const override;
+
+	std::unique_ptr<Component> Clone() const override;
+};
+
+}  // namespace gridiron
