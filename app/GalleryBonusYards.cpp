@@ -6,23 +6,15 @@
 // "+20" badge beside it.
 #include "app/Gallery.h"
 
-#include "core/ActionCardDictionary.h"
-#include "core/CardContentLoader.h"
+#include "app/GalleryFixture.h"
 #include "core/GameControl.h"
-#include "core/PlayerCardDictionary.h"
-#include "core/TeamCardPile.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
-#include "engine/TextureGenerators.h"
 #include "engine/Wait.h"
 #include "table/BonusYardageNotify.h"
-#include "table/CardFaceTextures.h"
 #include "table/ClutchBonusYardageNotify.h"
 #include "table/ClutchWarning.h"
-
-#include <memory>
-#include <stdexcept>
 
 namespace gridiron {
 
@@ -30,45 +22,12 @@ namespace {
 
 constexpr const char *kSceneName = "dialogs/BonusYardage";
 
-class FixturePile : public TeamCardPile {
-public:
-	explicit FixturePile(TeamInfo::Teams team)
-		: team(team)
-	{}
-	int GetCardCount() const override { return 20; }
-	TeamInfo::Teams GetTeam() const override { return team; }
-
-private:
-	TeamInfo::Teams team;
-};
-
-// The cards and decks of the pieces; they live as long as the process, as the card pictures
-// read the dictionaries whenever they are painted.
-struct Fixture {
-	PlayerCardDictionary players;
-	ActionCardDictionary actions;
-	FixturePile deck1{TeamInfo::Teams::Dallas};
-	FixturePile deck2{TeamInfo::Teams::SanFrancisco};
-};
-
-Fixture &TheFixture(const std::filesystem::path &contentRoot)
-{
-	static std::unique_ptr<Fixture> fixture;
-	if(!fixture)
-	{
-		CardContent content = CardContentLoader::Load(contentRoot);
-		fixture = std::make_unique<Fixture>(Fixture{CardContentLoader::MakePlayerCardDictionary(content),
-			CardContentLoader::MakeActionCardDictionary(content)});
-	}
-	return *fixture;
-}
-
 // Kept across the load: wires the loaded notices to a match controller and shows one of them,
 // again and again.
 class BonusYardsPiece : public engine::Component {
 public:
-	BonusYardsPiece(Fixture &fixture, bool clutch)
-		: fixture(fixture)
+	BonusYardsPiece(GalleryFixture::Cards &cards, bool clutch)
+		: cards(cards)
 		, clutch(clutch)
 	{}
 
@@ -80,24 +39,24 @@ private:
 	{
 		co_await engine::Until([this] { return GetEngine().Scenes().ActiveSceneName() == kSceneName; });
 		engine::Scene &scene = GetEngine().Scenes().ActiveScene();
-		GameControl &control = scene.CreateObject("GameControl").AddComponent<GameControl>();
-		control.playerDictionary = &fixture.players;
-		control.actionCardDictionary = &fixture.actions;
-		control.player1Deck = &fixture.deck1;
-		control.player2Deck = &fixture.deck2;
+		GameControl &control = GalleryFixture::AddControl(scene);
+		control.playerDictionary = &cards.players;
+		control.actionCardDictionary = &cards.actions;
+		control.player1Deck = &deck1;
+		control.player2Deck = &deck2;
 		// The offence is the team not to move.
 		control.activeTeam = clutch ? GameControl::Players::Player2 : GameControl::Players::Player1;
 		engine::Ref<GameControl> controlRef(control);
-		auto *bonus = Require(scene, "BonusCanvas/BonusYardageNotify")->GetComponent<BonusYardageNotify>();
-		auto *clutchBonus =
-			Require(scene, "BonusCanvas/ClutchBonusYardageNotify")->GetComponent<ClutchBonusYardageNotify>();
-		bonus->actionCardDictionary = clutchBonus->actionCardDictionary = &fixture.actions;
-		bonus->playerCardDictionary = clutchBonus->playerCardDictionary = &fixture.players;
-		bonus->gameControl = clutchBonus->gameControl = controlRef;
+		auto &bonus = GalleryFixture::Require<BonusYardageNotify>(scene, "BonusCanvas/BonusYardageNotify");
+		auto &clutchBonus =
+			GalleryFixture::Require<ClutchBonusYardageNotify>(scene, "BonusCanvas/ClutchBonusYardageNotify");
+		bonus.actionCardDictionary = clutchBonus.actionCardDictionary = &cards.actions;
+		bonus.playerCardDictionary = clutchBonus.playerCardDictionary = &cards.players;
+		bonus.gameControl = clutchBonus.gameControl = controlRef;
 		if(clutch)
-			Require(scene, "TableCanvas/ClutchWarning")->GetComponent<ClutchWarning>()->Show(20);
-		engine::Ref<BonusYardageNotify> bonusRef(*bonus);
-		engine::Ref<ClutchBonusYardageNotify> clutchRef(*clutchBonus);
+			GalleryFixture::Require<ClutchWarning>(scene, "TableCanvas/ClutchWarning").Show(20);
+		engine::Ref<BonusYardageNotify> bonusRef(bonus);
+		engine::Ref<ClutchBonusYardageNotify> clutchRef(clutchBonus);
 		while(true)
 		{
 			if(clutch)
@@ -108,25 +67,18 @@ private:
 		}
 	}
 
-	static engine::SceneObject *Require(const engine::Scene &scene, const char *path)
-	{
-		engine::SceneObject *found = scene.Find(path, true);
-		if(!found)
-			throw std::runtime_error(std::string("GalleryBonusYards - the scene has no ") + path);
-		return found;
-	}
-
-	Fixture &fixture;
+	GalleryFixture::Cards &cards;
 	bool clutch;
+	GalleryFixture::Pile deck1{TeamInfo::Teams::Dallas, 20};
+	GalleryFixture::Pile deck2{TeamInfo::Teams::SanFrancisco, 20};
 };
 
 void BuildPiece(engine::Engine &engine, const std::filesystem::path &contentRoot, bool clutch)
 {
-	Fixture &fixture = TheFixture(contentRoot);
-	CardFaceTextures::Register(engine::TextureGenerators::Of(engine), fixture.players, fixture.actions);
+	GalleryFixture::Cards &cards = GalleryFixture::ShippedCards(engine, contentRoot);
 	engine::SceneObject &driver = engine.Scenes().ActiveScene().CreateObject("GalleryBonusYards");
 	engine.Scenes().KeepAcrossLoads(driver);
-	driver.AddComponent<BonusYardsPiece>(fixture, clutch);
+	driver.AddComponent<BonusYardsPiece>(cards, clutch);
 	engine.Scenes().LoadScene(kSceneName);
 }
 

@@ -2,11 +2,9 @@
 // The drive summary of San Francisco after eight drives, slid in (at rest from 1 s on).
 #include "app/Gallery.h"
 
+#include "app/GalleryFixture.h"
 #include "core/GameControl.h"
-#include "core/TeamCardPile.h"
-#include "engine/Engine.h"
 #include "engine/Scene.h"
-#include "engine/SceneObject.h"
 #include "table/DriveSummaryNotify.h"
 
 #include <vector>
@@ -15,22 +13,10 @@ namespace gridiron {
 
 namespace {
 
-class GalleryTeamDeck : public TeamCardPile {
-public:
-	explicit GalleryTeamDeck(TeamInfo::Teams team)
-		: team(team)
-	{}
-	int GetCardCount() const override { return 15; }
-	TeamInfo::Teams GetTeam() const override { return team; }
-
-private:
-	TeamInfo::Teams team;
-};
-
 class DriveSummaryGalleryDriver : public engine::Component {
 public:
-	GalleryTeamDeck team1{TeamInfo::Teams::SanFrancisco};
-	GalleryTeamDeck team2{TeamInfo::Teams::NewEngland};
+	GalleryFixture::Pile team1{TeamInfo::Teams::SanFrancisco, 15};
+	GalleryFixture::Pile team2{TeamInfo::Teams::NewEngland, 15};
 	DriveSummaryNotify *notify = nullptr;
 	GameControl *control = nullptr;
 
@@ -53,16 +39,12 @@ protected:
 
 void BuildDriveSummary(engine::Engine &engine, const std::filesystem::path &)
 {
-	engine.Scenes().LoadScene("dialogs/DriveSummary");
-	engine.Scenes().ApplyPendingLoad();
-	engine::Scene &scene = engine.Scenes().ActiveScene();
-	engine::SceneObject &object = scene.CreateObject("GameControl");
-	GameControl &control = object.AddComponent<GameControl>();
-	DriveSummaryGalleryDriver &driver = object.AddComponent<DriveSummaryGalleryDriver>();
+	engine::Scene &scene = GalleryFixture::LoadNow(engine, "dialogs/DriveSummary");
+	GameControl &control = GalleryFixture::AddControl(scene);
+	auto &driver = control.GetObject().AddComponent<DriveSummaryGalleryDriver>();
 	control.player1Deck = &driver.team1;
 	control.player2Deck = &driver.team2;
-	DriveSummaryNotify &notify =
-		*scene.Find("Canvas/DriveSummaryNotify", true)->GetComponent<DriveSummaryNotify>();
+	auto &notify = GalleryFixture::Require<DriveSummaryNotify>(scene, "Canvas/DriveSummaryNotify");
 	notify.gameControl = engine::Ref<GameControl>(control);
 	driver.notify = &notify;
 	driver.control = &control;

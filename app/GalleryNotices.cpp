@@ -7,8 +7,8 @@
 // in at the left edge before it slides.
 #include "app/Gallery.h"
 
+#include "app/GalleryFixture.h"
 #include "core/GameControl.h"
-#include "core/TeamCardPile.h"
 #include "core/TeamInfo.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
@@ -41,23 +41,11 @@ constexpr float kNameHeight = 80.f;
 constexpr float kBodyHeight = 170.f;
 constexpr double kGap = 0.5;
 
-class GalleryTeamDeck : public TeamCardPile {
-public:
-	explicit GalleryTeamDeck(TeamInfo::Teams team)
-		: team(team)
-	{}
-	int GetCardCount() const override { return 15; }
-	TeamInfo::Teams GetTeam() const override { return team; }
-
-private:
-	TeamInfo::Teams team;
-};
-
 // The match controller's stand-in state and the loop that shows the notice.
 class NoticeGalleryDriver : public engine::Component {
 public:
-	GalleryTeamDeck team1{TeamInfo::Teams::SanFrancisco};
-	GalleryTeamDeck team2{TeamInfo::Teams::Chicago};
+	GalleryFixture::Pile team1{TeamInfo::Teams::SanFrancisco, 15};
+	GalleryFixture::Pile team2{TeamInfo::Teams::Chicago, 15};
 	GameControl *control = nullptr;
 	std::function<engine::Task<>()> show;
 
@@ -119,9 +107,8 @@ template <class T>
 T &BuildNotice(engine::Engine &engine, std::string name, std::string message, NoticeGalleryDriver *&driver)
 {
 	engine::Scene &scene = engine.Scenes().ActiveScene();
-	engine::SceneObject &controlObject = scene.CreateObject("GameControl");
-	GameControl &control = controlObject.AddComponent<GameControl>();
-	driver = &controlObject.AddComponent<NoticeGalleryDriver>();
+	GameControl &control = GalleryFixture::AddControl(scene);
+	driver = &control.GetObject().AddComponent<NoticeGalleryDriver>();
 	control.player1Deck = &driver->team1;
 	control.player2Deck = &driver->team2;
 	driver->control = &control;

@@ -4,13 +4,11 @@
 // gone at 3.5 s).
 #include "app/Gallery.h"
 
+#include "app/GalleryFixture.h"
 #include "core/GameControl.h"
 #include "core/PlayerCard.h"
 #include "core/PlayerCardDictionary.h"
-#include "core/TeamCardPile.h"
-#include "engine/Engine.h"
 #include "engine/Scene.h"
-#include "engine/SceneObject.h"
 #include "engine/Wait.h"
 #include "table/NextPlayNotify.h"
 #include "table/NextPlayReadings.h"
@@ -23,20 +21,6 @@ namespace gridiron {
 namespace {
 
 constexpr int kThreatCard = 1;
-
-class GalleryPile : public TeamCardPile {
-public:
-	GalleryPile(TeamInfo::Teams team, int count)
-		: team(team)
-		, count(count)
-	{}
-	int GetCardCount() const override { return count; }
-	TeamInfo::Teams GetTeam() const override { return team; }
-
-private:
-	TeamInfo::Teams team;
-	int count;
-};
 
 class GalleryReadings : public NextPlayReadings {
 public:
@@ -61,10 +45,10 @@ PlayerCard ThreatCard()
 
 class PrePlayGalleryDriver : public engine::Component {
 public:
-	GalleryPile team1{TeamInfo::Teams::SanFrancisco, 15};
-	GalleryPile team2{TeamInfo::Teams::NewEngland, 15};
-	GalleryPile inPlay1{TeamInfo::Teams::SanFrancisco, 2};
-	GalleryPile inPlay2{TeamInfo::Teams::NewEngland, 1};
+	GalleryFixture::Pile team1{TeamInfo::Teams::SanFrancisco, 15};
+	GalleryFixture::Pile team2{TeamInfo::Teams::NewEngland, 15};
+	GalleryFixture::Pile inPlay1{TeamInfo::Teams::SanFrancisco, 2};
+	GalleryFixture::Pile inPlay2{TeamInfo::Teams::NewEngland, 1};
 	GalleryReadings readings;
 	PlayerCardDictionary dictionary{std::vector<PlayerCard>{ThreatCard()}};
 	NextPlayNotify *strip = nullptr;
@@ -88,12 +72,9 @@ private:
 
 void BuildPrePlay(engine::Engine &engine, const std::filesystem::path &)
 {
-	engine.Scenes().LoadScene("dialogs/NextPlay");
-	engine.Scenes().ApplyPendingLoad();
-	engine::Scene &scene = engine.Scenes().ActiveScene();
-	engine::SceneObject &object = scene.CreateObject("GameControl");
-	GameControl &control = object.AddComponent<GameControl>();
-	PrePlayGalleryDriver &driver = object.AddComponent<PrePlayGalleryDriver>();
+	engine::Scene &scene = GalleryFixture::LoadNow(engine, "dialogs/NextPlay");
+	GameControl &control = GalleryFixture::AddControl(scene);
+	auto &driver = control.GetObject().AddComponent<PrePlayGalleryDriver>();
 	control.player1Deck = &driver.team1;
 	control.player2Deck = &driver.team2;
 	control.player1InPlay = &driver.inPlay1;
@@ -102,11 +83,11 @@ void BuildPrePlay(engine::Engine &engine, const std::filesystem::path &)
 	control.activeTeam = GameControl::Players::Player2;
 	control.player1FieldPosition = 30;
 	control.player1PrevOffPlay = PlayerCard::PlayType::Run;
-	NextPlayNotify &strip = *scene.Find("Canvas/NextPlayNotify", true)->GetComponent<NextPlayNotify>();
+	auto &strip = GalleryFixture::Require<NextPlayNotify>(scene, "Canvas/NextPlayNotify");
 	strip.gameControl = engine::Ref<GameControl>(control);
 	strip.playerDictionary = &driver.dictionary;
 	strip.readings = &driver.readings;
-	TeamToPlayNotify &banner = *scene.Find("Canvas/TeamToPlayNotify", true)->GetComponent<TeamToPlayNotify>();
+	auto &banner = GalleryFixture::Require<TeamToPlayNotify>(scene, "Canvas/TeamToPlayNotify");
 	banner.gameControl = engine::Ref<GameControl>(control);
 	driver.strip = &strip;
 	driver.banner = &banner;

@@ -7,22 +7,14 @@
 // later.
 #include "app/Gallery.h"
 
-#include "core/ActionCardDictionary.h"
-#include "core/CardContentLoader.h"
+#include "app/GalleryFixture.h"
 #include "core/GameControl.h"
 #include "core/HandRows.h"
-#include "core/PlayerCardDictionary.h"
-#include "core/TeamCardPile.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
-#include "engine/TextureGenerators.h"
 #include "engine/Wait.h"
-#include "table/CardFaceTextures.h"
 #include "table/ResolvePlayNotify.h"
-
-#include <memory>
-#include <stdexcept>
 
 namespace gridiron {
 
@@ -31,20 +23,6 @@ namespace {
 constexpr const char *kSceneName = "dialogs/ResolvePlay";
 constexpr int kOffenceCard = 7;
 constexpr int kDefenceCard = 2;
-
-class FixturePile : public TeamCardPile {
-public:
-	FixturePile(TeamInfo::Teams team, int cardCount)
-		: team(team)
-		, cardCount(cardCount)
-	{}
-	int GetCardCount() const override { return cardCount; }
-	TeamInfo::Teams GetTeam() const override { return team; }
-
-private:
-	TeamInfo::Teams team;
-	int cardCount;
-};
 
 class FixtureHand : public HandRows {
 public:
@@ -59,37 +37,22 @@ private:
 	int cards;
 };
 
-// The match state of the piece; it lives as long as the process, as the card pictures read
-// the dictionaries whenever they are painted.
+// The match state of the piece.
 struct Fixture {
-	PlayerCardDictionary players;
-	ActionCardDictionary actions;
-	FixturePile deck1{TeamInfo::Teams::NewEngland, 20};
-	FixturePile deck2{TeamInfo::Teams::SanFrancisco, 20};
-	FixturePile inPlay1{TeamInfo::Teams::NewEngland, 2};
-	FixturePile inPlay2{TeamInfo::Teams::SanFrancisco, 2};
+	GalleryFixture::Pile deck1{TeamInfo::Teams::NewEngland, 20};
+	GalleryFixture::Pile deck2{TeamInfo::Teams::SanFrancisco, 20};
+	GalleryFixture::Pile inPlay1{TeamInfo::Teams::NewEngland, 2};
+	GalleryFixture::Pile inPlay2{TeamInfo::Teams::SanFrancisco, 2};
 	FixtureHand hand1{7};
 	FixtureHand hand2{7};
 };
-
-Fixture &TheFixture(const std::filesystem::path &contentRoot)
-{
-	static std::unique_ptr<Fixture> fixture;
-	if(!fixture)
-	{
-		CardContent content = CardContentLoader::Load(contentRoot);
-		fixture = std::make_unique<Fixture>(Fixture{CardContentLoader::MakePlayerCardDictionary(content),
-			CardContentLoader::MakeActionCardDictionary(content)});
-	}
-	return *fixture;
-}
 
 // Kept across the load: wires the loaded dialog to a match controller and shows it, again
 // and again.
 class ResolvePlayPiece : public engine::Component {
 public:
-	explicit ResolvePlayPiece(Fixture &fixture)
-		: fixture(fixture)
+	explicit ResolvePlayPiece(GalleryFixture::Cards &cards)
+		: cards(cards)
 	{}
 
 protected:
@@ -100,12 +63,10 @@ private:
 	{
 		co_await engine::Until([this] { return GetEngine().Scenes().ActiveSceneName() == kSceneName; });
 		engine::Scene &scene = GetEngine().Scenes().ActiveScene();
-		engine::SceneObject *dialogObject = scene.Find("ResolvePlayCanvas/ResolvePlayNotify", true);
-		if(!dialogObject)
-			throw std::runtime_error("GalleryResolvePlay - the scene has no dialog");
-		ResolvePlayNotify &dialog = *dialogObject->GetComponent<ResolvePlayNotify>();
-		GameControl &control = scene.CreateObject("GameControl").AddComponent<GameControl>();
-		control.playerDictionary = &fixture.players;
+		auto &dialog =
+			GalleryFixture::Require<ResolvePlayNotify>(scene, "ResolvePlayCanvas/ResolvePlayNotify");
+		GameControl &control = GalleryFixture::AddControl(scene);
+		control.playerDictionary = &cards.players;
 		control.gameType = GameControl::GameType::SoloVsAI;
 		control.gameState = GameControl::GameStates::NormalPlay;
 		control.activeTeam = GameControl::Players::Player2;
@@ -120,7 +81,7 @@ private:
 		control.player1HandManager = &fixture.hand1;
 		control.player2HandManager = &fixture.hand2;
 		dialog.gameControl = engine::Ref<GameControl>(control);
-		dialog.playerDictionary = &fixture.players;
+		dialog.playerDictionary = &cards.players;
 		dialog.isOffensiveAudiblePossible = [] { return true; };
 		engine::Ref<ResolvePlayNotify> shown(dialog);
 		while(true)
@@ -131,16 +92,16 @@ private:
 		}
 	}
 
-	Fixture &fixture;
+	GalleryFixture::Cards &cards;
+	Fixture fixture;
 };
 
 void BuildResolvePlay(engine::Engine &engine, const std::filesystem::path &contentRoot)
 {
-	Fixture &fixture = TheFixture(contentRoot);
-	CardFaceTextures::Register(engine::TextureGenerators::Of(engine), fixture.players, fixture.actions);
+	GalleryFixture::Cards &cards = GalleryFixture::ShippedCards(engine, contentRoot);
 	engine::SceneObject &driver = engine.Scenes().ActiveScene().CreateObject("GalleryResolvePlay");
 	engine.Scenes().KeepAcrossLoads(driver);
-	driver.AddComponent<ResolvePlayPiece>(fixture);
+	driver.AddComponent<ResolvePlayPiece>(cards);
 	engine.Scenes().LoadScene(kSceneName);
 }
 

@@ -3,11 +3,9 @@
 // while New England leads 7-0 in the second quarter of a season game.
 #include "app/Gallery.h"
 
+#include "app/GalleryFixture.h"
 #include "core/GameControl.h"
-#include "core/TeamCardPile.h"
-#include "engine/Engine.h"
 #include "engine/Scene.h"
-#include "engine/SceneObject.h"
 #include "table/Scoreboard.h"
 #include "table/ScoreboardSeason.h"
 
@@ -16,18 +14,6 @@
 namespace gridiron {
 
 namespace {
-
-class GalleryTeamDeck : public TeamCardPile {
-public:
-	explicit GalleryTeamDeck(TeamInfo::Teams team)
-		: team(team)
-	{}
-	int GetCardCount() const override { return 15; }
-	TeamInfo::Teams GetTeam() const override { return team; }
-
-private:
-	TeamInfo::Teams team;
-};
 
 class GallerySeason : public ScoreboardSeason {
 public:
@@ -41,8 +27,8 @@ public:
 // Holds the fixture state and runs the count once the scene has started.
 class ScoreboardGalleryDriver : public engine::Component {
 public:
-	GalleryTeamDeck team1{TeamInfo::Teams::SanFrancisco};
-	GalleryTeamDeck team2{TeamInfo::Teams::NewEngland};
+	GalleryFixture::Pile team1{TeamInfo::Teams::SanFrancisco, 15};
+	GalleryFixture::Pile team2{TeamInfo::Teams::NewEngland, 15};
 	GallerySeason season;
 	Scoreboard *board = nullptr;
 	GameControl *control = nullptr;
@@ -61,18 +47,15 @@ private:
 
 void BuildScoreboard(engine::Engine &engine, const std::filesystem::path &)
 {
-	engine.Scenes().LoadScene("dialogs/Scoreboard");
-	engine.Scenes().ApplyPendingLoad();
-	engine::Scene &scene = engine.Scenes().ActiveScene();
-	engine::SceneObject &object = scene.CreateObject("GameControl");
-	GameControl &control = object.AddComponent<GameControl>();
-	ScoreboardGalleryDriver &driver = object.AddComponent<ScoreboardGalleryDriver>();
+	engine::Scene &scene = GalleryFixture::LoadNow(engine, "dialogs/Scoreboard");
+	GameControl &control = GalleryFixture::AddControl(scene);
+	auto &driver = control.GetObject().AddComponent<ScoreboardGalleryDriver>();
 	control.player1Deck = &driver.team1;
 	control.player2Deck = &driver.team2;
 	control.gameState = GameControl::GameStates::NormalPlay;
 	control.half = 1;
 	control.player2PrevOffPlay = PlayerCard::PlayType::Run;
-	Scoreboard &board = *scene.Find("Canvas/Scoreboard", true)->GetComponent<Scoreboard>();
+	auto &board = GalleryFixture::Require<Scoreboard>(scene, "Canvas/Scoreboard");
 	board.gameControl = engine::Ref<GameControl>(control);
 	board.Initialize(TeamInfo::Teams::SanFrancisco, TeamInfo::Teams::NewEngland, &driver.season);
 	board.UpdateTimeRemaining(5, 5, 1);
