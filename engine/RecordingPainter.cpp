@@ -73,7 +73,8 @@ void RecordingPainter::DoLine(float x1, float y1, float x2, float y2, float thic
 	operations.push_back(std::move(operation));
 }
 
-void RecordingPainter::DoText(const PaintRect &rect, std::string_view text, const TextStyle &style, bool turned)
+void RecordingPainter::DoText(
+	const PaintRect &rect, std::string_view text, const TextStyle &style, bool turned)
 {
 	Operation operation;
 	operation.kind = Kind::Text;

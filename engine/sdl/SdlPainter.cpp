@@ -136,8 +136,12 @@ void SdlPainter::DoLine(float x1, float y1, float x2, float y2, float thickness,
 	// Half the thickness across the line on each side.
 	float nx = -dy / length * 0.5f * thickness;
 	float ny = dx / length * 0.5f * thickness;
-	const float points[] = {x1 + nx, y1 + ny, x2 + nx, y2 + ny, x2 - nx, y2 - ny, x1 - nx, y1 - ny};
-	FillFan(points, 4, color);
+	SDL_Color tint = ToSdl(color);
+	const SDL_Vertex corners[4] = {{{x1 + nx, y1 + ny}, tint, {0.f, 0.f}},
+		{{x2 + nx, y2 + ny}, tint, {0.f, 0.f}}, {{x2 - nx, y2 - ny}, tint, {0.f, 0.f}},
+		{{x1 - nx, y1 - ny}, tint, {0.f, 0.f}}};
+	const int indices[6] = {0, 1, 2, 0, 2, 3};
+	SDL_RenderGeometry(renderer, nullptr, corners, 4, indices, 6);
 }
 
 void SdlPainter::DoText(const PaintRect &rect, std::string_view text, const TextStyle &style, bool turned)
@@ -210,26 +214,6 @@ void SdlPainter::FillSpans(const PaintRect &rect, Color color, Inset inset)
 		return;
 	SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
 	SDL_RenderFillRectsF(renderer, spans.data(), static_cast<int>(spans.size()));
-}
-
-void SdlPainter::FillFan(const float *points, int count, Color color)
-{
-	if(count < 3)
-		return;
-	std::vector<SDL_Vertex> vertices(static_cast<std::size_t>(count));
-	for(int i = 0; i < count; ++i)
-		vertices[static_cast<std::size_t>(i)] = {
-			{points[2 * i], points[2 * i + 1]}, ToSdl(color), {0.f, 0.f}};
-	std::vector<int> indices;
-	indices.reserve(static_cast<std::size_t>(3 * (count - 2)));
-	for(int i = 1; i + 1 < count; ++i)
-	{
-		indices.push_back(0);
-		indices.push_back(i);
-		indices.push_back(i + 1);
-	}
-	SDL_RenderGeometry(
-		renderer, nullptr, vertices.data(), count, indices.data(), static_cast<int>(indices.size()));
 }
 
 }  // namespace engine

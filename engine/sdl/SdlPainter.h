@@ -53,8 +53,6 @@ private:
 	// inset(row's middle y).
 	template <class Inset>
 	void FillSpans(const PaintRect &rect, Color color, Inset inset);
-	// A filled convex outline as a triangle fan about its first point.
-	void FillFan(const float *points, int count, Color color);
 
 	SDL_Renderer *renderer;
 	SdlFontCache &fonts;
