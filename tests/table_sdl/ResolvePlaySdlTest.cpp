@@ -43,10 +43,7 @@ TEST_P(ResolvePlaySdlTest, TheRevealedMatchupInPlayColours)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ResolvePlaySdlTest,
-	testing::Values(ResolvePlayWindow{1920, 1200}, ResolvePlayWindow{1600, 1200}),
-	[](const testing::TestParamInfo<ResolvePlayWindow> &info) {
-		return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-	});
+	testing::Values(DialogWindow{1920, 1200}, DialogWindow{1600, 1200}), DialogSdlScene::WindowName);
 
 }  // namespace
 }  // namespace gridiron::test

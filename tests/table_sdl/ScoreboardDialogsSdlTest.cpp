@@ -4,20 +4,15 @@
 // layout puts their team-coloured panels. The pictures stay in the temporary folder for a look.
 #include "core/GameControl.h"
 #include "core/PlayerCardDictionary.h"
-#include "core/TeamCardPile.h"
 #include "engine/Button.h"
-#include "engine/Engine.h"
 #include "engine/Image.h"
-#include "engine/MemoryStore.h"
 #include "engine/Scene.h"
-#include "engine/SceneLoader.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
 #include "engine/UIRect.h"
 #include "engine/Wait.h"
-#include "engine/sdl/SdlApp.h"
 #include "table/DriveSummaryNotify.h"
 #include "table/DriveSummaryRow.h"
 #include "table/NextPlayNotify.h"
@@ -26,13 +21,8 @@
 #include "table/Scoreboard.h"
 #include "table/TeamColors.h"
 #include "table/TeamToPlayNotify.h"
-#include "tests/engine_sdl/SdlTestSupport.h"
+#include "tests/table_sdl/DialogSdlFixture.h"
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,19 +30,6 @@ namespace gridiron::test {
 namespace {
 
 using Players = GameControl::Players;
-
-class Pile : public TeamCardPile {
-public:
-	Pile(TeamInfo::Teams team, int count)
-		: team(team)
-		, count(count)
-	{}
-	int GetCardCount() const override { return count; }
-	TeamInfo::Teams GetTeam() const override { return team; }
-
-	TeamInfo::Teams team;
-	int count;
-};
 
 class Readings : public NextPlayReadings {
 public:
@@ -67,28 +44,12 @@ engine::Task<> After(double seconds, engine::Task<> task)
 	co_await task;
 }
 
-struct WindowSize {
-	int width;
-	int height;
-};
-
-class ScoreboardDialogsSdlTest : public testing::TestWithParam<WindowSize> {
+class ScoreboardDialogsSdlTest : public DialogSdlScene {
 protected:
-	void SetUp() override
-	{
-		engine::UseHeadlessDrivers();
-		engine.SetThrowOnUnhandledFailure(true);
-		engine.SetStore(std::make_unique<engine::MemoryStore>());
-		engine::SceneLoader(std::filesystem::path(GRIDIRON_SOURCE_DIR) / "content").Install(engine);
-	}
-
 	// Loads the scene and a match controller: San Francisco (Player1) on offence at 30 yards.
 	engine::Scene &Load(const std::string &name)
 	{
-		engine.Scenes().LoadScene(name);
-		engine.Scenes().ApplyPendingLoad();
-		engine::Scene &scene = engine.Scenes().ActiveScene();
-		control = &scene.CreateObject("GameControl").AddComponent<GameControl>();
+		engine::Scene &scene = LoadWithControl(name);
 		control->player1Deck = &team1;
 		control->player2Deck = &team2;
 		control->player1InPlay = &inPlay1;
@@ -99,67 +60,10 @@ protected:
 		return scene;
 	}
 
-	// Runs the window to the time and reads the picture; the file is named after the piece.
-	void Shoot(const std::string &piece, double at)
-	{
-		const WindowSize size = GetParam();
-		file = std::filesystem::temp_directory_path()
-			   / ("gridiron-" + piece + "-" + std::to_string(size.width) + "x" + std::to_string(size.height)
-				   + ".png");
-		engine::SdlApp::Options options;
-		options.width = size.width;
-		options.height = size.height;
-		options.contentRoot = std::filesystem::path(GRIDIRON_SOURCE_DIR) / "content";
-		options.run.screenshot = file;
-		options.run.at = at;
-		engine::SdlApp::OpenResult opened = engine::SdlApp::Open(engine, options);
-		ASSERT_EQ(opened.error, "");
-		app = std::move(opened.app);
-		for(const auto &start : starts)
-			start();
-		ASSERT_EQ(app->Run(), 0);
-		picture = engine::LoadPicture(file.string());
-		ASSERT_NE(picture, nullptr);
-	}
-	void TearDown() override
-	{
-		if(picture)
-			SDL_FreeSurface(picture);
-	}
-
-	// The picture's pixel at a fraction across and up an object's screen rectangle.
-	engine::Rgb At(const engine::SceneObject &object, float across, float up) const
-	{
-		const auto area = engine::UIRect::ScreenAreaOf(object);
-		if(!area)
-			return {-1, -1, -1};
-		const int x = static_cast<int>(area->min.x + across * area->Width());
-		const int y = static_cast<int>(area->min.y + up * area->Height());
-		return engine::SurfacePixel(picture, x, picture->h - 1 - y);
-	}
-	static engine::Rgb Rgb(engine::Color colour) { return {colour.r, colour.g, colour.b}; }
-	// A colour of the given alpha drawn over black.
-	static engine::Rgb OverBlack(engine::Color colour)
-	{
-		return {colour.r * colour.a / 255, colour.g * colour.a / 255, colour.b * colour.a / 255};
-	}
-	static void ExpectNear(engine::Rgb actual, engine::Rgb expected, const std::string &what)
-	{
-		EXPECT_NEAR(actual.r, expected.r, 3) << what << ": " << actual << " against " << expected;
-		EXPECT_NEAR(actual.g, expected.g, 3) << what << ": " << actual << " against " << expected;
-		EXPECT_NEAR(actual.b, expected.b, 3) << what << ": " << actual << " against " << expected;
-	}
-
-	engine::Engine engine;
-	GameControl *control = nullptr;
-	Pile team1{TeamInfo::Teams::SanFrancisco, 15};
-	Pile team2{TeamInfo::Teams::NewEngland, 15};
-	Pile inPlay1{TeamInfo::Teams::SanFrancisco, 2};
-	Pile inPlay2{TeamInfo::Teams::NewEngland, 1};
-	std::vector<std::function<void()>> starts;
-	std::unique_ptr<engine::SdlApp> app;
-	std::filesystem::path file;
-	SDL_Surface *picture = nullptr;
+	DialogSdlPile team1{TeamInfo::Teams::SanFrancisco, 15};
+	DialogSdlPile team2{TeamInfo::Teams::NewEngland, 15};
+	DialogSdlPile inPlay1{TeamInfo::Teams::SanFrancisco, 2};
+	DialogSdlPile inPlay2{TeamInfo::Teams::NewEngland, 1};
 };
 
 TEST_P(ScoreboardDialogsSdlTest, TheScoreboardMidCountHangsFromTheTopInTeamColours)
@@ -251,10 +155,8 @@ TEST_P(ScoreboardDialogsSdlTest, TheStripAndTheBannerShowBothTeams)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScoreboardDialogsSdlTest,
-	testing::Values(WindowSize{1920, 1200}, WindowSize{1600, 1200}, WindowSize{2400, 1200}),
-	[](const testing::TestParamInfo<WindowSize> &info) {
-		return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-	});
+	testing::Values(DialogWindow{1920, 1200}, DialogWindow{1600, 1200}, DialogWindow{2400, 1200}),
+	DialogSdlScene::WindowName);
 
 }  // namespace
 }  // namespace gridiron::test
