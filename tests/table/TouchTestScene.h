@@ -8,14 +8,20 @@
 
 #include "core/HandRows.h"
 #include "engine/BoxCollider.h"
+#include "engine/Button.h"
 #include "engine/FingerScript.h"
 #include "engine/FingerSelectable.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
 #include "engine/Vec2.h"
 #include "table/CardDrag.h"
 #include "table/DraftDiscards.h"
 #include "table/DraftPool.h"
 #include "table/MatchActions.h"
 #include "table/QZUI.h"
+#include "table/UIPromptAnimations.h"
+#include "table/ZoomDialog.h"
+#include "table/ZoomDialogCardController.h"
 #include "tests/table/HandTestScene.h"
 
 #include <memory>
@@ -208,6 +214,40 @@ protected:
 		ReleaseAt(point);
 	}
 	static CardDrag &DragOf(const DeckCard &card) { return *card.GetObject().GetComponent<CardDrag>(); }
+
+	// A card chooser of `slots` slots under the UI root, hidden, each slot with its two icons,
+	// and every button and the counter it names; the match controller knows it.
+	ZoomDialog &MakeChooser(int slots)
+	{
+		engine::SceneObject &object = uiRoot.CreateChild("ZoomDialog");
+		object.AddComponent<UIPromptAnimations>();
+		auto &chooser = object.AddComponent<ZoomDialog>();
+		chooser.gameControl = control;
+		chooser.playerCardDictionary = &dictionary;
+		for(int i = 0; i < slots; ++i)
+		{
+			engine::SceneObject &slot = object.CreateChild("Slot" + std::to_string(i));
+			slot.AddComponent<engine::Image>();
+			auto &card = slot.AddComponent<ZoomDialogCardController>();
+			card.playerCardDictionary = &dictionary;
+			card.zoomInIcon = slot.CreateChild("ZoomInIcon");
+			card.zoomOutIcon = slot.CreateChild("ZoomOutIcon");
+			card.zoomOutIcon->SetActive(false);
+			slot.SetActive(false);
+			chooser.cards.emplace_back(card);
+		}
+		engine::SceneObject &counter = object.CreateChild("CardCount");
+		chooser.cardCountTxt = counter.AddComponent<engine::Text>();
+		for(auto *button : {&chooser.leftButton, &chooser.rightButton, &chooser.playNormalButton,
+				&chooser.playDefAudibleButton, &chooser.playOffAudibleButton, &chooser.saveAudibleButton,
+				&chooser.draftButton, &chooser.discardButton, &chooser.undoDiscardButton,
+				&chooser.injuryReplacementButton, &chooser.closeButton})
+			*button = object.CreateChild("Button" + std::to_string(object.ChildCount()))
+						  .AddComponent<engine::Button>();
+		object.SetActive(false);
+		control.zoomDialog = &chooser;
+		return chooser;
+	}
 
 	FakeHandRows player1Rows;
 	FakeHandRows player2Rows;
