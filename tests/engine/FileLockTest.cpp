@@ -1,5 +1,6 @@
 // Tests of the advisory lock that keeps a second running copy away from the saves.
 #include "engine/FileLock.h"
+#include "tests/engine/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -17,19 +18,8 @@ namespace fs = std::filesystem;
 
 class FileLockTest : public testing::Test {
 protected:
-	void SetUp() override
-	{
-		std::string pattern = (fs::temp_directory_path() / "gridiron-lock-XXXXXX").string();
-		ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-		directory = pattern;
-	}
-	void TearDown() override
-	{
-		std::error_code ignored;
-		fs::remove_all(directory, ignored);
-	}
-
-	fs::path directory;
+	engine::test::TempDirectory temp{"gridiron-lock"};
+	const fs::path directory = temp.Path();
 };
 
 TEST_F(FileLockTest, SecondHolderIsRefusedUntilTheFirstGoesAway)

@@ -5,6 +5,7 @@
 #include "engine/FileStore.h"
 #include "engine/LogCapture.h"
 #include "engine/SeededRandom.h"
+#include "tests/engine/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -78,9 +79,8 @@ void Replace(engine::PreferenceStore &store, const Entries &entries)
 
 TEST(FileStoreCrashTest, KilledWriterAlwaysLeavesOneWholeSnapshot)
 {
-	std::string pattern = (fs::temp_directory_path() / "gridiron-crash-XXXXXX").string();
-	ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-	fs::path directory = pattern;
+	engine::test::TempDirectory temp("gridiron-crash");
+	const fs::path &directory = temp.Path();
 	{
 		auto store = FileStore::Open(directory).store;
 		ASSERT_TRUE(store);
@@ -135,8 +135,6 @@ TEST(FileStoreCrashTest, KilledWriterAlwaysLeavesOneWholeSnapshot)
 		EXPECT_EQ(FileStore::Serialise(store->Snapshot()), FileStore::Serialise(MakeSnapshot(n)));
 		reported = n;
 	}
-	std::error_code ignored;
-	fs::remove_all(directory, ignored);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // damaged files, file modes, the data directory and the lock against a second copy.
 #include "engine/FileStore.h"
 #include "engine/LogCapture.h"
+#include "tests/engine/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -67,19 +68,6 @@ void SetAll(engine::PreferenceStore &store, const Entries &entries)
 
 class FileStoreTest : public testing::Test {
 protected:
-	void SetUp() override
-	{
-		std::string pattern = (fs::temp_directory_path() / "gridiron-filestore-XXXXXX").string();
-		ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-		directory = pattern;
-	}
-	void TearDown() override
-	{
-		std::error_code ignored;
-		fs::permissions(directory, fs::perms::owner_all, ignored);
-		fs::remove_all(directory, ignored);
-	}
-
 	std::unique_ptr<FileStore> OpenStore()
 	{
 		FileStore::OpenResult result = FileStore::Open(directory);
@@ -90,7 +78,8 @@ protected:
 	fs::path File() const { return directory / FileStore::kFileName; }
 	fs::path TempFile() const { return directory / FileStore::kTempFileName; }
 
-	fs::path directory;
+	engine::test::TempDirectory temp{"gridiron-filestore"};
+	const fs::path directory = temp.Path();
 };
 
 TEST_F(FileStoreTest, EveryKeyAndValueRoundTripsExactly)

@@ -5,6 +5,7 @@
 #include "engine/LogCapture.h"
 #include "engine/MemoryStore.h"
 #include "engine/PreferenceBatch.h"
+#include "tests/engine/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -35,30 +36,21 @@ class FileBackend {
 public:
 	FileBackend()
 	{
-		std::string pattern = (fs::temp_directory_path() / "gridiron-store-XXXXXX").string();
-		if(!::mkdtemp(pattern.data()))
-			throw std::runtime_error("mkdtemp failed");
-		directory = pattern;
-		store = engine::FileStore::Open(directory, engine::FileStore::Durability::Unsynced).store;
+		store = engine::FileStore::Open(temp.Path(), engine::FileStore::Durability::Unsynced).store;
 		if(!store)
 			throw std::runtime_error("FileStore::Open failed");
-	}
-	~FileBackend()
-	{
-		store.reset();
-		std::error_code ignored;
-		fs::remove_all(directory, ignored);
 	}
 	engine::PreferenceStore &Store() { return *store; }
 	bool HasDiskFile() const { return true; }
 	std::string DiskBytes() const
 	{
-		std::ifstream in(directory / engine::FileStore::kFileName, std::ios::binary);
+		std::ifstream in(temp.Path() / engine::FileStore::kFileName, std::ios::binary);
 		return std::string(std::istreambuf_iterator<char>(in), {});
 	}
 
 private:
-	fs::path directory;
+	engine::test::TempDirectory temp{"gridiron-store"};
+	// Closed before its directory goes.
 	std::unique_ptr<engine::FileStore> store;
 };
 
