@@ -25,6 +25,7 @@
 #include "engine/ScriptedRandom.h"
 #include "engine/Task.h"
 #include "engine/Vec3.h"
+#include "tests/core/DeckFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -119,25 +120,6 @@ public:
 	std::vector<Call> calls;
 };
 
-// Ten fixture player cards: id i has face "Face<i>"; team Dallas unless set.
-inline PlayerCardDictionary MakeFixtureCards(int count = 10)
-{
-	std::vector<PlayerCard> cards;
-	for(int id = 1; id <= count; ++id)
-	{
-		PlayerCard card;
-		card.cardId = id;
-		card.cardName = "Player " + std::to_string(id);
-		card.face = "Face" + std::to_string(id);
-		card.teamId = TeamInfo::Teams::Dallas;
-		cards.push_back(card);
-	}
-	PlayerCardDictionary dictionary(std::move(cards));
-	dictionary.back = "Back";
-	dictionary.solitaireBack = "SolitaireBack";
-	return dictionary;
-}
-
 class DeckTestScene : public testing::Test {
 protected:
 	DeckTestScene()
@@ -160,23 +142,10 @@ protected:
 	template <class DeckKind = Deck, class CardKind = DeckCard>
 	DeckKind &MakeDeck(const std::string &name, int slots, engine::Vec3 position = {})
 	{
-		engine::SceneObject &object = Scene().CreateObject(name);
-		object.SetActive(false);
-		object.SetLocalPosition(position);
-		auto &deck = object.AddComponent<DeckKind>();
-		for(int i = 0; i < slots; ++i)
-		{
-			engine::SceneObject &slot = object.CreateChild(name + "Slot" + std::to_string(i));
-			slot.SetLocalPosition({static_cast<float>(i), 0.f, 0.f});
-			slot.AddComponent<CardKind>().cardDictionary = &cards;
-			slot.AddComponent<engine::QuadRenderer>();
-			slot.AddComponent<ObjectAnimator>();
-			deck.cards.emplace_back(slot);
-		}
-		deck.gameControl = control;
+		auto &deck = MakeHiddenDeck<DeckKind, CardKind>(Scene(), name, slots, position, cards, control);
 		deck.soundAudio = sound.GetObject();
 		deck.qzUI = uiRoot.GetObject();
-		object.SetActive(true);
+		deck.GetObject().SetActive(true);
 		return deck;
 	}
 
@@ -220,14 +189,7 @@ protected:
 	// Steps until the routine is done, within a budget; returns the frames stepped.
 	int StepUntilDone(const engine::RoutineHandle &handle, double dt = 1. / 60., int budget = 2000)
 	{
-		int frames = 0;
-		while(!handle.IsDone() && frames < budget)
-		{
-			engine.Step(dt);
-			++frames;
-		}
-		EXPECT_TRUE(handle.IsDone()) << "routine still running after " << budget << " frames";
-		return frames;
+		return test::StepUntilDone(engine, handle, dt, budget);
 	}
 
 	engine::ScriptedRandom random{};

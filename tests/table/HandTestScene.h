@@ -30,6 +30,7 @@
 #include "engine/Vec3.h"
 #include "table/PlayerHand.h"
 #include "table/PlayerHandSwipe.h"
+#include "tests/core/DeckFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -69,21 +70,8 @@ inline PlayerCard::PlayType FixtureDefenceOf(int id)
 
 inline PlayerCardDictionary MakeRowFixtureCards(int count = 20)
 {
-	std::vector<PlayerCard> cards;
-	for(int id = 1; id <= count; ++id)
-	{
-		PlayerCard card;
-		card.cardId = id;
-		card.cardName = "Player " + std::to_string(id);
-		card.face = "Face" + std::to_string(id);
-		card.teamId = TeamInfo::Teams::Dallas;
-		card.defensivePlays.defensivePlayType = FixtureDefenceOf(id);
-		cards.push_back(card);
-	}
-	PlayerCardDictionary dictionary(std::move(cards));
-	dictionary.back = "Back";
-	dictionary.solitaireBack = "SolitaireBack";
-	return dictionary;
+	return MakeFixtureCards(count,
+		[](PlayerCard &card) { card.defensivePlays.defensivePlayType = FixtureDefenceOf(card.cardId); });
 }
 
 class HandTestScene : public testing::Test {
@@ -172,21 +160,8 @@ protected:
 	// A deck of `slots` slots one unit apart, at the position.
 	Deck &MakeDeck(const std::string &name, int slots, engine::Vec3 position = {})
 	{
-		engine::SceneObject &object = Scene().CreateObject(name);
-		object.SetActive(false);
-		object.SetLocalPosition(position);
-		auto &deck = object.AddComponent<Deck>();
-		for(int i = 0; i < slots; ++i)
-		{
-			engine::SceneObject &slot = object.CreateChild(name + "Slot" + std::to_string(i));
-			slot.SetLocalPosition({static_cast<float>(i), 0.f, 0.f});
-			slot.AddComponent<DeckCard>().cardDictionary = &dictionary;
-			slot.AddComponent<engine::QuadRenderer>();
-			slot.AddComponent<ObjectAnimator>();
-			deck.cards.emplace_back(slot);
-		}
-		deck.gameControl = control;
-		object.SetActive(true);
+		Deck &deck = MakeHiddenDeck(Scene(), name, slots, position, dictionary, control);
+		deck.GetObject().SetActive(true);
 		return deck;
 	}
 
@@ -257,14 +232,7 @@ protected:
 	// Steps until the routine is done, within a budget; returns the frames stepped.
 	int StepUntilDone(const engine::RoutineHandle &handle, int budget = 2000)
 	{
-		int frames = 0;
-		while(!handle.IsDone() && frames < budget)
-		{
-			engine.Step(kFrame);
-			++frames;
-		}
-		EXPECT_TRUE(handle.IsDone()) << "routine still running after " << budget << " frames";
-		return frames;
+		return test::StepUntilDone(engine, handle, kFrame, budget);
 	}
 
 	// Keeps the rows' diagnostic lines out of the test output.
