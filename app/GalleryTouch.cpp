@@ -1,0 +1,221 @@
+// GalleryTouch.cpp
+// Playing by touch on the match table of content/scenes/GamePlay.json, with San Francisco's
+// opening ten in player 1's hand and New England's threat card: "drag" holds a hand card
+// mid-drag on its way to the play target, grown and lifted, with the play and audible
+// targets shown; "chooser" has the card chooser of content/scenes/dialogs/ZoomDialog.json open
+// over the hand on its third card, with the play and audible buttons.
+#include "app/Gallery.h"
+
+#include "core/ActionCardDictionary.h"
+#include "core/ActionDeck.h"
+#include "core/CardContentLoader.h"
+#include "core/Deck.h"
+#include "core/GameControl.h"
+#include "core/PlayDeck.h"
+#include "core/PlayerCardDictionary.h"
+#include "core/TeamDeck.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/FingerSelectable.h"
+#include "engine/Input.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/TextureGenerators.h"
+#include "table/CardDrag.h"
+#include "table/CardFaceTextures.h"
+#include "table/HandManager.h"
+#include "table/MatchActions.h"
+#include "table/PlayerHand.h"
+#include "table/ZoomDialog.h"
+#include "table/ZoomDialogCardController.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace gridiron {
+
+namespace {
+
+// The shipped cards, kept as long as the engine that draws them.
+struct TouchCards {
+	TouchCards()
+		: content(CardContentLoader::Load(GRIDIRON_CONTENT_DIR))
+		, players(CardContentLoader::MakePlayerCardDictionary(content))
+		, actions(CardContentLoader::MakeActionCardDictionary(content))
+	{}
+
+	CardContent content;
+	PlayerCardDictionary players;
+	ActionCardDictionary actions;
+};
+
+// The match controller's side as the gallery needs it: a defensive audible is possible, so
+// both targets and both play buttons show; the routines stay the stand-ins.
+class GalleryMatchActions : public engine::Component, public MatchActions {
+public:
+	bool IsDefensiveAudiblePossible() const override { return true; }
+};
+
+// Deals the hand once the scene has started, then drags a card or opens the chooser.
+class TouchGalleryDriver : public engine::Component {
+public:
+	GameControl *control = nullptr;
+	PlayerHand *hand = nullptr;
+	TeamDeck *teamDeck = nullptr;
+	HandManager *otherManager = nullptr;
+	bool chooser = false;
+
+protected:
+	void Start() override
+	{
+		otherManager->SetActive(false);
+		control->StartRoutine(teamDeck->DealToChildDeck(10, true, false, true), "gallery.touch.deal");
+	}
+
+	void Update(float) override
+	{
+		double now = GetEngine().Now();
+		if(chooser)
+		{
+			if(now >= 0.5 && !opened && hand->GetCardCount() >= 3)
+			{
+				opened = true;
+				hand->Zoom(hand->GetCardAtPosition(3).cardId);
+			}
+			return;
+		}
+		engine::Camera *camera = engine::Camera::Main(GetEngine());
+		if(!camera || hand->GetCardCount() < 4)
+			return;
+		engine::Input &input = engine::Input::Of(GetEngine());
+		if(now >= 0.5 && !pressed)
+		{
+			pressed = true;
+			engine::Vec3 at = camera->WorldToScreen(hand->GetCardAtPosition(4).GetObject().WorldPosition());
+			from = {at.x, at.y};
+			engine::Vec3 target = camera->WorldToScreen(hand->normalPlayTarget->WorldPosition());
+			to = {at.x + 0.8f * (target.x - at.x), at.y + 0.8f * (target.y - at.y)};
+			input.PressFinger(0, from);
+		}
+		else if(pressed && now <= 1.6)
+		{
+			float t = static_cast<float>(std::min(1.0, (now - 0.5) / 1.0));
+			input.MoveFinger(0, {from.x + t * (to.x - from.x), from.y + t * (to.y - from.y)});
+		}
+	}
+
+private:
+	bool opened = false;
+	bool pressed = false;
+	engine::Vec2 from;
+	engine::Vec2 to;
+};
+
+template <class T>
+T &Require(engine::Scene &scene, const std::string &path)
+{
+	engine::SceneObject *object = scene.Find(path, true);
+	T *component = object ? object->GetComponent<T>() : nullptr;
+	if(!component)
+		throw std::runtime_error("the table has no " + path);
+	return *component;
+}
+
+// The chooser's canvas, loaded first and kept when the table loads over it.
+ZoomDialog &KeepChooser(engine::Engine &engine, const PlayerCardDictionary &players)
+{
+	engine.Scenes().LoadScene("dialogs/ZoomDialog");
+	engine.Scenes().ApplyPendingLoad();
+	engine::Scene &scene = engine.Scenes().ActiveScene();
+	engine::SceneObject *canvas = scene.Find("ZoomCanvas", true);
+	if(!canvas)
+		throw std::runtime_error("the chooser's scene has no ZoomCanvas");
+	ZoomDialog &chooser = Require<ZoomDialog>(scene, "ZoomCanvas/ZoomDialog");
+	chooser.playerCardDictionary = &players;
+	for(const auto &slot : chooser.cards)
+		slot->playerCardDictionary = &players;
+	engine.Scenes().KeepAcrossLoads(*canvas);
+	return chooser;
+}
+
+void BuildTouchTable(engine::Engine &engine, bool withChooser)
+{
+	TouchCards &shipped = engine.Service<TouchCards>();
+	ZoomDialog *chooser = withChooser ? &KeepChooser(engine, shipped.players) : nullptr;
+	engine.Scenes().LoadScene("GamePlay");
+	engine.Scenes().ApplyPendingLoad();
+	engine::Scene &scene = engine.Scenes().ActiveScene();
+	CardFaceTextures::Register(engine::TextureGenerators::Of(engine), shipped.players, shipped.actions);
+
+	engine::SceneObject &controlObject = *scene.Find("GameControl", true);
+	GameControl &control = controlObject.AddComponent<GameControl>();
+	controlObject.AddComponent<GalleryMatchActions>();
+	control.gameState = GameControl::GameStates::NormalPlay;
+	control.activeTeam = GameControl::Players::Player1;
+	control.player1HandManager = &Require<HandManager>(scene, "player1HandManager");
+	control.player2HandManager = &Require<HandManager>(scene, "player2HandManager");
+	for(int i = 0; i < scene.RootCount(); ++i)
+	{
+		for(PlayerHand *row : scene.GetRoot(i).GetComponentsInChildren<PlayerHand>(true))
+		{
+			row->gameControl = engine::Ref<GameControl>(control);
+			row->playerDictionary = &shipped.players;
+		}
+		for(Deck *deck : scene.GetRoot(i).GetComponentsInChildren<Deck>(true))
+		{
+			deck->gameControl = engine::Ref<GameControl>(control);
+			bool actionCards = deck->GetObject().GetName().starts_with("actionDeck");
+			deck->SetCardDictionary(
+				actionCards ? static_cast<const CardDictionary *>(&shipped.actions) : &shipped.players);
+		}
+	}
+	PlayerHand &hand = Require<PlayerHand>(scene, "player1Hand");
+	// The hand's cards are picked up by a finger and dragged.
+	engine::SceneObject &cardTemplate = hand.cardTemplate->GetObject();
+	if(!cardTemplate.GetComponent<CardDrag>())
+	{
+		cardTemplate.AddComponent<engine::FingerSelectable>();
+		cardTemplate.AddComponent<CardDrag>();
+	}
+	if(chooser)
+	{
+		chooser->gameControl = engine::Ref<GameControl>(control);
+		control.zoomDialog = chooser;
+	}
+
+	TeamDeck &home = Require<TeamDeck>(scene, "player1Deck");
+	TeamDeck &away = Require<TeamDeck>(scene, "player2Deck");
+	PlayDeck &play = Require<PlayDeck>(scene, "playDeck");
+	ActionDeck &action = Require<ActionDeck>(scene, "actionDeck");
+	home.playerCardDictionary = away.playerCardDictionary = play.playerCardDictionary = &shipped.players;
+	action.actionCardDictionary = &shipped.actions;
+	home.SetTeam(TeamInfo::Teams::SanFrancisco, false, true);
+	away.SetTeam(TeamInfo::Teams::NewEngland, false, true);
+	play.Initialize(false, true);
+	action.Initialize(true);
+	constexpr int kThreat = 39;
+	away.DeleteCard(kThreat);
+	Require<Deck>(scene, "player2InPlayDiscards").AddCard(kThreat, true);
+
+	TouchGalleryDriver &driver = controlObject.AddComponent<TouchGalleryDriver>();
+	driver.control = &control;
+	driver.hand = &hand;
+	driver.teamDeck = &home;
+	driver.otherManager = &Require<HandManager>(scene, "player2HandManager");
+	driver.chooser = withChooser;
+}
+
+const Gallery::Registration kDrag("drag",
+	"a hand card picked up at 0.5 s and dragged most of the way to the play target by 1.5 s, grown and "
+	"lifted, with the play and audible targets shown",
+	[](engine::Engine &engine, const std::filesystem::path &) { BuildTouchTable(engine, false); });
+
+const Gallery::Registration kChooser("chooser",
+	"the card chooser opened at 0.5 s over the hand on its third card, with the play and audible buttons "
+	"(grown in by 1 s)",
+	[](engine::Engine &engine, const std::filesystem::path &) { BuildTouchTable(engine, true); });
+
+}  // namespace
+
+}  // namespace gridiron
