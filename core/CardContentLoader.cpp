@@ -141,20 +141,14 @@ private:
 	std::set<std::string> used;
 };
 
-std::string PlayerLabel(const Json &record, std::size_t index)
+// A card record's name in the notes: its kind and id ("PlayerCard 7"), or its place in the list
+// when it has no id to go by.
+std::string CardLabel(const std::string &kind, const Json &record, std::size_t index)
 {
 	auto it = record.find("cardId");
 	if(it != record.end() && it->is_number_integer())
-		return "PlayerCard " + std::to_string(it->get<int>());
-	return "PlayerCard record " + std::to_string(index + 1);
-}
-
-std::string ActionLabel(const Json &record, std::size_t index)
-{
-	auto it = record.find("cardId");
-	if(it != record.end() && it->is_number_integer())
-		return "ActionCard " + std::to_string(it->get<int>());
-	return "ActionCard record " + std::to_string(index + 1);
+		return kind + " " + std::to_string(it->get<int>());
+	return kind + " record " + std::to_string(index + 1);
 }
 
 OffensivePlay ReadOffensivePlay(
@@ -270,51 +264,54 @@ std::optional<Json> ParseDocument(
 	return document;
 }
 
-void ReadPlayerDocument(std::string_view text, CardContent &content)
+// A card document: its own fields through readHeader, then each record of its "cards" list
+// that is an object through readCard, with the record's label. The document's unknown fields
+// are noted after the records' faults.
+template <typename ReadHeader, typename ReadCard>
+void ReadCardDocument(std::string_view text, const std::string &file, const std::string &kind,
+	std::vector<std::string> &errors, ReadHeader readHeader, ReadCard readCard)
 {
-	const std::string file(CardContentLoader::kPlayerCardsFile);
-	std::optional<Json> document = ParseDocument(text, file, content.loadErrors);
+	std::optional<Json> document = ParseDocument(text, file, errors);
 	if(!document)
 		return;
-	const Json *cards = CardList(*document, file, content.loadErrors);
+	const Json *cards = CardList(*document, file, errors);
 	if(!cards)
 		return;
-	RecordReader reader(*document, file, content.loadErrors);
+	RecordReader reader(*document, file, errors);
 	reader.Find("cards", true);
-	content.playerBack = reader.Text("back", true);
-	content.solitaireBack = reader.Text("solitaireBack", true);
+	readHeader(reader);
 	for(std::size_t i = 0; i < cards->size(); ++i)
 	{
 		const Json &record = (*cards)[i];
-		std::string label = PlayerLabel(record, i);
+		std::string label = CardLabel(kind, record, i);
 		if(!record.is_object())
-			content.loadErrors.push_back(label + ": a card must be an object");
+			errors.push_back(label + ": a card must be an object");
 		else
-			content.playerCards.push_back(ReadPlayerCard(record, label, content.loadErrors));
+			readCard(record, label);
 	}
+}
+
+void ReadPlayerDocument(std::string_view text, CardContent &content)
+{
+	ReadCardDocument(
+		text, std::string(CardContentLoader::kPlayerCardsFile), "PlayerCard", content.loadErrors,
+		[&](RecordReader &reader) {
+			content.playerBack = reader.Text("back", true);
+			content.solitaireBack = reader.Text("solitaireBack", true);
+		},
+		[&](const Json &record, const std::string &label) {
+			content.playerCards.push_back(ReadPlayerCard(record, label, content.loadErrors));
+		});
 }
 
 void ReadActionDocument(std::string_view text, CardContent &content)
 {
-	const std::string file(CardContentLoader::kActionCardsFile);
-	std::optional<Json> document = ParseDocument(text, file, content.loadErrors);
-	if(!document)
-		return;
-	const Json *cards = CardList(*document, file, content.loadErrors);
-	if(!cards)
-		return;
-	RecordReader reader(*document, file, content.loadErrors);
-	reader.Find("cards", true);
-	content.actionBack = reader.Text("back", true);
-	for(std::size_t i = 0; i < cards->size(); ++i)
-	{
-		const Json &record = (*cards)[i];
-		std::string label = ActionLabel(record, i);
-		if(!record.is_object())
-			content.loadErrors.push_back(label + ": a card must be an object");
-		else
+	ReadCardDocument(
+		text, std::string(CardContentLoader::kActionCardsFile), "ActionCard", content.loadErrors,
+		[&](RecordReader &reader) { content.actionBack = reader.Text("back", true); },
+		[&](const Json &record, const std::string &label) {
 			content.actionCards.push_back(ReadActionCard(record, label, content.loadErrors));
-	}
+		});
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path &path)
