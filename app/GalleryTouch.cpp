@@ -3,7 +3,8 @@
 // opening ten in player 1's hand and New England's threat card: "drag" holds a hand card
 // mid-drag on its way to the play target, grown and lifted, with the play and audible
 // targets shown; "chooser" has the card chooser of content/scenes/dialogs/ZoomDialog.json open
-// over the hand on its third card, with the play and audible buttons.
+// over the hand on its third card, with the play and audible buttons; "touch-table" is the same
+// table waiting for a real mouse (a window under Xvfb driven by xdotool).
 #include "app/Gallery.h"
 
 #include "core/ActionCardDictionary.h"
@@ -65,6 +66,7 @@ public:
 	TeamDeck *teamDeck = nullptr;
 	HandManager *otherManager = nullptr;
 	bool chooser = false;
+	bool scripted = true;  // false: the table waits for a real mouse
 
 protected:
 	void Start() override
@@ -76,6 +78,8 @@ protected:
 	void Update(float) override
 	{
 		double now = GetEngine().Now();
+		if(!scripted)
+			return;
 		if(chooser)
 		{
 			if(now >= 0.5 && !opened && hand->GetCardCount() >= 3)
@@ -139,7 +143,7 @@ ZoomDialog &KeepChooser(engine::Engine &engine, const PlayerCardDictionary &play
 	return chooser;
 }
 
-void BuildTouchTable(engine::Engine &engine, bool withChooser)
+void BuildTouchTable(engine::Engine &engine, bool withChooser, bool scripted = true)
 {
 	TouchCards &shipped = engine.Service<TouchCards>();
 	ZoomDialog *chooser = withChooser ? &KeepChooser(engine, shipped.players) : nullptr;
@@ -204,6 +208,7 @@ void BuildTouchTable(engine::Engine &engine, bool withChooser)
 	driver.teamDeck = &home;
 	driver.otherManager = &Require<HandManager>(scene, "player2HandManager");
 	driver.chooser = withChooser;
+	driver.scripted = scripted;
 }
 
 const Gallery::Registration kDrag("drag",
@@ -215,6 +220,11 @@ const Gallery::Registration kChooser("chooser",
 	"the card chooser opened at 0.5 s over the hand on its third card, with the play and audible buttons "
 	"(grown in by 1 s)",
 	[](engine::Engine &engine, const std::filesystem::path &) { BuildTouchTable(engine, true); });
+
+const Gallery::Registration kTouchTable("touch-table",
+	"the table with the hand dealt and the card chooser ready, waiting for a mouse: a drag onto the play "
+	"target logs the play routine's stand-in, a tap on a card opens the chooser",
+	[](engine::Engine &engine, const std::filesystem::path &) { BuildTouchTable(engine, true, false); });
 
 }  // namespace
 

@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -92,6 +91,40 @@ protected:
 	{
 		chooser.ShowDialog(mode, *hand, selected);
 		Step(40);
+	}
+
+	// The action handlers, by name.
+	enum class Press {
+		PlayNormal,
+		PlayDefensiveAudible,
+		PlayOffensiveAudible,
+		SaveAudible,
+		Draft,
+		Discard,
+		UndoDiscard,
+		InjuryReplacement
+	};
+	void PressButton(Press press)
+	{
+		switch(press)
+		{
+		case Press::PlayNormal:
+			return chooser.PlayNormalButtonPressed();
+		case Press::PlayDefensiveAudible:
+			return chooser.PlayDefensiveAudibleButtonPressed();
+		case Press::PlayOffensiveAudible:
+			return chooser.PlayOffensiveAudibleButtonPressed();
+		case Press::SaveAudible:
+			return chooser.SaveAudibleButtonPressed();
+		case Press::Draft:
+			return chooser.DraftButtonPressed();
+		case Press::Discard:
+			return chooser.DiscardButtonPressed();
+		case Press::UndoDiscard:
+			return chooser.UndoDiscardButtonPressed();
+		case Press::InjuryReplacement:
+			return chooser.InjuryReplacementButtonPressed();
+		}
 	}
 
 	ZoomDialog &chooser;
@@ -261,38 +294,40 @@ TEST_F(ZoomDialogTest, EachActionHandsTheFrontCardToItsRoutineAndCloses)
 	control.player1SavedAudibleDeck = &audibles;
 
 	struct Case {
-		std::function<void()> open;
-		void (ZoomDialog::*press)();
+		Modes mode;
+		PlayerHand *row;  // or the deck
+		Deck *deck;
+		int cardId;
+		Press press;
 		Players activeTeam;
 		std::string call;
 	};
 	const std::vector<Case> cases = {
-		{[&] { chooser.ShowDialog(Modes::NormalPlay, *hand, 2); }, &ZoomDialog::PlayNormalButtonPressed,
-			Players::Player1, "PlayCardFromHand 2"},
-		{[&] { chooser.ShowDialog(Modes::NormalPlay, *hand, 4); },
-			&ZoomDialog::PlayDefensiveAudibleButtonPressed, Players::Player1, "DiscardForDefensiveAudible 4"},
-		{[&] { chooser.ShowDialog(Modes::AudibleSave, *hand, 5); }, &ZoomDialog::SaveAudibleButtonPressed,
-			Players::Player1, "SaveAudibleCard 5 Player1"},
-		{[&] { chooser.ShowDialog(Modes::OffensiveAudible, audibles, 18); },
-			&ZoomDialog::PlayOffensiveAudibleButtonPressed, Players::Player2,
+		{Modes::NormalPlay, hand, nullptr, 2, Press::PlayNormal, Players::Player1, "PlayCardFromHand 2"},
+		{Modes::NormalPlay, hand, nullptr, 4, Press::PlayDefensiveAudible, Players::Player1,
+			"DiscardForDefensiveAudible 4"},
+		{Modes::AudibleSave, hand, nullptr, 5, Press::SaveAudible, Players::Player1,
+			"SaveAudibleCard 5 Player1"},
+		{Modes::OffensiveAudible, nullptr, &audibles, 18, Press::PlayOffensiveAudible, Players::Player2,
 			"PlayOffensiveAudible 18 from player1SavedAudibleDeck"},
-		{[&] { chooser.ShowDialog(Modes::Draft, pool, 15); }, &ZoomDialog::DraftButtonPressed,
-			Players::Player1, "ResolveDraftPick 15 at none"},
-		{[&] { chooser.ShowDialog(Modes::DraftDiscard, *hand, 1); }, &ZoomDialog::DiscardButtonPressed,
-			Players::Player1, "AddCardToDraftDiscards 1 at none face up"},
-		{[&] { chooser.ShowDialog(Modes::DraftUndoDiscard, discards, 16); },
-			&ZoomDialog::UndoDiscardButtonPressed, Players::Player1,
+		{Modes::Draft, &pool, nullptr, 15, Press::Draft, Players::Player1, "ResolveDraftPick 15 at none"},
+		{Modes::DraftDiscard, hand, nullptr, 1, Press::Discard, Players::Player1,
+			"AddCardToDraftDiscards 1 at none face up"},
+		{Modes::DraftUndoDiscard, &discards, nullptr, 16, Press::UndoDiscard, Players::Player1,
 			"RemoveCardFromDraftDiscards 16 at none"},
-		{[&] { chooser.ShowDialog(Modes::Injury, injury, 17); }, &ZoomDialog::InjuryReplacementButtonPressed,
-			Players::Player1, "ResolveInjuryReplacement 17"},
+		{Modes::Injury, &injury, nullptr, 17, Press::InjuryReplacement, Players::Player1,
+			"ResolveInjuryReplacement 17"},
 	};
 	for(const Case &c : cases)
 	{
 		spy.calls.clear();
 		control.activeTeam = c.activeTeam;
-		c.open();
+		if(c.deck)
+			chooser.ShowDialog(c.mode, *c.deck, c.cardId);
+		else
+			chooser.ShowDialog(c.mode, *c.row, c.cardId);
 		Step(40);
-		(chooser.*c.press)();
+		PressButton(c.press);
 		EXPECT_EQ(spy.calls, std::vector<std::string>{c.call});
 		EXPECT_EQ(chooser.selectedCardId, Front().cardId);
 		Step(40);
