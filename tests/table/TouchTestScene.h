@@ -31,7 +31,7 @@
 namespace gridiron::test {
 
 // A hand view that only names its rows.
-class FakeHandRows : public HandRows {
+class TouchHandRows : public HandRows {
 public:
 	PlayerHand *GetHandRow() const override { return hand; }
 	PlayerHand *GetSavedAudibleRow() const override { return saved; }
@@ -249,8 +249,8 @@ protected:
 		return chooser;
 	}
 
-	FakeHandRows player1Rows;
-	FakeHandRows player2Rows;
+	TouchHandRows player1Rows;
+	TouchHandRows player2Rows;
 	engine::SceneObject &uiRoot;
 	QZUI &qzUI;
 	SpyMatchActions &spy;
