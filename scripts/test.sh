@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# test.sh: install what is missing, build, and run every test twice: in the normal build
-# and in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# test.sh: install what is missing, build, check the sources against .clang-format and
+# .clang-tidy, and run every test twice: in the normal build and in a build with
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 
 bash "$root/scripts/build.sh" "$root/build"
+bash "$root/scripts/lint.sh" "$root/build"
 (cd "$root/build" && ctest --no-tests=error --output-on-failure -j"$jobs" --timeout 300)
 
 bash "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DGRIDIRON_SANITIZE=ON -DGRIDIRON_BENCH=OFF
