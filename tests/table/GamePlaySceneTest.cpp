@@ -3,7 +3,10 @@
 // with every reference resolved and starts without a failure; its rows, decks and targets
 // are the named objects the match controller and the stored keys rely on; and on the three
 // screen shapes the table is framed for, a ten-card hand needs its swipe bar only where the
-// view is narrower than ten slots, while every card stays inside the view.
+// view is narrower than ten slots, while every card stays inside the view. The touch pieces
+// are in the scene too: player 1's cards drag with the hand row as their row, every row and
+// deck gates its input on the UI root that holds the card chooser, and the drag threshold
+// follows the screen.
 #include "core/ActionDeck.h"
 #include "core/CardContentLoader.h"
 #include "core/Deck.h"
@@ -13,6 +16,8 @@
 #include "core/TeamDeck.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/EventSystem.h"
+#include "engine/FingerSelectable.h"
 #include "engine/LogCapture.h"
 #include "engine/MemoryStore.h"
 #include "engine/QuadRenderer.h"
@@ -20,12 +25,18 @@
 #include "engine/SceneLoader.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
+#include "table/AdaptingEventSystemDragThreshold.h"
+#include "table/CardDrag.h"
+#include "table/DefensiveAudibleTarget.h"
 #include "table/DraftDiscards.h"
 #include "table/DraftPool.h"
 #include "table/HandManager.h"
 #include "table/InjuryDraftPool.h"
 #include "table/PlayerHand.h"
 #include "table/PlayerHandGroup.h"
+#include "table/QZUI.h"
+#include "table/ZoomDialog.h"
+#include "table/ZoomDialogCardController.h"
 
 #include <gtest/gtest.h>
 
@@ -251,6 +262,90 @@ TEST(GamePlaySceneTest, TenCardsNeedTheSwipeBarOnlyWhereTheViewIsNarrow)
 		EXPECT_LT(hand.swipeBar->WorldPosition().y, -camera.orthographicSize / 4.f)
 			<< "the bar belongs to the hand";
 	}
+}
+
+TEST(GamePlaySceneTest, TouchPiecesAreInPlaceAndWired)
+{
+	GamePlayTable table;
+	table.Load(1920, 1200);
+	PlayerHand &hand = table.Hand(1);
+
+	// Player 1's team deck and saved audible are dragged onto the audible targets as cards of
+	// the hand row; player 2's cards are never picked up.
+	for(const char *name : {"/player1Deck", "/player1SavedAudibleDeck"})
+	{
+		Deck &deck = table.Get<Deck>(name);
+		for(const auto &slot : deck.cards)
+		{
+			ASSERT_TRUE(slot->GetComponent<engine::FingerSelectable>()) << name;
+			CardDrag *drag = slot->GetComponent<CardDrag>();
+			ASSERT_TRUE(drag) << name;
+			EXPECT_EQ(drag->playerHand.Get(), &hand) << name;
+		}
+	}
+	for(const char *name : {"/player2Deck", "/player2SavedAudibleDeck", "/playDeck", "/actionDeck"})
+		for(const auto &slot : table.Get<Deck>(name).cards)
+			EXPECT_FALSE(slot->GetComponent<CardDrag>()) << name;
+
+	// The UI root holds the chooser as a direct child, hidden, so the cards start in play and
+	// the chooser blocks them once it is up.
+	engine::SceneObject &uiRoot = table.Object("/QZUI");
+	QZUI &gate = table.Get<QZUI>("/QZUI");
+	ZoomDialog &chooser = table.Get<ZoomDialog>("/QZUI/ZoomDialog");
+	EXPECT_EQ(chooser.GetObject().GetParent(), &uiRoot);
+	ASSERT_FALSE(chooser.cards.empty());
+	for(const auto &slot : chooser.cards)
+	{
+		ASSERT_TRUE(slot.Get());
+		EXPECT_EQ(slot->GetObject().GetParent()->GetParent(), &chooser.GetObject());
+	}
+	EXPECT_FALSE(gate.IsUIDialogActive());
+	chooser.GetObject().SetActive(true);
+	EXPECT_TRUE(gate.IsUIDialogActive());
+	chooser.GetObject().SetActive(false);
+
+	// Every row and deck of the table answers to that root.
+	engine::Scene &scene = table.engine.Scenes().ActiveScene();
+	int rows = 0;
+	int decks = 0;
+	for(int i = 0; i < scene.RootCount(); ++i)
+	{
+		for(PlayerHand *row : scene.GetRoot(i).GetComponentsInChildren<PlayerHand>(true))
+		{
+			EXPECT_EQ(row->qzUI.Get(), &uiRoot) << row->GetObject().GetName();
+			++rows;
+		}
+		for(Deck *deck : scene.GetRoot(i).GetComponentsInChildren<Deck>(true))
+		{
+			EXPECT_EQ(deck->qzUI.Get(), &uiRoot) << deck->GetObject().GetName();
+			++decks;
+		}
+	}
+	EXPECT_EQ(rows, 8);
+	EXPECT_EQ(decks, 12);
+
+	// A dealt hand card is draggable as a card of its row.
+	table.WireRows();
+	table.Deal(hand, 1, 3);
+	engine::SceneObject &templateCard = hand.cardTemplate->GetObject();
+	EXPECT_TRUE(templateCard.GetComponent<engine::FingerSelectable>());
+	EXPECT_TRUE(templateCard.GetComponent<CardDrag>());
+	ASSERT_EQ(hand.cards.size(), 3u);
+	for(const auto &card : hand.cards)
+	{
+		EXPECT_TRUE(card->GetObject().GetComponent<engine::FingerSelectable>());
+		CardDrag *drag = card->GetObject().GetComponent<CardDrag>();
+		ASSERT_TRUE(drag);
+		EXPECT_EQ(drag->playerHand.Get(), &hand);
+	}
+
+	EXPECT_TRUE(table.Object("/selectDefensiveAudibleTarget").GetComponent<DefensiveAudibleTarget>());
+	// The drag threshold is set for this screen's density when the table wakes.
+	auto &threshold = table.Get<AdaptingEventSystemDragThreshold>("/EventSystem");
+	engine::EventSystem &events = table.Get<engine::EventSystem>("/EventSystem");
+	EXPECT_EQ(threshold.eventSystem.Get(), &events);
+	EXPECT_EQ(events.pixelDragThreshold,
+		AdaptingEventSystemDragThreshold::PixelDragFor(engine::Screen::Of(table.engine).Dpi(), 100, 8.f));
 }
 
 }  // namespace
