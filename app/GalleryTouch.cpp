@@ -6,24 +6,17 @@
 // over the hand on its third card, with the play and audible buttons; "touch-table" is the same
 // table waiting for a real mouse (a window under Xvfb driven by xdotool).
 #include "app/Gallery.h"
+#include "app/GalleryFixture.h"
+#include "app/GalleryTable.h"
 
-#include "core/ActionCardDictionary.h"
-#include "core/ActionDeck.h"
-#include "core/CardContentLoader.h"
-#include "core/Deck.h"
 #include "core/GameControl.h"
-#include "core/PlayDeck.h"
 #include "core/PlayerCardDictionary.h"
 #include "core/TeamDeck.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "engine/FingerSelectable.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
-#include "engine/TextureGenerators.h"
-#include "table/CardDrag.h"
-#include "table/CardFaceTextures.h"
 #include "table/HandManager.h"
 #include "table/MatchActions.h"
 #include "table/PlayerHand.h"
@@ -37,19 +30,6 @@
 namespace gridiron {
 
 namespace {
-
-// The shipped cards, kept as long as the engine that draws them.
-struct TouchCards {
-	TouchCards()
-		: content(CardContentLoader::Load(GRIDIRON_CONTENT_DIR))
-		, players(CardContentLoader::MakePlayerCardDictionary(content))
-		, actions(CardContentLoader::MakeActionCardDictionary(content))
-	{}
-
-	CardContent content;
-	PlayerCardDictionary players;
-	ActionCardDictionary actions;
-};
 
 // The match controller's side as the gallery needs it: a defensive audible is possible, so
 // both targets and both play buttons show; the routines stay the stand-ins.
@@ -116,16 +96,6 @@ private:
 	engine::Vec2 to;
 };
 
-template <class T>
-T &Require(engine::Scene &scene, const std::string &path)
-{
-	engine::SceneObject *object = scene.Find(path, true);
-	T *component = object ? object->GetComponent<T>() : nullptr;
-	if(!component)
-		throw std::runtime_error("the table has no " + path);
-	return *component;
-}
-
 // The chooser's canvas, loaded first and kept when the table loads over it.
 ZoomDialog &KeepChooser(engine::Engine &engine, const PlayerCardDictionary &players)
 {
@@ -135,7 +105,7 @@ ZoomDialog &KeepChooser(engine::Engine &engine, const PlayerCardDictionary &play
 	engine::SceneObject *canvas = scene.Find("ZoomCanvas", true);
 	if(!canvas)
 		throw std::runtime_error("the chooser's scene has no ZoomCanvas");
-	ZoomDialog &chooser = Require<ZoomDialog>(scene, "ZoomCanvas/ZoomDialog");
+	ZoomDialog &chooser = GalleryFixture::Require<ZoomDialog>(scene, "ZoomCanvas/ZoomDialog");
 	chooser.playerCardDictionary = &players;
 	for(const auto &slot : chooser.cards)
 		slot->playerCardDictionary = &players;
@@ -145,68 +115,28 @@ ZoomDialog &KeepChooser(engine::Engine &engine, const PlayerCardDictionary &play
 
 void BuildTouchTable(engine::Engine &engine, bool withChooser, bool scripted = true)
 {
-	TouchCards &shipped = engine.Service<TouchCards>();
-	ZoomDialog *chooser = withChooser ? &KeepChooser(engine, shipped.players) : nullptr;
-	engine.Scenes().LoadScene("GamePlay");
-	engine.Scenes().ApplyPendingLoad();
-	engine::Scene &scene = engine.Scenes().ActiveScene();
-	CardFaceTextures::Register(engine::TextureGenerators::Of(engine), shipped.players, shipped.actions);
-
-	engine::SceneObject &controlObject = *scene.Find("GameControl", true);
-	GameControl &control = controlObject.AddComponent<GameControl>();
-	controlObject.AddComponent<GalleryMatchActions>();
+	const PlayerCardDictionary &players = GalleryFixture::ShippedCards(engine, GRIDIRON_CONTENT_DIR).players;
+	ZoomDialog *chooser = withChooser ? &KeepChooser(engine, players) : nullptr;
+	GalleryTable table = GalleryTable::Load(engine);
+	engine::Scene &scene = table.scene;
+	GameControl &control = table.control;
+	table.controlObject.AddComponent<GalleryMatchActions>();
 	control.gameState = GameControl::GameStates::NormalPlay;
 	control.activeTeam = GameControl::Players::Player1;
-	control.player1HandManager = &Require<HandManager>(scene, "player1HandManager");
-	control.player2HandManager = &Require<HandManager>(scene, "player2HandManager");
-	for(int i = 0; i < scene.RootCount(); ++i)
-	{
-		for(PlayerHand *row : scene.GetRoot(i).GetComponentsInChildren<PlayerHand>(true))
-		{
-			row->gameControl = engine::Ref<GameControl>(control);
-			row->playerDictionary = &shipped.players;
-		}
-		for(Deck *deck : scene.GetRoot(i).GetComponentsInChildren<Deck>(true))
-		{
-			deck->gameControl = engine::Ref<GameControl>(control);
-			bool actionCards = deck->GetObject().GetName().starts_with("actionDeck");
-			deck->SetCardDictionary(
-				actionCards ? static_cast<const CardDictionary *>(&shipped.actions) : &shipped.players);
-		}
-	}
-	PlayerHand &hand = Require<PlayerHand>(scene, "player1Hand");
-	// The hand's cards are picked up by a finger and dragged.
-	engine::SceneObject &cardTemplate = hand.cardTemplate->GetObject();
-	if(!cardTemplate.GetComponent<CardDrag>())
-	{
-		cardTemplate.AddComponent<engine::FingerSelectable>();
-		cardTemplate.AddComponent<CardDrag>();
-	}
+	control.player1HandManager = &GalleryFixture::Require<HandManager>(scene, "player1HandManager");
+	control.player2HandManager = &GalleryFixture::Require<HandManager>(scene, "player2HandManager");
+	PlayerHand &hand = GalleryFixture::Require<PlayerHand>(scene, "player1Hand");
 	if(chooser)
 	{
 		chooser->gameControl = engine::Ref<GameControl>(control);
 		control.zoomDialog = chooser;
 	}
 
-	TeamDeck &home = Require<TeamDeck>(scene, "player1Deck");
-	TeamDeck &away = Require<TeamDeck>(scene, "player2Deck");
-	PlayDeck &play = Require<PlayDeck>(scene, "playDeck");
-	ActionDeck &action = Require<ActionDeck>(scene, "actionDeck");
-	home.playerCardDictionary = away.playerCardDictionary = play.playerCardDictionary = &shipped.players;
-	action.actionCardDictionary = &shipped.actions;
-	home.SetTeam(TeamInfo::Teams::SanFrancisco, false, true);
-	away.SetTeam(TeamInfo::Teams::NewEngland, false, true);
-	play.Initialize(false, true);
-	action.Initialize(true);
-	constexpr int kThreat = 39;
-	away.DeleteCard(kThreat);
-	Require<Deck>(scene, "player2InPlayDiscards").AddCard(kThreat, true);
-
-	TouchGalleryDriver &driver = controlObject.AddComponent<TouchGalleryDriver>();
+	TouchGalleryDriver &driver = table.controlObject.AddComponent<TouchGalleryDriver>();
 	driver.control = &control;
 	driver.hand = &hand;
-	driver.teamDeck = &home;
-	driver.otherManager = &Require<HandManager>(scene, "player2HandManager");
+	driver.teamDeck = &table.home;
+	driver.otherManager = &GalleryFixture::Require<HandManager>(scene, "player2HandManager");
 	driver.chooser = withChooser;
 	driver.scripted = scripted;
 }

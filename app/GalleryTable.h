@@ -1,0 +1,30 @@
+// GalleryTable.h
+// The GamePlay table as the gallery's table pieces use it, wired as the match set-up will
+// wire it: the match controller on its object, the shipped cards on every row and deck and
+// their pictures registered, both team decks built in tutorial order, and New England's
+// first card standing as the threat San Francisco answers.
+#pragma once
+
+namespace engine {
+class Engine;
+class Scene;
+class SceneObject;
+}  // namespace engine
+
+namespace gridiron {
+
+class GameControl;
+class TeamDeck;
+
+struct GalleryTable {
+	engine::Scene &scene;
+	engine::SceneObject &controlObject;
+	GameControl &control;
+	// San Francisco's team deck, which the pieces deal from.
+	TeamDeck &home;
+
+	// Loads the table in place of the active scene.
+	static GalleryTable Load(engine::Engine &engine);
+};
+
+}  // namespace gridiron
