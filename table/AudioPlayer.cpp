@@ -2,9 +2,11 @@
 #include "table/AudioPlayer.h"
 
 #include "engine/AudioSource.h"
+#include "engine/AudioTweens.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
+#include "engine/Ref.h"
 #include "engine/SceneObject.h"
 
 #include <charconv>
@@ -75,6 +77,18 @@ float AudioPlayer::TakeRestingVolume()
 	}
 	restingVolume = GetSource().Volume();
 	return restingVolume;
+}
+
+engine::Task<> AudioPlayer::FadeOutAndStop(float fadeTime, const float &restVolume)
+{
+	engine::Ref<AudioPlayer> self(*this);
+	engine::TweenHandle mine = engine::AudioTweens::FadeVolume(GetSource(), 0.f, fadeTime);
+	fade = mine;
+	co_await mine;
+	if(!self || mine.WasKilled())
+		co_return;
+	GetSource().Stop();
+	GetSource().SetVolume(restVolume);
 }
 
 }  // namespace gridiron

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Task.h"
 #include "engine/TweenHandle.h"
 
 #include <string_view>
@@ -33,6 +34,10 @@ protected:
 	// The volume the source rests at between fades; a fade that replaces a running one keeps
 	// the first one's (the running fade is killed).
 	float TakeRestingVolume();
+	// Fades the source out, then stops it and puts its volume back at restVolume, read when the
+	// fade ends (the caller keeps it alive); a fade killed by a later one (or by a new start)
+	// leaves the source to that one.
+	engine::Task<> FadeOutAndStop(float fadeTime, const float &restVolume);
 
 	engine::TweenHandle fade;  // the volume fade in progress; a clone starts without one
 	float restingVolume = 0.f;

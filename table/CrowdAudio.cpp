@@ -62,16 +62,8 @@ engine::Task<> CrowdAudio::FadeIn(Sounds soundToPlay, float fadeTime)
 
 engine::Task<> CrowdAudio::FadeOut(float fadeTime)
 {
-	engine::Ref<CrowdAudio> self(*this);
 	float volume = TakeRestingVolume();
-	engine::TweenHandle mine = engine::AudioTweens::FadeVolume(GetSource(), 0.f, fadeTime);
-	fade = mine;
-	co_await mine;
-	// A fade killed by a later one leaves the source to that one.
-	if(!self || mine.WasKilled())
-		co_return;
-	GetSource().Stop();
-	GetSource().SetVolume(volume);
+	co_await FadeOutAndStop(fadeTime, volume);
 }
 
 const engine::AudioClip *CrowdAudio::GetClip(Sounds soundToPlay) const

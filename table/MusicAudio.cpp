@@ -56,16 +56,8 @@ engine::Task<> MusicAudio::PlayRoutine(Sounds soundToPlay)
 
 engine::Task<> MusicAudio::FadeOut(float fadeTime)
 {
-	engine::Ref<MusicAudio> self(*this);
 	fade.Kill();
-	engine::TweenHandle mine = engine::AudioTweens::FadeVolume(GetSource(), 0.f, fadeTime);
-	fade = mine;
-	co_await mine;
-	// A fade killed by a later one, or by a new start, leaves the source to that one.
-	if(!self || mine.WasKilled())
-		co_return;
-	GetSource().Stop();
-	GetSource().SetVolume(preferredAudioVolume);
+	co_await FadeOutAndStop(fadeTime, preferredAudioVolume);
 }
 
 const engine::AudioClip *MusicAudio::GetClip(Sounds soundToPlay) const
