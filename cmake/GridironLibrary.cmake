@@ -20,13 +20,18 @@ function(gridiron_link target scope)
   target_link_libraries(${target} ${scope} ${items})
 endfunction()
 
-# gridiron_library(NAME [EXCLUDE_DIRS DIR...] DEPS...): a library of every .cpp in the calling
-# folder, except those under the listed subfolders (which build libraries of their own).
-# Globbing keeps new files from needing build edits; a folder with no sources yet is
-# an interface library so that its dependents already link against it.
-function(gridiron_library name)
+# gridiron_sources(OUT FOLDERS... [EXCLUDE_DIRS DIR...]): every .cpp under the given folders
+# (relative to the calling folder), except those under the excluded subfolders of the calling
+# folder, which build targets of their own.
+function(gridiron_sources out)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "EXCLUDE_DIRS")
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(sources)
+  foreach(folder ${arg_UNPARSED_ARGUMENTS})
+    cmake_path(ABSOLUTE_PATH folder BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE OUTPUT_VARIABLE root)
+    string(REGEX REPLACE "/$" "" root "${root}")
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${root}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
   foreach(dir ${arg_EXCLUDE_DIRS})
     set(prefix "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/")
     string(LENGTH "${prefix}" prefixLength)
@@ -37,25 +42,50 @@ function(gridiron_library name)
       endif()
     endforeach()
   endforeach()
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# gridiron_static_library(NAME SOURCES DEPS): a static library of the given sources, or an
+# interface library when there are none yet, so that its dependents already link against it.
+function(gridiron_static_library name sources)
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-    gridiron_link(${name} PUBLIC ${arg_UNPARSED_ARGUMENTS})
+    gridiron_link(${name} PUBLIC ${ARGN})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
-    gridiron_link(${name} INTERFACE ${arg_UNPARSED_ARGUMENTS})
+    gridiron_link(${name} INTERFACE ${ARGN})
   endif()
 endfunction()
 
-# gridiron_test_folder(NAME LIBS...): one GoogleTest executable of every .cpp in the folder.
+# gridiron_library(NAME DEPS... [EXCLUDE_DIRS DIR...]): a library of every .cpp in the calling
+# folder, except those under the listed subfolders (which build libraries of their own).
+# Globbing keeps new files from needing build edits.
+function(gridiron_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "EXCLUDE_DIRS")
+  gridiron_sources(sources . EXCLUDE_DIRS ${arg_EXCLUDE_DIRS})
+  gridiron_static_library(${name} "${sources}" ${arg_UNPARSED_ARGUMENTS})
+endfunction()
+
+# gridiron_layer_library(NAME FOLDERS DIR... DEPS LIB...): one library of several folders whose
+# code calls across them in both directions.
+function(gridiron_layer_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;DEPS")
+  gridiron_sources(sources ${arg_FOLDERS})
+  gridiron_static_library(${name} "${sources}" ${arg_DEPS})
+endfunction()
+
+# gridiron_test_folder(NAME LIBS... [EXCLUDE_DIRS DIR...]): one GoogleTest executable of every .cpp in the folder.
+# Subfolders listed after EXCLUDE_DIRS are test folders of their own.
 function(gridiron_test_folder name)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "EXCLUDE_DIRS")
+  gridiron_sources(sources . EXCLUDE_DIRS ${arg_EXCLUDE_DIRS})
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
-  gridiron_link(${name} PRIVATE ${ARGN})
+  gridiron_link(${name} PRIVATE ${arg_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE GRIDIRON_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})

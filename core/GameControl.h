@@ -12,9 +12,11 @@
 #include "core/TeamInfo.h"
 #include "core/TeamStats.h"
 #include "engine/Component.h"
+#include "engine/Task.h"
 #include "engine/Vec3.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +47,7 @@ class CoinFlipGoFirst;
 class CoinFlipHeadsTails;
 class CommercialBreakNotify;
 class ContinueSeasonDialog;
+class DeckCard;
 class CrowdAudio;
 class DraftDiscards;
 class DraftDiscardsDialog;
@@ -265,6 +268,61 @@ public:
 		int offensiveCardId, int defensiveCardId, bool preview, PlayResult &playResult);
 	PlayResult &ProcessDefPlayNoGainPrevent(const DefensivePlay &defPlay, const OffensivePlay &offensivePlay,
 		int offensiveCardId, int defensiveCardId, bool preview, PlayResult &playResult);
+
+	// The match's routines. Each is started on the controller's object and awaited by its
+	// caller; they live in core/match, above the table they drive. A routine given a card takes
+	// its id at once, because the card object may leave its row while the routine runs.
+
+	// The road of one play: the card played, its preview and resolution, what follows it.
+	engine::Task<> PlayCardFromHand(DeckCard &playedCard);
+	engine::Task<> PlayCard(int playedCardId);
+	engine::Task<> PreviewAndResolvePlay();
+	engine::Task<> ShowPrePlayInfo();
+	engine::Task<> GetClutchBonus(
+		int offensiveCardId, OffensivePlay offensivePlay, std::function<void(int)> callback);
+	engine::Task<> ProcessNoHuddleOffense();
+	bool IsNoHuddleOffense() const;
+	engine::Task<> ResolvePlay();
+	engine::Task<> DisplayPlayResult(
+		PlayResult bestPlayResult, OffensivePlay bestOffensivePlay, int offensiveCardId, int defensiveCardId);
+	engine::Task<> AdjustFieldPosition(
+		Players team, int playYardage, PlayerCard::PlayType playType, bool changeColor);
+	engine::Task<> Reset(Players player, bool overTimeProcessing);
+	engine::Task<> AddToScore(Players player, ScoreType scoreType);
+	engine::Task<> SetFieldPosition(Players player, int newFieldPosition, bool animate,
+		PlayerCard::PlayType playType, bool changeColor);
+	engine::Task<> SetFieldPosition(Players player, int newFieldPosition, bool animate);
+	// Shows the player's hand view and hides the other's, and the draft pool while drafting.
+	void SetActiveTableObjects(Players player);
+
+	// The computer side's moves, carried out through the same operations as a human move.
+	engine::Task<> AIPlayCard(Players team);
+
+	// Field goals.
+	int GetFGTargetNum(Players team) const;
+	float GetFGChanceOfSuccess(Players team, bool defensiveFG, int &cardDrawTarget) const;
+	float GetFGChanceOfSuccess(Players team, bool defensiveFG) const;
+	bool isAutomaticFGTry() const;
+	engine::Task<> AttemptFieldGoal(Players team, bool defensiveFG);
+
+	// Penalties, injuries, two-point tries and take a knee. playToRun is the two-point dialog's
+	// choice (1 a run, 2 a pass).
+	engine::Task<> ResolvePenalty(
+		int offensiveCardId, int defensiveCardId, PlayResult playResult, OffensivePlay offensivePlay);
+	engine::Task<> ResolveInjury(int offensiveCardId);
+	engine::Task<> ResolveTwoPointConversion(Players player, int playToRun);
+	engine::Task<> SetupForTakeAKneeDiscards(Players discardPlayer);
+
+	// Audibles.
+	bool IsOffensiveAudiblePossible() const;
+	engine::Task<> PrepareForOffensiveAudible(int defensiveCardId);
+
+	// Halves, overtime and the end of the match.
+	engine::Task<> SetupForLastPlayOfHalf();
+	engine::Task<> SetupForHalftimeDraft();
+	engine::Task<> SetupForStartOfOvertime();
+	engine::Task<> PlayCardInOvertime(int playedCardId);
+	engine::Task<> DoEndOfGameProcessing();
 
 	GameSettings *gameSettings = nullptr;
 	GameType gameType = GameType::StandardSolo;
