@@ -298,28 +298,29 @@ public:
 	// The computer side's moves, carried out through the same operations as a human move.
 	engine::Task<> AIPlayCard(Players team);
 
-	// Field goals.
+	// Field goals, penalties, injuries, two-point tries, take a knee and offensive audibles.
+	// playToRun is the two-point dialog's choice (1 a run, 2 a pass).
 	int GetFGTargetNum(Players team) const;
 	float GetFGChanceOfSuccess(Players team, bool defensiveFG, int &cardDrawTarget) const;
 	float GetFGChanceOfSuccess(Players team, bool defensiveFG) const;
 	bool isAutomaticFGTry() const;
 	engine::Task<> AttemptFieldGoal(Players team, bool defensiveFG);
-
-	// Penalties, injuries, two-point tries and take a knee. playToRun is the two-point dialog's
-	// choice (1 a run, 2 a pass).
 	engine::Task<> ResolvePenalty(
 		int offensiveCardId, int defensiveCardId, PlayResult playResult, OffensivePlay offensivePlay);
 	engine::Task<> ResolveInjury(int offensiveCardId);
 	engine::Task<> ResolveTwoPointConversion(Players player, int playToRun);
 	engine::Task<> SetupForTakeAKneeDiscards(Players discardPlayer);
-
-	// Audibles.
-	bool IsOffensiveAudiblePossible() const;
 	engine::Task<> PrepareForOffensiveAudible(int defensiveCardId);
 
-	// Halves, overtime and the end of the match.
+	// Set-up, the coin toss, the start and the last play of a half, the saved audible and
+	// defensive audibles.
+	bool IsOffensiveAudiblePossible() const;
 	engine::Task<> SetupForLastPlayOfHalf();
+
+	// Drafts.
 	engine::Task<> SetupForHalftimeDraft();
+
+	// Overtime, the end of the match and the controller's saved state.
 	engine::Task<> SetupForStartOfOvertime();
 	engine::Task<> PlayCardInOvertime(int playedCardId);
 	engine::Task<> DoEndOfGameProcessing();

@@ -114,4 +114,22 @@ engine::Task<> GameControl::DoEndOfGameProcessing()
 	co_return;
 }
 
+engine::Task<> GameControl::PlayCardFromHand(DeckCard &)
+{
+	NotBuilt("PlayCardFromHand");
+	co_return;
+}
+
+engine::Task<> GameControl::PlayCard(int)
+{
+	NotBuilt("PlayCard");
+	co_return;
+}
+
+engine::Task<> GameControl::AIPlayCard(Players)
+{
+	NotBuilt("AIPlayCard");
+	co_return;
+}
+
 }  // namespace gridiron

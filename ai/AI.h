@@ -1,0 +1,49 @@
+// AI.h
+#pragma once
+
+#include "ai/AIPlay.h"
+#include "core/GameControl.h"
+#include "core/PlayResult.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+#include <functional>
+
+namespace gridiron {
+
+class PlayerCardDictionary;
+class PlayerHand;
+
+// The computer coach: synchronous decisions that read the match controller afresh each time;
+// the controller's own routines carry out the answers on the table.
+//
+// Until the coach's own choice of cards is written, the card it plays is the leftmost of its
+// hand, as the solitaire deck plays; a driver or a test may give it another card policy.
+class AI : public engine::Component {
+public:
+	// The policy picks a card of the hand it is given (which holds at least one card).
+	using CardPolicy = std::function<DeckCard &(PlayerHand &hand)>;
+
+	// The yardage the coach expects from an action-card draw.
+	static constexpr int AI_K_ACTION_CARD_YARDAGE = 15;
+
+	// The card to play for Player2 in normal play.
+	AIPlay GetCardToPlay();
+	// 0 no audible, 1 an audible from the team deck, 2 the saved audible (AIPlay's numbers).
+	int ShouldPlayOffensiveAudible(GameControl::Players team, int offensiveCardId, int defensiveCardId);
+	// A preview of the offensive card's best play against the defensive card, with the bonus
+	// yards the coach expects of a mismatch and of a clutch play.
+	PlayResult TestMatchup(int offensiveCardId, int defensiveCardId);
+
+	void SetCardPolicy(CardPolicy policy);
+
+	engine::Ref<GameControl> gameControl;
+	const PlayerCardDictionary *playerDictionary = nullptr;
+
+private:
+	GameControl &Control() const;
+
+	CardPolicy cardPolicy;
+};
+
+}  // namespace gridiron

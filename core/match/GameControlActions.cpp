@@ -1,0 +1,32 @@
+// GameControlActions.cpp
+#include "core/match/GameControlActions.h"
+
+#include "core/GameControl.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/SceneObject.h"
+
+#include <stdexcept>
+
+namespace gridiron {
+
+namespace {
+
+const engine::ComponentRegistry::Registration<GameControlActions> kGameControlActionsType(
+	"GameControlActions", [](auto &) {});
+
+}  // namespace
+
+engine::Task<> GameControlActions::PlayCardFromHand(DeckCard &playedCard)
+{
+	return Control().PlayCardFromHand(playedCard);
+}
+
+GameControl &GameControlActions::Control() const
+{
+	GameControl *control = GetObject().GetComponent<GameControl>();
+	if(!control)
+		throw std::logic_error("GameControlActions - no match controller on " + GetObject().GetName());
+	return *control;
+}
+
+}  // namespace gridiron
