@@ -5,6 +5,7 @@
 #include "core/PlayerCardDictionary.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
+#include "engine/Wait.h"
 #include "table/PlayerHand.h"
 
 #include <stdexcept>
@@ -19,18 +20,19 @@ const engine::ComponentRegistry::Registration<AI> kAIType(
 
 }  // namespace
 
-AIPlay AI::GetCardToPlay()
+engine::Task<> AI::GetCardToPlay(GameControl::Players team, std::function<void(AIPlay)> callback)
 {
+	co_await engine::NextFrame();
 	AIPlay play;
-	PlayerHand *hand = Control().GetHand(GameControl::Players::Player2);
+	PlayerHand *hand = Control().GetHand(team);
 	if(!hand || hand->GetCardCount() == 0)
-	{
 		engine::Log::Write("AI.GetCardToPlay() - no card in the computer's hand");
-		return play;
+	else
+	{
+		play.cardToPlay = cardPolicy ? &cardPolicy(*hand) : &hand->GetLeftmostCard();
+		play.normalPlayReason = AIPlay::AINormalPlayReason::Fallback;
 	}
-	play.cardToPlay = cardPolicy ? &cardPolicy(*hand) : &hand->GetLeftmostCard();
-	play.normalPlayReason = AIPlay::AINormalPlayReason::Fallback;
-	return play;
+	callback(play);
 }
 
 int AI::ShouldPlayOffensiveAudible(GameControl::Players, int, int)
@@ -54,6 +56,30 @@ PlayResult AI::TestMatchup(int offensiveCardId, int defensiveCardId)
 		&& offencePile->GetCardCount() >= 3)
 		result.totalGain += AI_K_ACTION_CARD_YARDAGE;
 	return result;
+}
+
+engine::Task<> AI::PlayDefensiveAudibleFromDeck()
+{
+	engine::Log::Write("AI.PlayDefensiveAudibleFromDeck() - not built yet; nothing is played");
+	co_return;
+}
+
+engine::Task<> AI::PlayDefensiveAudibleFromSavedAudible()
+{
+	engine::Log::Write("AI.PlayDefensiveAudibleFromSavedAudible() - not built yet; nothing is played");
+	co_return;
+}
+
+engine::Task<> AI::PlayOffensiveAudibleFromDeck(int)
+{
+	engine::Log::Write("AI.PlayOffensiveAudibleFromDeck() - not built yet; nothing is played");
+	co_return;
+}
+
+engine::Task<> AI::PlayOffensiveAudibleFromSavedAudible(int)
+{
+	engine::Log::Write("AI.PlayOffensiveAudibleFromSavedAudible() - not built yet; nothing is played");
+	co_return;
 }
 
 void AI::SetCardPolicy(CardPolicy policy)

@@ -6,6 +6,7 @@
 #include "core/PlayResult.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Task.h"
 
 #include <functional>
 
@@ -27,13 +28,21 @@ public:
 	// The yardage the coach expects from an action-card draw.
 	static constexpr int AI_K_ACTION_CARD_YARDAGE = 15;
 
-	// The card to play for Player2 in normal play.
-	AIPlay GetCardToPlay();
+	// The card to play for the team in normal play, handed to the callback one frame after the
+	// routine starts.
+	engine::Task<> GetCardToPlay(GameControl::Players team, std::function<void(AIPlay)> callback);
 	// 0 no audible, 1 an audible from the team deck, 2 the saved audible (AIPlay's numbers).
 	int ShouldPlayOffensiveAudible(GameControl::Players team, int offensiveCardId, int defensiveCardId);
 	// A preview of the offensive card's best play against the defensive card, with the bonus
 	// yards the coach expects of a mismatch and of a clutch play.
 	PlayResult TestMatchup(int offensiveCardId, int defensiveCardId);
+
+	// The coach's audibles: the top card of the team deck or the saved audible, moved onto the
+	// hand's audible target and played through the match controller.
+	engine::Task<> PlayDefensiveAudibleFromDeck();
+	engine::Task<> PlayDefensiveAudibleFromSavedAudible();
+	engine::Task<> PlayOffensiveAudibleFromDeck(int defensiveCardId);
+	engine::Task<> PlayOffensiveAudibleFromSavedAudible(int defensiveCardId);
 
 	void SetCardPolicy(CardPolicy policy);
 

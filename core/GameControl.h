@@ -289,8 +289,8 @@ public:
 		Players team, int playYardage, PlayerCard::PlayType playType, bool changeColor);
 	engine::Task<> Reset(Players player, bool overTimeProcessing);
 	engine::Task<> AddToScore(Players player, ScoreType scoreType);
-	engine::Task<> SetFieldPosition(Players player, int newFieldPosition, bool animate,
-		PlayerCard::PlayType playType, bool changeColor);
+	engine::Task<> SetFieldPosition(
+		Players player, int newFieldPosition, bool animate, PlayerCard::PlayType playType, bool changeColor);
 	engine::Task<> SetFieldPosition(Players player, int newFieldPosition, bool animate);
 	// Shows the player's hand view and hides the other's, and the draft pool while drafting.
 	void SetActiveTableObjects(Players player);
@@ -469,6 +469,32 @@ public:
 	CrowdAudio *crowdAudio = nullptr;
 
 private:
+	// Choices and breaks that the road reads of dialogs it shares with other routines.
+	enum class FieldGoalChoice { None = 0, Yes = 1, No = 2 };
+	enum class CommercialBreakMode { StartOfQuarter, TwoMinWarning, FinalPlay, EndHalf, EndGame };
+
+	// Steps of the road: the defensive card of the play, the lesson of the preview, an action
+	// card drawn onto the discards (its id), and what follows every card.
+	int DefensiveCardId() const;
+	engine::Task<> ShowPreviewLesson(int offensiveCardId, int defensiveCardId);
+	engine::Task<int> DrawActionCard();
+	engine::Task<> AfterThePlay(int offensiveCardId, PlayResult bestPlayResult);
+	engine::Task<> FieldGoalChance(int offensiveCardId);
+	engine::Task<> BreaksAndEndOfHalf();
+	engine::Task<> BeforeTheNextMove();
+	// The road's calls of other parts of the match: the coach's offensive audible (true when
+	// one replaced the play), the field-goal decisions, the point after, the box score between
+	// quarters and halves, and the save of the game in progress.
+	engine::Task<bool> PlayComputerOffensiveAudible(int offensiveCardId, int defensiveCardId);
+	FieldGoalChoice ComputerFieldGoalChoice();
+	engine::Task<FieldGoalChoice> AskFieldGoal(Players offence, int offensiveCardId);
+	engine::Task<> OfferPointAfter(Players player);
+	engine::Task<> CommercialBreak(CommercialBreakMode mode);
+	void SaveGame();
+
+	FieldGoalChoice fieldGoalChoice = FieldGoalChoice::None;
+	int endOfGameProcessings = 0;  // matches ended on this controller
+
 	// The offence's field position and whether the defence has fewer points.
 	int OffencePosition() const;
 	bool DefenceTrails() const;

@@ -17,31 +17,6 @@ void NotBuilt(const std::string &routine)
 
 }  // namespace
 
-int GameControl::GetFGTargetNum(Players) const
-{
-	NotBuilt("GetFGTargetNum");
-	return 0;
-}
-
-float GameControl::GetFGChanceOfSuccess(Players, bool, int &cardDrawTarget) const
-{
-	NotBuilt("GetFGChanceOfSuccess");
-	cardDrawTarget = 0;
-	return 0;
-}
-
-float GameControl::GetFGChanceOfSuccess(Players, bool) const
-{
-	NotBuilt("GetFGChanceOfSuccess");
-	return 0;
-}
-
-bool GameControl::isAutomaticFGTry() const
-{
-	NotBuilt("isAutomaticFGTry");
-	return false;
-}
-
 engine::Task<> GameControl::AttemptFieldGoal(Players, bool)
 {
 	NotBuilt("AttemptFieldGoal");
@@ -114,22 +89,41 @@ engine::Task<> GameControl::DoEndOfGameProcessing()
 	co_return;
 }
 
-engine::Task<> GameControl::PlayCardFromHand(DeckCard &)
+// The road's calls of dialogs and services that are not on the table yet.
+
+engine::Task<bool> GameControl::PlayComputerOffensiveAudible(int, int)
 {
-	NotBuilt("PlayCardFromHand");
+	NotBuilt("PlayComputerOffensiveAudible");
+	co_return false;
+}
+
+GameControl::FieldGoalChoice GameControl::ComputerFieldGoalChoice()
+{
+	NotBuilt("ComputerFieldGoalChoice");
+	return FieldGoalChoice::No;
+}
+
+engine::Task<GameControl::FieldGoalChoice> GameControl::AskFieldGoal(Players, int)
+{
+	NotBuilt("AskFieldGoal");
+	co_return FieldGoalChoice::None;
+}
+
+engine::Task<> GameControl::OfferPointAfter(Players)
+{
+	NotBuilt("OfferPointAfter");
 	co_return;
 }
 
-engine::Task<> GameControl::PlayCard(int)
+engine::Task<> GameControl::CommercialBreak(CommercialBreakMode)
 {
-	NotBuilt("PlayCard");
+	NotBuilt("CommercialBreak");
 	co_return;
 }
 
-engine::Task<> GameControl::AIPlayCard(Players)
+void GameControl::SaveGame()
 {
-	NotBuilt("AIPlayCard");
-	co_return;
+	NotBuilt("SaveGame");
 }
 
 }  // namespace gridiron

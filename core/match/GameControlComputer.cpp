@@ -1,0 +1,53 @@
+// GameControlComputer.cpp
+// The computer side's turn, carried out on the table as a human move is: the card is brought
+// into view, flown onto the play target and played through the same operation.
+#include "ai/AI.h"
+#include "core/Deck.h"
+#include "core/DeckCard.h"
+#include "core/GameControl.h"
+#include "core/match/MatchTable.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "table/PlayerHand.h"
+
+namespace gridiron {
+
+engine::Task<> GameControl::AIPlayCard(Players)
+{
+	AI &coach = MatchTable::Require(ai, "ai");
+	if(gameState == GameStates::LastPlayOfHalf)
+	{
+		// Until the coach weighs the standing threat, the saved audible answers it when there is one.
+		if(MatchTable::SavedAudibleDeck(*this, Players::Player2).GetCardCount() > 0)
+			co_await coach.PlayDefensiveAudibleFromSavedAudible();
+		else
+			co_await coach.PlayDefensiveAudibleFromDeck();
+		co_return;
+	}
+
+	PlayerHand &hand = MatchTable::Hand(*this, Players::Player2);
+	AIPlay answer;
+	if(gameType == GameType::SoloVsAI)
+		co_await coach.GetCardToPlay(Players::Player2, [&answer](AIPlay play) { answer = play; });
+	else if(hand.GetCardCount() > 0)
+		answer.cardToPlay = &hand.GetLeftmostCard();
+	if(!answer.cardToPlay)
+	{
+		engine::Log::Write("GameControl.AIPlayCard() - the computer has no card to play");
+		co_return;
+	}
+
+	DeckCard &card = *answer.cardToPlay;
+	co_await hand.EnsureCardVisible(card);
+	card.ShowFace();
+	if(answer.aiPlayType != AIPlay::AIPlayTypes::NormalPlay)
+		engine::Log::Write(
+			"GameControl.AIPlayCard() - the coach's defensive audibles are not built yet; playing the card");
+	engine::SceneObject &target = MatchTable::Require(hand.normalPlayTarget.Get(), "normalPlayTarget");
+	target.SetActive(true);
+	co_await hand.MoveCardToObject(card, target, true, true);
+	target.SetActive(false);
+	co_await PlayCardFromHand(card);
+}
+
+}  // namespace gridiron
