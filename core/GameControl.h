@@ -22,6 +22,7 @@
 #include <vector>
 
 namespace engine {
+class PreferenceStore;
 class SceneObject;
 }  // namespace engine
 
@@ -323,7 +324,14 @@ public:
 	// Overtime, the end of the match and the controller's saved state.
 	engine::Task<> SetupForStartOfOvertime();
 	engine::Task<> PlayCardInOvertime(int playedCardId);
+	engine::Task<> SetupForOvertimeRound();
+	engine::Task<> AIPlayCardInOvertime();
 	engine::Task<> DoEndOfGameProcessing();
+	// The controller's own stored keys: its scalar fields, drive summaries, quarter scores and
+	// both sides' statistics (the season writes its own). A stored value out of range refuses
+	// the whole saved game: Restore then logs it, changes nothing and returns false.
+	void Save(engine::PreferenceStore &store) const;
+	bool Restore(const engine::PreferenceStore &store);
 
 	GameSettings *gameSettings = nullptr;
 	GameType gameType = GameType::StandardSolo;
