@@ -9,6 +9,7 @@
 #include "engine/SceneObject.h"
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <utility>
 
@@ -26,26 +27,27 @@ std::filesystem::path SceneLoader::ScenePath(const std::string &name) const
 
 std::unique_ptr<Scene> SceneLoader::Load(Engine &engine, const std::string &name) const
 {
-	std::filesystem::path path = ScenePath(name);
-	std::ifstream in(path, std::ios::binary);
-	std::ostringstream text;
-	if(in)
-		text << in.rdbuf();
-	if(!in || in.bad())
+	std::string text;
+	if(!ReadFile(name, text))
 	{
 		SceneError::Problem problem;
-		problem.file = path.string();
+		problem.file = ScenePath(name).string();
 		problem.message = "the scene file cannot be read";
 		throw SceneError(name, {std::move(problem)});
 	}
-	return LoadText(engine, name, text.str(), path.string());
+	return LoadText(engine, name, text, ScenePath(name).string());
 }
 
 std::unique_ptr<Scene> SceneLoader::LoadText(
 	Engine &engine, const std::string &name, std::string_view text, const std::string &file) const
 {
 	SceneLoaderDocument document(text, file, name);
-	SceneLoaderBuild build(engine, *registry, document, name);
+	SceneLoaderBuild build(engine, *registry, document, name, [this, &name](const std::string &included) {
+		std::string includedText;
+		if(!ReadFile(included, includedText))
+			return std::unique_ptr<SceneLoaderDocument>();
+		return std::make_unique<SceneLoaderDocument>(includedText, ScenePath(included).string(), name);
+	});
 	return build.Run();
 }
 
@@ -54,6 +56,18 @@ void SceneLoader::Install(Engine &engine) const
 	SceneLoader loader = *this;
 	engine.Scenes().SetSceneFactory(
 		[loader](Engine &target, const std::string &name) { return loader.Load(target, name); });
+}
+
+bool SceneLoader::ReadFile(const std::string &name, std::string &text) const
+{
+	std::ifstream in(ScenePath(name), std::ios::binary);
+	std::ostringstream read;
+	if(in)
+		read << in.rdbuf();
+	if(!in || in.bad())
+		return false;
+	text = read.str();
+	return true;
 }
 
 SceneObject *SceneLoader::FindTemplate(const Scene &scene, std::string_view name)

@@ -16,6 +16,11 @@
 // none. The fields' value kinds are those of FieldCodec.h; a handler binding is
 // {"object": path, "component": type name, "handler": name}.
 //
+// An entry {"include": "dialogs/Scoreboard", "objects": ["Canvas/Scoreboard"]} in any list
+// of objects brings the named objects of that scene file, with all its templates, into this
+// one in the entry's place; their paths resolve as if written here, except that a path into
+// an included object follows it to its new place (see SceneLoaderBuild.h).
+//
 // A file with any problem (bad JSON, an unresolved path, an unknown component type, field
 // or handler, a value of the wrong kind) throws one SceneError that lists them all, and
 // nothing of that scene ever becomes active.
@@ -56,6 +61,9 @@ public:
 	static SceneObject *FindTemplate(const Scene &scene, std::string_view name);
 
 private:
+	// The text of a scene's file; false when it cannot be read.
+	bool ReadFile(const std::string &name, std::string &text) const;
+
 	std::filesystem::path contentRoot;
 	const ComponentRegistry *registry;
 };

@@ -24,6 +24,7 @@ const std::initializer_list<std::string_view> kObjectKeys = {
 	"name", "shown", "position", "scale", "euler", "layer", "components", "children"};
 const std::initializer_list<std::string_view> kComponentKeys = {"type", "enabled", "fields"};
 const std::initializer_list<std::string_view> kSceneKeys = {"objects", "templates"};
+const std::initializer_list<std::string_view> kIncludeKeys = {"include", "objects"};
 
 bool IsOneOf(const std::string &key, const std::initializer_list<std::string_view> &keys)
 {
@@ -53,11 +54,12 @@ std::string LastKey(const std::string &pointer)
 }  // namespace
 
 SceneLoaderBuild::SceneLoaderBuild(Engine &engine, const ComponentRegistry &registry,
-	const SceneLoaderDocument &document, std::string sceneName)
+	const SceneLoaderDocument &document, std::string sceneName, DocumentSource source)
 	: engine(engine)
 	, registry(registry)
 	, document(document)
 	, sceneName(std::move(sceneName))
+	, source(std::move(source))
 {}
 
 SceneLoaderBuild::~SceneLoaderBuild() = default;
@@ -67,6 +69,8 @@ std::unique_ptr<Scene> SceneLoaderBuild::Run()
 	for(const std::string &pointer : document.DuplicateKeys())
 		Report({pointer, ""}, "the key \"" + LastKey(pointer) + "\" is given twice in one object");
 
+	inclusions.push_back(std::make_unique<Inclusion>(Inclusion{&document, sceneName, nullptr, {}}));
+	within = inclusions.back().get();
 	const nlohmann::json &root = document.Root();
 	scene = std::make_unique<Scene>(engine, sceneName);
 	if(!root.is_object())
@@ -80,21 +84,29 @@ std::unique_ptr<Scene> SceneLoaderBuild::Run()
 		if(auto objects = root.find("objects"); objects != root.end())
 			CreateObjects(*objects, "/objects", nullptr);
 		if(auto templates = root.find("templates"); templates != root.end())
+			CreateObjects(*templates, "/templates", &TemplatesHolder());
+		// The included files' templates after the scene's own, in the order of inclusion.
+		for(const Inclusion *inclusion : templatesToBring)
 		{
-			SceneObject &holder = scene->CreateObject(std::string(SceneLoader::kTemplatesName));
-			holder.SetActive(false);
-			CreateObjects(*templates, "/templates", &holder);
+			within = inclusion;
+			CreateObjects(inclusion->document->Root()["templates"], "/templates", &TemplatesHolder());
 		}
+		within = inclusions.front().get();
 	}
 
 	for(const PendingFields &entry : pending)
 		ReadFields(entry);
 	current = nullptr;
+	within = inclusions.front().get();
 
 	if(!problems.empty())
 	{
-		// In file order; problems without a line go last.
-		std::stable_sort(problems.begin(), problems.end(), [](const auto &a, const auto &b) {
+		// The scene's own file first, then each included file; in file order within a file,
+		// problems without a line last.
+		const std::string &file = document.File();
+		std::stable_sort(problems.begin(), problems.end(), [&file](const auto &a, const auto &b) {
+			if(a.file != b.file)
+				return a.file == file || (b.file != file && a.file < b.file);
 			return (a.line > 0 ? a.line : INT_MAX) < (b.line > 0 ? b.line : INT_MAX);
 		});
 		throw SceneError(sceneName, std::move(problems));
@@ -104,9 +116,10 @@ std::unique_ptr<Scene> SceneLoaderBuild::Run()
 
 void SceneLoaderBuild::Report(const Site &site, const std::string &message)
 {
+	const SceneLoaderDocument &from = within ? *within->document : document;
 	SceneError::Problem problem;
-	problem.file = document.File();
-	problem.line = document.LineOf(site.pointer);
+	problem.file = from.File();
+	problem.line = from.LineOf(site.pointer);
 	problem.pointer = site.pointer;
 	if(current)
 		problem.objectPath = FieldJson::PathOf(*current);
@@ -123,10 +136,26 @@ SceneObject *SceneLoaderBuild::Resolve(const std::string &path, std::string &why
 	}
 	std::string_view rest = path;
 	bool relative = rest == "." || rest == ".." || rest.starts_with("./") || rest.starts_with("../");
-	// nullptr stands for the scene itself, above its roots.
-	SceneObject *at = relative ? current : nullptr;
-	if(!relative && rest.starts_with('/'))
+	if(relative)
+		return Walk(current, rest, why);
+	if(rest.starts_with('/'))
 		rest.remove_prefix(1);
+	// A path into an included object follows it to where it stands; the nearest file's
+	// includes count first.
+	for(const Inclusion *file = within; file; file = file->outer)
+		for(const auto &[original, object] : file->placed)
+		{
+			if(rest == original)
+				return object;
+			if(rest.starts_with(original) && rest.size() > original.size() + 1
+				&& rest[original.size()] == '/')
+				return Walk(object, rest.substr(original.size() + 1), why);
+		}
+	return Walk(nullptr, rest, why);
+}
+
+SceneObject *SceneLoaderBuild::Walk(SceneObject *at, std::string_view rest, std::string &why) const
+{
 	// Every name between slashes counts, so that "a//b" and "a/" are caught.
 	for(bool more = !rest.empty(); more;)
 	{
@@ -186,10 +215,16 @@ void SceneLoaderBuild::CreateObjects(
 		return;
 	}
 	for(std::size_t i = 0; i < list.size(); ++i)
-		CreateObject(list[i], pointer + "/" + std::to_string(i), parent);
+	{
+		std::string at = pointer + "/" + std::to_string(i);
+		if(list[i].is_object() && list[i].contains("include"))
+			Include(list[i], at, parent);
+		else
+			CreateObject(list[i], at, parent);
+	}
 }
 
-void SceneLoaderBuild::CreateObject(
+SceneObject *SceneLoaderBuild::CreateObject(
 	const nlohmann::json &description, const std::string &pointer, SceneObject *parent)
 {
 	SceneObject *outer = current;
@@ -198,7 +233,7 @@ void SceneLoaderBuild::CreateObject(
 	{
 		Report({pointer, ""}, "expected an object, got " + FieldJson::Describe(description));
 		current = outer;
-		return;
+		return nullptr;
 	}
 	std::string name;
 	auto nameValue = description.find("name");
@@ -207,6 +242,12 @@ void SceneLoaderBuild::CreateObject(
 	else
 		FieldJson::ReadString(*nameValue, *this, {Join(pointer, "name"), "name"}, name);
 
+	// Two templates of one name would leave the second out of reach.
+	if(parent && parent->GetParent() == nullptr && parent->GetName() == SceneLoader::kTemplatesName
+		&& !parent->IsActiveSelf())
+		for(int i = 0; i < parent->ChildCount(); ++i)
+			if(parent->GetChild(i).GetName() == name)
+				Report({Join(pointer, "name"), ""}, "the scene has a template \"" + name + "\" already");
 	SceneObject &object = parent ? parent->CreateChild(name) : scene->CreateObject(name);
 	current = &object;
 	if(!parent && name == SceneLoader::kTemplatesName)
@@ -214,6 +255,173 @@ void SceneLoaderBuild::CreateObject(
 			"the root name \"" + name + "\" is kept for the templates; the templates go under \"templates\"");
 	ReadObjectKeys(object, description, pointer);
 	current = outer;
+	return &object;
+}
+
+void SceneLoaderBuild::Include(const nlohmann::json &entry, const std::string &pointer, SceneObject *parent)
+{
+	SceneObject *outer = current;
+	current = parent;
+	for(const auto &[key, value] : entry.items())
+		if(!IsOneOf(key, kIncludeKeys))
+			Report({Join(pointer, key), ""}, "unknown key \"" + key + "\" in an include");
+	std::string name;
+	bool named = FieldJson::ReadString(entry["include"], *this, {Join(pointer, "include"), "include"}, name);
+	// Each path as the included file names its object, and the path's pointer here.
+	std::vector<std::pair<std::string, std::string>> paths;
+	auto objects = entry.find("objects");
+	if(objects == entry.end() || !objects->is_array() || objects->empty())
+		Report({objects == entry.end() ? pointer : Join(pointer, "objects"), ""},
+			"an include needs \"objects\", a list of the included file's object paths");
+	else
+		for(std::size_t i = 0; i < objects->size(); ++i)
+		{
+			std::string at = Join(pointer, "objects") + "/" + std::to_string(i);
+			std::string path;
+			if(FieldJson::ReadString((*objects)[i], *this, {at, "objects"}, path))
+				paths.emplace_back(path.starts_with('/') ? path.substr(1) : path, at);
+		}
+	for(const Inclusion *file = within; named && file; file = file->outer)
+		if(file->sceneName == name)
+		{
+			Report({Join(pointer, "include"), ""}, "the scene \"" + name + "\" includes itself");
+			named = false;
+		}
+	Inclusion *inclusion = named && !paths.empty() ? Included(name, Join(pointer, "include")) : nullptr;
+	if(!inclusion)
+	{
+		current = outer;
+		return;
+	}
+
+	// The descriptions first, so that a missing path is reported in the including file.
+	struct Found {
+		std::string path;
+		const nlohmann::json *description;
+		std::string pointer;
+	};
+	std::vector<Found> found;
+	for(const auto &[path, at] : paths)
+	{
+		Found next{path, nullptr, ""};
+		if(!FindDescription(inclusion->document->Root(), path, next.description, next.pointer))
+			Report({at, ""}, "the scene \"" + name + "\" has no object \"" + path + "\"");
+		else
+			found.push_back(std::move(next));
+	}
+	const Inclusion *outerFile = within;
+	within = inclusion;
+	for(const Found &next : found)
+		if(SceneObject *object = CreateObject(*next.description, next.pointer, parent))
+			inclusion->placed.emplace_back(next.path, object);
+	within = outerFile;
+	current = outer;
+}
+
+bool SceneLoaderBuild::FindDescription(const nlohmann::json &root, const std::string &path,
+	const nlohmann::json *&description, std::string &pointer)
+{
+	auto objects = root.is_object() ? root.find("objects") : root.end();
+	if(!root.is_object() || objects == root.end())
+		return false;
+	const nlohmann::json *list = &*objects;
+	pointer = "/objects";
+	std::string_view rest = path;
+	for(;;)
+	{
+		if(!list->is_array())
+			return false;
+		std::size_t slash = rest.find('/');
+		std::string_view part = rest.substr(0, slash);
+		description = nullptr;
+		for(std::size_t i = 0; i < list->size() && !description; ++i)
+		{
+			const nlohmann::json &candidate = (*list)[i];
+			if(!candidate.is_object())
+				continue;
+			auto candidateName = candidate.find("name");
+			if(candidateName != candidate.end() && candidateName->is_string()
+				&& candidateName->get<std::string>() == part)
+			{
+				description = &candidate;
+				pointer += "/" + std::to_string(i);
+			}
+		}
+		if(!description)
+			return false;
+		if(slash == std::string_view::npos)
+			return true;
+		rest = rest.substr(slash + 1);
+		auto children = description->find("children");
+		if(children == description->end())
+			return false;
+		list = &*children;
+		pointer += "/children";
+	}
+}
+
+SceneLoaderBuild::Inclusion *SceneLoaderBuild::Included(const std::string &name, const std::string &pointer)
+{
+	if(auto known = includedFiles.find(name); known != includedFiles.end())
+		return known->second;
+	includedFiles[name] = nullptr;
+	std::unique_ptr<SceneLoaderDocument> read;
+	try
+	{
+		if(source)
+			read = source(name);
+	}
+	catch(const SceneError &error)
+	{
+		problems.insert(problems.end(), error.Problems().begin(), error.Problems().end());
+		return nullptr;
+	}
+	if(!read)
+	{
+		Report({pointer, ""}, "the included scene \"" + name + "\" cannot be read");
+		return nullptr;
+	}
+	inclusions.push_back(std::make_unique<Inclusion>(Inclusion{read.get(), name, within, {}}));
+	Inclusion *inclusion = inclusions.back().get();
+	includedDocuments.push_back(std::move(read));
+	includedFiles[name] = inclusion;
+
+	// The file's own problems of form, and its templates, once.
+	const Inclusion *outerFile = within;
+	SceneObject *outer = current;
+	within = inclusion;
+	current = nullptr;
+	const SceneLoaderDocument &included = *inclusion->document;
+	for(const std::string &duplicate : included.DuplicateKeys())
+		Report({duplicate, ""}, "the key \"" + LastKey(duplicate) + "\" is given twice in one object");
+	const nlohmann::json &root = included.Root();
+	if(!root.is_object())
+		Report({"", ""},
+			"expected an object with \"objects\" and \"templates\", got " + FieldJson::Describe(root));
+	else
+	{
+		for(const auto &[key, value] : root.items())
+			if(!IsOneOf(key, kSceneKeys))
+				Report({Join("", key), ""}, "unknown key \"" + key + "\"");
+		if(root.contains("templates"))
+			templatesToBring.push_back(inclusion);
+	}
+	within = outerFile;
+	current = outer;
+	return inclusion;
+}
+
+SceneObject &SceneLoaderBuild::TemplatesHolder()
+{
+	for(int i = 0; i < scene->RootCount(); ++i)
+	{
+		SceneObject &root = scene->GetRoot(i);
+		if(root.GetName() == SceneLoader::kTemplatesName && !root.IsActiveSelf())
+			return root;
+	}
+	SceneObject &holder = scene->CreateObject(std::string(SceneLoader::kTemplatesName));
+	holder.SetActive(false);
+	return holder;
 }
 
 void SceneLoaderBuild::ReadObjectKeys(
@@ -306,13 +514,14 @@ void SceneLoaderBuild::CreateComponent(
 			Report({fieldsPointer, type->Name()},
 				"expected an object of field values, got " + FieldJson::Describe(*fields));
 		else
-			pending.push_back({&component, type, &object, &*fields, fieldsPointer});
+			pending.push_back({&component, type, &object, &*fields, fieldsPointer, within});
 	}
 }
 
 void SceneLoaderBuild::ReadFields(const PendingFields &entry)
 {
 	current = entry.object;
+	within = entry.within;
 	for(const auto &[key, value] : entry.fields->items())
 	{
 		Site site{Join(entry.pointer, key), entry.type->Name() + "." + key};

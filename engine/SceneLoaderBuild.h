@@ -4,6 +4,12 @@
 // name any object of the file; each problem is collected with its line and object, and
 // Run() throws them together. The scene is built inactive: nothing of it wakes before the
 // SceneManager activates it, and a scene that throws is freed without a single hook.
+//
+// An entry {"include": "dialogs/Scoreboard", "objects": ["Canvas/Scoreboard"]} in any list
+// of objects puts the named objects of another scene file, with all that file's templates,
+// in its place. Their absolute paths that lead into an included object lead to where it now
+// stands; any other path resolves in the scene being built, as if written there. Problems
+// inside an included file carry that file's name and line.
 #pragma once
 
 #include "engine/FieldContext.h"
@@ -11,8 +17,12 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -27,8 +37,12 @@ class SceneObject;
 
 class SceneLoaderBuild : public FieldContext {
 public:
+	// The parsed file of a scene by name, for includes; nullptr when it cannot be read. It
+	// may throw the SceneError of a file that is not JSON.
+	using DocumentSource = std::function<std::unique_ptr<SceneLoaderDocument>(const std::string &name)>;
+
 	SceneLoaderBuild(Engine &engine, const ComponentRegistry &registry, const SceneLoaderDocument &document,
-		std::string sceneName);
+		std::string sceneName, DocumentSource source = {});
 	~SceneLoaderBuild() override;
 
 	// The finished, inactive scene; throws SceneError listing every problem.
@@ -40,27 +54,56 @@ public:
 	const ComponentRegistry &Registry() const override { return registry; }
 
 private:
+	// One file's part in the scene: the file read itself, or an include entry's file with
+	// where its included objects now stand (by their path in that file) and the file that
+	// included it.
+	struct Inclusion {
+		const SceneLoaderDocument *document;
+		std::string sceneName;
+		const Inclusion *outer = nullptr;
+		std::vector<std::pair<std::string, SceneObject *>> placed;
+	};
 	struct PendingFields {
 		Component *component;
 		const ComponentRegistryEntry *type;
 		SceneObject *object;
 		const nlohmann::json *fields;
 		std::string pointer;
+		const Inclusion *within;
 	};
 
 	// The first pass: objects and components.
 	void CreateObjects(const nlohmann::json &list, const std::string &pointer, SceneObject *parent);
-	void CreateObject(const nlohmann::json &description, const std::string &pointer, SceneObject *parent);
+	SceneObject *CreateObject(
+		const nlohmann::json &description, const std::string &pointer, SceneObject *parent);
+	void Include(const nlohmann::json &entry, const std::string &pointer, SceneObject *parent);
+	// The description of the object at a path of names in a file's objects, and its pointer.
+	static bool FindDescription(const nlohmann::json &root, const std::string &path,
+		const nlohmann::json *&description, std::string &pointer);
+	// An included file by scene name, read and its templates brought once per build; nullptr,
+	// reported, when it cannot be read.
+	Inclusion *Included(const std::string &name, const std::string &pointer);
+	SceneObject &TemplatesHolder();
 	void ReadObjectKeys(SceneObject &object, const nlohmann::json &description, const std::string &pointer);
 	void CreateComponent(SceneObject &object, const nlohmann::json &description, const std::string &pointer);
 	// The second pass: field values, references included.
 	void ReadFields(const PendingFields &pending);
+	// A path walked from an object (nullptr: the scene above its roots).
+	SceneObject *Walk(SceneObject *at, std::string_view rest, std::string &why) const;
 
 	Engine &engine;
 	const ComponentRegistry &registry;
 	const SceneLoaderDocument &document;
 	std::string sceneName;
+	DocumentSource source;
 	std::unique_ptr<Scene> scene;
+	// The file whose description is being read; every inclusion of this build.
+	const Inclusion *within = nullptr;
+	std::vector<std::unique_ptr<Inclusion>> inclusions;
+	// Included files by scene name (nullptr: unreadable).
+	std::map<std::string, Inclusion *> includedFiles;
+	std::vector<std::unique_ptr<SceneLoaderDocument>> includedDocuments;
+	std::vector<const Inclusion *> templatesToBring;
 	// The object whose description is being read, for messages and relative paths.
 	SceneObject *current = nullptr;
 	std::vector<PendingFields> pending;
