@@ -11,90 +11,100 @@ namespace gridiron {
 
 namespace {
 
-engine::Task<> StandIn(std::string routine, int cardId) {
-  engine::Log::Write("MatchActions - " + routine +
-                     " is not on the table yet; card " +
-                     std::to_string(cardId) + " stays where it is");
-  co_return;
+engine::Task<> StandIn(std::string routine, int cardId)
+{
+	engine::Log::Write("MatchActions - " + routine + " is not on the table yet; card "
+					   + std::to_string(cardId) + " stays where it is");
+	co_return;
 }
 
-} // namespace
+}  // namespace
 
-engine::Task<> MatchActions::PlayCardFromHand(DeckCard &playedCard) {
-  return StandIn("PlayCardFromHand", playedCard.cardId);
+engine::Task<> MatchActions::PlayCardFromHand(DeckCard &playedCard)
+{
+	return StandIn("PlayCardFromHand", playedCard.cardId);
 }
 
-engine::Task<> MatchActions::DiscardForDefensiveAudible(DeckCard &playedCard) {
-  return StandIn("DiscardForDefensiveAudible", playedCard.cardId);
+engine::Task<> MatchActions::DiscardForDefensiveAudible(DeckCard &playedCard)
+{
+	return StandIn("DiscardForDefensiveAudible", playedCard.cardId);
 }
 
-engine::Task<> MatchActions::SaveAudibleCard(DeckCard &audibleCard,
-                                             GameControl::Players) {
-  return StandIn("SaveAudibleCard", audibleCard.cardId);
+engine::Task<> MatchActions::SaveAudibleCard(DeckCard &audibleCard, GameControl::Players)
+{
+	return StandIn("SaveAudibleCard", audibleCard.cardId);
 }
 
-engine::Task<> MatchActions::PlayDefensiveAudible(DeckCard &playedCard,
-                                                  engine::SceneObject *) {
-  return StandIn("PlayDefensiveAudible", playedCard.cardId);
+engine::Task<> MatchActions::PlayDefensiveAudible(DeckCard &playedCard, engine::SceneObject *)
+{
+	return StandIn("PlayDefensiveAudible", playedCard.cardId);
 }
 
-engine::Task<> MatchActions::PlayOffensiveAudible(DeckCard &playedCard,
-                                                  engine::SceneObject *) {
-  return StandIn("PlayOffensiveAudible", playedCard.cardId);
+engine::Task<> MatchActions::PlayOffensiveAudible(DeckCard &playedCard, engine::SceneObject *)
+{
+	return StandIn("PlayOffensiveAudible", playedCard.cardId);
 }
 
-bool MatchActions::IsDefensiveAudiblePossible() const { return false; }
-
-void MatchActions::RefuseAudibleSave() {
-  engine::Log::Write("MatchActions - RefuseAudibleSave is not on the table "
-                     "yet; the saving phase stays");
+bool MatchActions::IsDefensiveAudiblePossible() const
+{
+	return false;
 }
 
-engine::Task<> MatchActions::CancelOffensiveAudible() {
-  engine::Log::Write("MatchActions - CancelOffensiveAudible is not on the "
-                     "table yet; the audible goes on");
-  co_return;
+void MatchActions::RefuseAudibleSave()
+{
+	engine::Log::Write("MatchActions - RefuseAudibleSave is not on the table yet; the saving phase stays");
 }
 
-engine::Task<>
-MatchActions::ResolveInjuryReplacement(DeckCard &injuryReplacement) {
-  return StandIn("ResolveInjuryReplacement", injuryReplacement.cardId);
+engine::Task<> MatchActions::CancelOffensiveAudible()
+{
+	engine::Log::Write("MatchActions - CancelOffensiveAudible is not on the table yet; the audible goes on");
+	co_return;
 }
 
-engine::Task<> MatchActions::ResolveTakeKneeDiscard(DeckCard &discardCard,
-                                                    GameControl::Players) {
-  return StandIn("ResolveTakeKneeDiscard", discardCard.cardId);
+engine::Task<> MatchActions::ResolveInjuryReplacement(DeckCard &injuryReplacement)
+{
+	return StandIn("ResolveInjuryReplacement", injuryReplacement.cardId);
 }
 
-engine::Task<> MatchActions::ResolveDraftPick(DeckCard &draftPickCard,
-                                              DeckCard *) {
-  return StandIn("ResolveDraftPick", draftPickCard.cardId);
+engine::Task<> MatchActions::ResolveTakeKneeDiscard(DeckCard &discardCard, GameControl::Players)
+{
+	return StandIn("ResolveTakeKneeDiscard", discardCard.cardId);
 }
 
-engine::Task<> MatchActions::AddCardToDraftDiscards(DeckCard &discardCard,
-                                                    DeckCard *, bool) {
-  return StandIn("AddCardToDraftDiscards", discardCard.cardId);
+engine::Task<> MatchActions::ResolveDraftPick(DeckCard &draftPickCard, DeckCard *)
+{
+	return StandIn("ResolveDraftPick", draftPickCard.cardId);
 }
 
-engine::Task<> MatchActions::RemoveCardFromDraftDiscards(DeckCard &discardCard,
-                                                         DeckCard *) {
-  return StandIn("RemoveCardFromDraftDiscards", discardCard.cardId);
+engine::Task<> MatchActions::AddCardToDraftDiscards(DeckCard &discardCard, DeckCard *, bool)
+{
+	return StandIn("AddCardToDraftDiscards", discardCard.cardId);
+}
+
+engine::Task<> MatchActions::RemoveCardFromDraftDiscards(DeckCard &discardCard, DeckCard *)
+{
+	return StandIn("RemoveCardFromDraftDiscards", discardCard.cardId);
 }
 
 void MatchActions::CloseCardPlayAdvice() {}
 
-bool MatchActions::IsTutorialScriptedDialogShown() const { return false; }
-
-MatchActions &MatchActions::Of(const GameControl *control) {
-  if (control)
-    if (auto *actions = control->GetObject().GetComponent<MatchActions>())
-      return *actions;
-  return None();
+bool MatchActions::IsTutorialScriptedDialogShown() const
+{
+	return false;
 }
 
-MatchActions &MatchActions::None() {
-  static MatchActions standIn;
-  return standIn;
+MatchActions &MatchActions::Of(const GameControl *control)
+{
+	if(control)
+		if(auto *actions = control->GetObject().GetComponent<MatchActions>())
+			return *actions;
+	return None();
 }
 
-} // namespace gridiron
+MatchActions &MatchActions::None()
+{
+	static MatchActions standIn;
+	return standIn;
+}
+
+}  // namespace gridiron

@@ -6,57 +6,49 @@
 
 namespace engine {
 class SceneObject;
-} // namespace engine
+}  // namespace engine
 
 namespace gridiron {
 
 class DeckCard;
 
-// The match controller's entry routines that a card drop or a chooser action
-// starts, the one query the drag asks before it shows the audible target, and
-// the tutorial's two calls of a pick-up. The match controller implements them
-// later as a component on its own object; the drag and the chooser find them
-// there. Until then None() stands in: each routine writes one line and ends at
-// once, no audible is possible and no lesson is shown. A routine takes the card
-// by reference, so it must be started as soon as it is made.
+// The match controller's entry routines that a card drop or a chooser action starts, the one
+// query the drag asks before it shows the audible target, and the tutorial's two calls of a
+// pick-up. The match controller implements them later as a component on its own object; the
+// drag and the chooser find them there. Until then None() stands in: each routine writes one
+// line and ends at once, no audible is possible and no lesson is shown. A routine takes the
+// card by reference, so it must be started as soon as it is made.
 class MatchActions {
 public:
-  virtual ~MatchActions() = default;
+	virtual ~MatchActions() = default;
 
-  // Playing and audibles.
-  virtual engine::Task<> PlayCardFromHand(DeckCard &playedCard);
-  virtual engine::Task<> DiscardForDefensiveAudible(DeckCard &playedCard);
-  virtual engine::Task<> SaveAudibleCard(DeckCard &audibleCard,
-                                         GameControl::Players player);
-  virtual engine::Task<> PlayDefensiveAudible(DeckCard &playedCard,
-                                              engine::SceneObject *parent);
-  virtual engine::Task<> PlayOffensiveAudible(DeckCard &playedCard,
-                                              engine::SceneObject *parent);
-  virtual bool IsDefensiveAudiblePossible() const;
-  // The audible prompt's No and the cancel panel's button.
-  virtual void RefuseAudibleSave();
-  virtual engine::Task<> CancelOffensiveAudible();
+	// Playing and audibles.
+	virtual engine::Task<> PlayCardFromHand(DeckCard &playedCard);
+	virtual engine::Task<> DiscardForDefensiveAudible(DeckCard &playedCard);
+	virtual engine::Task<> SaveAudibleCard(DeckCard &audibleCard, GameControl::Players player);
+	virtual engine::Task<> PlayDefensiveAudible(DeckCard &playedCard, engine::SceneObject *parent);
+	virtual engine::Task<> PlayOffensiveAudible(DeckCard &playedCard, engine::SceneObject *parent);
+	virtual bool IsDefensiveAudiblePossible() const;
+	// The audible prompt's No and the cancel panel's button.
+	virtual void RefuseAudibleSave();
+	virtual engine::Task<> CancelOffensiveAudible();
 
-  // Injuries, take-a-knee discards and drafts; a null position means none.
-  virtual engine::Task<> ResolveInjuryReplacement(DeckCard &injuryReplacement);
-  virtual engine::Task<> ResolveTakeKneeDiscard(DeckCard &discardCard,
-                                                GameControl::Players player);
-  virtual engine::Task<> ResolveDraftPick(DeckCard &draftPickCard,
-                                          DeckCard *desiredPositionInHand);
-  virtual engine::Task<> AddCardToDraftDiscards(DeckCard &discardCard,
-                                                DeckCard *desiredPositionInHand,
-                                                bool showFaceUp);
-  virtual engine::Task<>
-  RemoveCardFromDraftDiscards(DeckCard &discardCard,
-                              DeckCard *desiredPositionInHand);
+	// Injuries, take-a-knee discards and drafts; a null position means none.
+	virtual engine::Task<> ResolveInjuryReplacement(DeckCard &injuryReplacement);
+	virtual engine::Task<> ResolveTakeKneeDiscard(DeckCard &discardCard, GameControl::Players player);
+	virtual engine::Task<> ResolveDraftPick(DeckCard &draftPickCard, DeckCard *desiredPositionInHand);
+	virtual engine::Task<> AddCardToDraftDiscards(
+		DeckCard &discardCard, DeckCard *desiredPositionInHand, bool showFaceUp);
+	virtual engine::Task<> RemoveCardFromDraftDiscards(
+		DeckCard &discardCard, DeckCard *desiredPositionInHand);
 
-  // The tutorial's side of a pick-up.
-  virtual void CloseCardPlayAdvice();
-  virtual bool IsTutorialScriptedDialogShown() const;
+	// The tutorial's side of a pick-up.
+	virtual void CloseCardPlayAdvice();
+	virtual bool IsTutorialScriptedDialogShown() const;
 
-  // The implementation on the match controller's object, or the stand-in.
-  static MatchActions &Of(const GameControl *control);
-  static MatchActions &None();
+	// The implementation on the match controller's object, or the stand-in.
+	static MatchActions &Of(const GameControl *control);
+	static MatchActions &None();
 };
 
-} // namespace gridiron
+}  // namespace gridiron
