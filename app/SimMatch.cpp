@@ -1,0 +1,242 @@
+// SimMatch.cpp
+#include "app/SimMatch.h"
+
+#include "ai/AI.h"
+#include "app/SimInvariants.h"
+#include "app/SimPlayer.h"
+#include "app/SimPolicy.h"
+#include "app/SimTranscript.h"
+#include "app/SimWatch.h"
+#include "core/ActionDeck.h"
+#include "core/DeckUIRoot.h"
+#include "core/GameControl.h"
+#include "core/TeamDeck.h"
+#include "core/match/MatchTable.h"
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/HeadlessRunner.h"
+#include "engine/LogCapture.h"
+#include "engine/MemoryStore.h"
+#include "engine/RecordingAudioBackend.h"
+#include "engine/Scene.h"
+#include "engine/SceneLoader.h"
+#include "engine/SceneObject.h"
+#include "engine/SeededRandom.h"
+#include "engine/TweenRunner.h"
+#include "table/PlayerHand.h"
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+namespace gridiron {
+
+namespace {
+
+using Players = GameControl::Players;
+using States = GameControl::GameStates;
+
+constexpr int kSetupFrameBudget = 60 * 60;
+constexpr int kHandSize = 10;
+constexpr int kStartPosition = 45;
+
+// A reason on one line.
+std::string OneLine(std::string text)
+{
+	for(char &c : text)
+		if(c == '\n' || c == '\r')
+			c = ' ';
+	return text;
+}
+
+std::string Join(const std::vector<std::string> &items)
+{
+	std::string joined;
+	for(const std::string &item : items)
+		joined += (joined.empty() ? "" : ", ") + item;
+	return joined.empty() ? "none" : joined;
+}
+
+// The canvases at the scene's roots: their direct children are the dialogs and notices.
+std::vector<const engine::SceneObject *> UiRoots(const engine::Scene &scene)
+{
+	std::vector<const engine::SceneObject *> roots;
+	for(int i = 0; i < scene.RootCount(); ++i)
+		if(scene.GetRoot(i).GetComponent<engine::Canvas>())
+			roots.push_back(&scene.GetRoot(i));
+	return roots;
+}
+
+// Runs the routine on the controller until it ends; a failure or a hang throws.
+void RunToEnd(
+	engine::HeadlessRunner &runner, GameControl &control, engine::Task<> task, const std::string &name)
+{
+	engine::RoutineHandle handle = control.StartRoutine(std::move(task), name);
+	runner.RunUntil([&handle] { return handle.IsDone(); }, kSetupFrameBudget, name);
+	if(handle.Failed())
+		throw std::runtime_error(name + " failed");
+}
+
+// The driver's own set-up of one game, until the match's own set-up exists: a single game
+// against the computer, San Francisco (player 1) against New England, both team decks and the
+// action deck shuffled with the engine's seeded draw, ten cards dealt to each hand, both sides
+// at 45 yards with a first drive entry, player 1 to move in normal play.
+void SetUpFixture(engine::HeadlessRunner &runner, GameControl &control)
+{
+	control.gameType = GameControl::GameType::SoloVsAI;
+	control.soloMode = GameControl::SoloMode::SingleGame;
+	control.startType = GameControl::StartType::PrebuiltTeams;
+	control.half = 1;
+	control.activeTeam = Players::Player1;
+	control.firstPlayerInFirstHalf = Players::Player1;
+	control.player1FieldPosition = control.player2FieldPosition = kStartPosition;
+	for(Players player : {Players::Player1, Players::Player2})
+		control.GetDriveSummary(player).emplace_back();
+
+	auto &home = dynamic_cast<TeamDeck &>(MatchTable::TeamDeck(control, Players::Player1));
+	auto &away = dynamic_cast<TeamDeck &>(MatchTable::TeamDeck(control, Players::Player2));
+	home.SetTeam(TeamInfo::Teams::SanFrancisco, false, false);
+	away.SetTeam(TeamInfo::Teams::NewEngland, false, false);
+	MatchTable::Require(control.actionDeck, "actionDeck").Initialize(false);
+	RunToEnd(runner, control,
+		home.DealToHand(MatchTable::Hand(control, Players::Player1), kHandSize, true, false),
+		"Deck.DealToHand");
+	RunToEnd(runner, control,
+		away.DealToHand(MatchTable::Hand(control, Players::Player2), kHandSize, false, false),
+		"Deck.DealToHand");
+	control.SetActiveTableObjects(Players::Player1);
+	control.SetGameState(States::NormalPlay);
+}
+
+bool HalfIsOver(const GameControl &control)
+{
+	const States state = control.gameState;
+	return control.half >= 2 || state == States::HalfOver || state == States::HalftimeDraft
+		   || state == States::HalftimeDraftDiscard || state == States::GameOver;
+}
+
+}  // namespace
+
+SimMatch::Result SimMatch::Play(const Settings &settings)
+{
+	Result result;
+	SimTranscript transcript(settings.transcript);
+	auto finish = [&](bool passed, std::string reason) {
+		result.passed = passed;
+		result.reason = OneLine(std::move(reason));
+		result.transcript = transcript.Lines();
+		return result;
+	};
+
+	std::string error;
+	std::optional<SimPolicy> p1 = SimPolicy::Parse(settings.p1, settings.seed * 2, error);
+	std::optional<SimPolicy> p2 = SimPolicy::Parse(settings.p2, settings.seed * 2 + 1, error);
+	if(!p1 || !p2)
+		return finish(false, error);
+
+	engine::SeededRandom random(settings.seed);
+	engine::LogCapture log;
+	engine::Engine engine(random);
+	engine.SetThrowOnUnhandledFailure(true);
+	engine.SetStore(std::make_unique<engine::MemoryStore>());
+	engine::RecordingAudioBackend &audio = engine::RecordingAudioBackend::InstallOn(engine);
+	engine::SceneLoader(settings.contentRoot).Install(engine);
+	engine::HeadlessRunner runner(engine);
+
+	GameControl *found = nullptr;
+	try
+	{
+		engine.Scenes().LoadScene("GamePlay");
+		runner.RunFrames(2);
+		engine::SceneObject *object = engine.Scenes().FindObject("GameControl", true);
+		found = object ? object->GetComponent<GameControl>() : nullptr;
+		if(!found)
+			return finish(false, "the GamePlay table has no match controller");
+		if(!found->ai)
+			return finish(false, "the GamePlay table has no computer coach");
+		SetUpFixture(runner, *found);
+	}
+	catch(const std::exception &failure)
+	{
+		return finish(false, std::string("the set-up failed: ") + failure.what());
+	}
+	GameControl &control = *found;
+	engine::Scene &scene = engine.Scenes().ActiveScene();
+	control.ai->SetCardPolicy([&p2](PlayerHand &hand) -> DeckCard & { return p2->ChooseCard(hand); });
+
+	const std::vector<const engine::SceneObject *> uiRoots = UiRoots(scene);
+	engine::SceneObject *uiObject = engine.Scenes().FindObject("QZUI", true);
+	const DeckUIRoot *uiRoot = uiObject ? uiObject->GetComponent<DeckUIRoot>() : nullptr;
+	SimWatch watch(control, uiRoots, audio, transcript);
+	SimPlayer player(control, uiRoot, uiRoots, *p1, transcript);
+	SimInvariants invariants;
+	const int hook =
+		engine.AddFrameHook(engine::FramePhase::Input, [&](double) { player.Act(engine.FrameCount()); });
+	struct HookRemover {
+		engine::Engine &engine;
+		int hook;
+		~HookRemover() { engine.RemoveFrameHook(hook); }
+	} remover{engine, hook};
+
+	const std::int64_t firstFrame = engine.FrameCount();
+	int atRest = 0;
+	for(;;)
+	{
+		const std::int64_t frame = engine.FrameCount();
+		result.frames = frame - firstFrame;
+		result.player1Score = control.player1Score;
+		result.player2Score = control.player2Score;
+		watch.Observe(frame, log.Lines());
+		log.Clear();
+		if(std::optional<std::string> reason = invariants.CheckScores(control))
+			return finish(false, *reason);
+
+		const bool quiet = !player.RoadRunning() && engine::TweenRunner::For(engine).ActiveCount() == 0;
+		if(quiet)
+		{
+			++result.cardChecks;
+			if(std::optional<std::string> reason = invariants.CheckCardPlaces(scene))
+				return finish(false, *reason);
+		}
+
+		if(settings.until == SimOptions::Until::Halftime)
+		{
+			if(HalfIsOver(control))
+				return finish(true, "");
+			// The last play of the half is not on the table yet: the half ends where its set-up stands in.
+			if(quiet && control.gameState == States::LastPlayOfHalf
+				&& watch.LastStandIn().find("SetupForLastPlayOfHalf") != std::string::npos)
+				return finish(true, "");
+		}
+		else if(quiet && control.gameState == States::GameOver)
+			return finish(true, "");
+
+		const std::string state = "phase " + SimWatch::PhaseName(control.gameState) + ", half "
+								  + std::to_string(control.half) + ", "
+								  + SimWatch::PlayerName(control.activeTeam)
+								  + " to move, open dialogs: " + Join(watch.OpenDialogs());
+		atRest = quiet && !player.MayPlay() && watch.OpenDialogs().empty() ? atRest + 1 : 0;
+		if(atRest >= kStuckFrames)
+		{
+			const std::string standIn =
+				watch.LastStandIn().empty() ? "" : "; last stand-in: " + watch.LastStandIn();
+			return finish(false, "the match stopped with nothing to do: " + state + standIn);
+		}
+		if(result.frames >= settings.frameBudget)
+			return finish(
+				false, "frame budget of " + std::to_string(settings.frameBudget) + " reached: " + state);
+
+		try
+		{
+			engine.Step(runner.FrameTime());
+		}
+		catch(const std::exception &failure)
+		{
+			return finish(false, std::string("unhandled failure: ") + failure.what() + " (" + state + ")");
+		}
+	}
+}
+
+}  // namespace gridiron

@@ -1,0 +1,49 @@
+// SimMatch.h
+#pragma once
+
+#include "app/SimOptions.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace gridiron {
+
+// One simulated match: a fresh engine with its uniform draw seeded, headless at fixed
+// 1/60 s frames with the recording audio backend and the engine's strict failure mode, the
+// GamePlay table loaded and set up (San Francisco, player 1, against New England, the
+// computer), both sides driven by their policies through the table's own handlers until the
+// half or the match is over. A broken invariant, an unhandled failure, a match that can no
+// longer go on or the frame budget reached ends it as failed with a one-line reason.
+class SimMatch {
+public:
+	// About 55 minutes of simulated time: a half takes a few minutes.
+	static constexpr int kDefaultFrameBudget = 60 * 60 * 55;
+	// Frames at rest, with nothing to answer and no move to make, after which nothing will change.
+	static constexpr int kStuckFrames = 600;
+
+	struct Settings {
+		std::uint64_t seed = 1;
+		SimOptions::Until until = SimOptions::Until::End;
+		std::string p1 = "leftmost";
+		std::string p2 = "leftmost";
+		bool transcript = false;
+		int frameBudget = kDefaultFrameBudget;
+		std::filesystem::path contentRoot;
+	};
+
+	struct Result {
+		bool passed = false;
+		std::string reason;  // why it failed; empty when it passed
+		std::int64_t frames = 0;
+		int player1Score = 0;
+		int player2Score = 0;
+		int cardChecks = 0;  // quiet moments at which the card census was checked
+		std::vector<std::string> transcript;
+	};
+
+	static Result Play(const Settings &settings);
+};
+
+}  // namespace gridiron

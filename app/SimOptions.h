@@ -1,0 +1,41 @@
+// SimOptions.h
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace gridiron {
+
+// The command line of the headless match driver:
+//   gridiron-sim [--seed N] [--matches N] [--until halftime|end] [--p1 POLICY] [--p2 POLICY]
+//                [--transcript]
+// POLICY is leftmost, random or a comma-separated list of card ids; it is checked by
+// SimPolicy, not here.
+struct SimOptions {
+	enum class Until { Halftime, End };
+
+	std::uint64_t seed = 1;
+	int matches = 1;
+	Until until = Until::End;
+	std::string p1 = "leftmost";
+	std::string p2 = "leftmost";
+	bool transcript = false;
+
+	// The options of the arguments (without the program name); a non-empty error names the
+	// first argument that is wrong.
+	struct ParseResult;
+	static ParseResult Parse(const std::vector<std::string> &arguments);
+
+	static constexpr const char *kUsage =
+		"usage: gridiron-sim [--seed N] [--matches N] [--until halftime|end] [--p1 POLICY] [--p2 POLICY] "
+		"[--transcript]\n"
+		"       POLICY: leftmost, random, or a comma-separated list of card ids\n";
+};
+
+struct SimOptions::ParseResult {
+	SimOptions options;
+	std::string error;
+};
+
+}  // namespace gridiron

@@ -1,0 +1,194 @@
+// SimPlayer.cpp
+#include "app/SimPlayer.h"
+
+#include "app/SimPolicy.h"
+#include "app/SimTranscript.h"
+#include "app/SimWatch.h"
+#include "core/DeckCard.h"
+#include "core/DeckUIRoot.h"
+#include "core/GameControl.h"
+#include "core/PlayerCardDictionary.h"
+#include "core/match/MatchTable.h"
+#include "engine/Button.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
+#include "table/DriveSummaryNotify.h"
+#include "table/MatchActions.h"
+#include "table/PlayerHand.h"
+#include "table/QZUI.h"
+#include "table/ResolvePlayNotify.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace gridiron {
+
+namespace {
+
+using Direction = OffensivePlay::PlayDirection;
+
+bool Pressable(const engine::Button *button)
+{
+	return button && button->IsInteractable();
+}
+
+std::string DirectionName(Direction direction)
+{
+	switch(direction)
+	{
+	case Direction::Left:
+		return "Left";
+	case Direction::Middle:
+		return "Middle";
+	case Direction::Right:
+		return "Right";
+	}
+	return "?";
+}
+
+std::string PanelText(const engine::Ref<engine::SceneObject> &panel)
+{
+	const engine::SceneObject *object = panel.Get();
+	const engine::Text *label = object ? object->GetComponentInChildren<engine::Text>(true) : nullptr;
+	return label ? label->text : std::string("?");
+}
+
+bool IsExempt(const std::string &name)
+{
+	return std::find(QZUI::kExemptNames.begin(), QZUI::kExemptNames.end(), name) != QZUI::kExemptNames.end();
+}
+
+}  // namespace
+
+SimPlayer::SimPlayer(GameControl &control, const DeckUIRoot *uiRoot,
+	std::vector<const engine::SceneObject *> uiRoots, SimPolicy &policy, SimTranscript &transcript)
+	: control(control)
+	, uiRoot(uiRoot)
+	, uiRoots(std::move(uiRoots))
+	, policy(policy)
+	, transcript(transcript)
+{}
+
+void SimPlayer::Act(std::int64_t frame)
+{
+	if(ResolvePlayNotify *dialog = control.resolvePlayNotify;
+		dialog && dialog->GetObject().IsActiveInHierarchy())
+		AnswerResolvePlay(frame, *dialog);
+	if(DriveSummaryNotify *summary = control.driveSummaryNotify;
+		summary && summary->GetObject().IsActiveInHierarchy())
+		AnswerDriveSummary(frame, *summary);
+	AnswerOneButtonDialogs(frame);
+	if(MayPlay())
+		PlayCard(frame);
+}
+
+bool SimPlayer::RoadRunning() const
+{
+	return !road.IsDone() || control.RunningRoutineCount() > 0;
+}
+
+bool SimPlayer::MayPlay() const
+{
+	using States = GameControl::GameStates;
+	if(control.gameState != States::NormalPlay && control.gameState != States::Overtime)
+		return false;
+	if(control.activeTeam != GameControl::Players::Player1 || RoadRunning())
+		return false;
+	if(uiRoot && uiRoot->IsUIDialogActive())
+		return false;
+	PlayerHand &hand = MatchTable::Hand(control, GameControl::Players::Player1);
+	return hand.GetCardCount() > 0 && !hand.AnyCardAnimating();
+}
+
+void SimPlayer::AnswerResolvePlay(std::int64_t frame, ResolvePlayNotify &dialog)
+{
+	if(Pressable(dialog.continueButton.Get()))
+	{
+		transcript.Add(frame, "play " + ResultText(dialog));
+		transcript.Add(frame, "press ResolvePlay continue");
+		dialog.continueButton->Press();
+		return;
+	}
+	if(!Pressable(dialog.runPlayButton.Get()))
+		return;
+
+	std::vector<Direction> available;
+	for(Direction direction : {Direction::Left, Direction::Middle, Direction::Right})
+	{
+		const engine::Ref<engine::Button> &button = direction == Direction::Left     ? dialog.leftPlayButton
+													: direction == Direction::Middle ? dialog.middlePlayButton
+																					 : dialog.rightPlayButton;
+		if(Pressable(button.Get()))
+			available.push_back(direction);
+	}
+	const Direction offered = dialog.userPlayDirectionChoice;
+	const Direction chosen = policy.ChooseDirection(available, offered);
+	if(chosen != offered)
+	{
+		const engine::Ref<engine::Button> &button = chosen == Direction::Left     ? dialog.leftPlayButton
+													: chosen == Direction::Middle ? dialog.middlePlayButton
+																				  : dialog.rightPlayButton;
+		transcript.Add(frame, "press ResolvePlay " + DirectionName(chosen));
+		button->Press();
+	}
+	transcript.Add(frame, "play " + ResultText(dialog));
+	transcript.Add(frame, "press ResolvePlay run play");
+	dialog.runPlayButton->Press();
+}
+
+void SimPlayer::AnswerDriveSummary(std::int64_t frame, DriveSummaryNotify &summary)
+{
+	if(!Pressable(summary.closeButton.Get()))
+		return;
+	transcript.Add(frame, "press " + summary.GetObject().GetName() + " close");
+	summary.closeButton->Press();
+}
+
+void SimPlayer::AnswerOneButtonDialogs(std::int64_t frame)
+{
+	const engine::SceneObject *resolve =
+		control.resolvePlayNotify ? &control.resolvePlayNotify->GetObject() : nullptr;
+	const engine::SceneObject *drive =
+		control.driveSummaryNotify ? &control.driveSummaryNotify->GetObject() : nullptr;
+	for(const engine::SceneObject *root : uiRoots)
+		for(int i = 0; i < root->ChildCount(); ++i)
+		{
+			const engine::SceneObject &dialog = root->GetChild(i);
+			if(!dialog.IsActiveInHierarchy() || IsExempt(dialog.GetName()))
+				continue;
+			if(&dialog == resolve || &dialog == drive || dialog.GetComponentInChildren<ResolvePlayNotify>()
+				|| dialog.GetComponentInChildren<DriveSummaryNotify>())
+				continue;
+			std::vector<engine::Button *> pressable;
+			for(engine::Button *button : dialog.GetComponentsInChildren<engine::Button>())
+				if(button->IsInteractable())
+					pressable.push_back(button);
+			if(pressable.size() != 1)
+				continue;
+			transcript.Add(
+				frame, "press " + dialog.GetName() + " " + pressable.front()->GetObject().GetName());
+			pressable.front()->Press();
+		}
+}
+
+void SimPlayer::PlayCard(std::int64_t frame)
+{
+	PlayerHand &hand = MatchTable::Hand(control, GameControl::Players::Player1);
+	DeckCard &card = policy.ChooseCard(hand);
+	if(!card.movementAllowed || !card.movementEnabled)
+		return;
+	transcript.Add(frame, "drop Player1 " + std::to_string(card.cardId) + " on the play target");
+	++cardsPlayed;
+	road = control.StartRoutine(
+		MatchActions::Of(&control).PlayCardFromHand(card), "GameControl.PlayCardFromHand");
+}
+
+std::string SimPlayer::ResultText(const ResolvePlayNotify &dialog) const
+{
+	return std::to_string(dialog.offensiveCardId) + " against " + std::to_string(dialog.defensiveCardId) + " "
+		   + DirectionName(dialog.userPlayDirectionChoice) + ": gain " + PanelText(dialog.offensiveGainPanel)
+		   + ", defence " + PanelText(dialog.defensiveEffectPanel) + ", result "
+		   + PanelText(dialog.endResultPanel);
+}
+
+}  // namespace gridiron

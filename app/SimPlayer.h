@@ -1,0 +1,62 @@
+// SimPlayer.h
+#pragma once
+
+#include "engine/RoutineHandle.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+class SceneObject;
+}  // namespace engine
+
+namespace gridiron {
+
+class DeckUIRoot;
+class DriveSummaryNotify;
+class GameControl;
+class ResolvePlayNotify;
+class SimPolicy;
+class SimTranscript;
+
+// The human at the table of a simulated match, player 1. Once per frame, in the input phase
+// where a finger's presses arrive, it answers what is shown by pressing the button a player
+// would press once that button can be pressed: the play-resolution dialog's run-play button
+// in the direction its policy picks (or its continue button when the computer attacks), the
+// drive summary's close, and any other blocking dialog that offers exactly one button. When
+// nothing is shown, no routine of the road runs and player 1 is to move, it plays the card
+// its policy picks by starting the match's play operation on the controller, as a drop on
+// the play target does. The play results it reads off the dialog go to the transcript.
+class SimPlayer {
+public:
+	SimPlayer(GameControl &control, const DeckUIRoot *uiRoot,
+		std::vector<const engine::SceneObject *> uiRoots, SimPolicy &policy, SimTranscript &transcript);
+
+	void Act(std::int64_t frame);
+
+	// The routine of the road the player started last (or the set-up's), and whether it or
+	// any other routine of the controller still runs.
+	void SetRoad(engine::RoutineHandle handle) { road = std::move(handle); }
+	bool RoadRunning() const;
+	// Whether player 1 may play a card now, and how many cards the player played.
+	bool MayPlay() const;
+	int CardsPlayed() const { return cardsPlayed; }
+
+private:
+	void AnswerResolvePlay(std::int64_t frame, ResolvePlayNotify &dialog);
+	void AnswerDriveSummary(std::int64_t frame, DriveSummaryNotify &summary);
+	void AnswerOneButtonDialogs(std::int64_t frame);
+	void PlayCard(std::int64_t frame);
+	std::string ResultText(const ResolvePlayNotify &dialog) const;
+
+	GameControl &control;
+	const DeckUIRoot *uiRoot;
+	std::vector<const engine::SceneObject *> uiRoots;
+	SimPolicy &policy;
+	SimTranscript &transcript;
+	engine::RoutineHandle road;
+	int cardsPlayed = 0;
+};
+
+}  // namespace gridiron

@@ -1,0 +1,69 @@
+// SimPolicy.cpp
+#include "app/SimPolicy.h"
+
+#include "core/DeckCard.h"
+#include "table/PlayerHand.h"
+
+#include <charconv>
+#include <sstream>
+#include <system_error>
+#include <utility>
+
+namespace gridiron {
+
+std::optional<SimPolicy> SimPolicy::Parse(const std::string &text, std::uint64_t seed, std::string &error)
+{
+	if(text == "leftmost")
+		return SimPolicy(Kind::Leftmost, {}, seed);
+	if(text == "random")
+		return SimPolicy(Kind::Random, {}, seed);
+
+	std::vector<int> ids;
+	std::stringstream items(text);
+	std::string item;
+	while(std::getline(items, item, ','))
+	{
+		int id = 0;
+		const char *end = item.data() + item.size();
+		auto [rest, failure] = std::from_chars(item.data(), end, id);
+		if(item.empty() || failure != std::errc() || rest != end || id < 1)
+		{
+			error = "bad policy " + text + ": expected leftmost, random or card ids separated by commas";
+			return std::nullopt;
+		}
+		ids.push_back(id);
+	}
+	if(ids.empty() || text.back() == ',')
+	{
+		error = "bad policy " + text + ": expected leftmost, random or card ids separated by commas";
+		return std::nullopt;
+	}
+	return SimPolicy(Kind::Scripted, std::move(ids), seed);
+}
+
+SimPolicy::SimPolicy(Kind kind, std::vector<int> scriptedIds, std::uint64_t seed)
+	: kind(kind)
+	, scriptedIds(std::move(scriptedIds))
+	, random(seed)
+{}
+
+DeckCard &SimPolicy::ChooseCard(PlayerHand &hand)
+{
+	if(kind == Kind::Random)
+		return hand.GetCardAtPosition(random.Range(1, hand.GetCardCount() + 1));
+	if(kind == Kind::Scripted)
+		for(int id : scriptedIds)
+			if(DeckCard *card = hand.GetCardForId(id))
+				return *card;
+	return hand.GetLeftmostCard();
+}
+
+OffensivePlay::PlayDirection SimPolicy::ChooseDirection(
+	const std::vector<OffensivePlay::PlayDirection> &available, OffensivePlay::PlayDirection offered)
+{
+	if(kind != Kind::Random || available.empty())
+		return offered;
+	return available[static_cast<std::size_t>(random.Range(0, static_cast<int>(available.size())))];
+}
+
+}  // namespace gridiron

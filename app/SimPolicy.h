@@ -1,0 +1,46 @@
+// SimPolicy.h
+#pragma once
+
+#include "core/OffensivePlay.h"
+#include "engine/SeededRandom.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gridiron {
+
+class DeckCard;
+class PlayerHand;
+
+// How one side of a simulated match chooses, as a player would: which hand card to play and
+// in which direction to run a play. "leftmost" plays the leftmost card and runs the play the
+// dialog offers; "random" picks the card and the direction uniformly from its own seeded
+// draw (never the engine's, so the match's own draws stay those of the seed); a list of card
+// ids plays the first listed card that is in the hand, else the leftmost, and runs the
+// offered play.
+class SimPolicy {
+public:
+	enum class Kind { Leftmost, Random, Scripted };
+
+	// The policy of the text; nullopt, with the reason in error, when it is none.
+	static std::optional<SimPolicy> Parse(const std::string &text, std::uint64_t seed, std::string &error);
+
+	Kind GetKind() const { return kind; }
+	const std::vector<int> &ScriptedIds() const { return scriptedIds; }
+
+	// Choices; the hand holds at least one card, offered is one of available.
+	DeckCard &ChooseCard(PlayerHand &hand);
+	OffensivePlay::PlayDirection ChooseDirection(
+		const std::vector<OffensivePlay::PlayDirection> &available, OffensivePlay::PlayDirection offered);
+
+private:
+	SimPolicy(Kind kind, std::vector<int> scriptedIds, std::uint64_t seed);
+
+	Kind kind;
+	std::vector<int> scriptedIds;
+	engine::SeededRandom random;
+};
+
+}  // namespace gridiron

@@ -1,0 +1,138 @@
+// SimWatch.cpp
+#include "app/SimWatch.h"
+
+#include "app/SimTranscript.h"
+#include "core/Deck.h"
+#include "core/PlayerCardDictionary.h"
+#include "core/match/MatchTable.h"
+#include "engine/RecordingAudioBackend.h"
+#include "engine/SceneObject.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+namespace gridiron {
+
+namespace {
+
+constexpr std::array<std::string_view, 18> kPhaseNames = {"Idle", "Player1ChooseAudible",
+	"Player2ChooseAudible", "NormalPlay", "DefensiveAudible", "LastPlayOfHalf", "HalfOver", "GameOver",
+	"OffensiveAudible", "Injury", "Overtime", "PregameDraftStage1", "PregameDraftStage2",
+	"PregameDraftStage3", "PregameSoloDraft", "HalftimeDraft", "HalftimeDraftDiscard", "TakeKneeDiscards"};
+
+bool IsStandInLine(const std::string &line)
+{
+	return line.find("not built yet") != std::string::npos
+		   || line.find("not on the table yet") != std::string::npos;
+}
+
+}  // namespace
+
+SimWatch::SimWatch(GameControl &control, std::vector<const engine::SceneObject *> uiRoots,
+	const engine::RecordingAudioBackend &audio, SimTranscript &transcript)
+	: control(control)
+	, uiRoots(std::move(uiRoots))
+	, audio(audio)
+	, transcript(transcript)
+{
+	for(const engine::SceneObject *root : this->uiRoots)
+		dialogsShown.emplace_back(static_cast<std::size_t>(root->ChildCount()), false);
+}
+
+void SimWatch::Observe(std::int64_t frame, const std::vector<std::string> &logLines)
+{
+	for(const std::string &line : logLines)
+		if(IsStandInLine(line))
+		{
+			lastStandIn = line;
+			transcript.Add(frame, "stand-in " + line);
+		}
+
+	if(first || control.gameState != phase || control.half != half)
+	{
+		phase = control.gameState;
+		half = control.half;
+		transcript.Add(frame, "phase " + PhaseName(phase) + " half " + std::to_string(half));
+	}
+	if(first || control.activeTeam != mover)
+	{
+		mover = control.activeTeam;
+		transcript.Add(frame, "to move " + PlayerName(mover));
+	}
+	ObservePile(frame, Players::Player1, pile1);
+	ObservePile(frame, Players::Player2, pile2);
+	ObserveNumber(frame, "position Player1", control.player1FieldPosition, position1);
+	ObserveNumber(frame, "position Player2", control.player2FieldPosition, position2);
+	ObserveNumber(frame, "score Player1", control.player1Score, score1);
+	ObserveNumber(frame, "score Player2", control.player2Score, score2);
+
+	for(std::size_t r = 0; r < uiRoots.size(); ++r)
+	{
+		const engine::SceneObject &root = *uiRoots[r];
+		std::vector<bool> &shown = dialogsShown[r];
+		shown.resize(static_cast<std::size_t>(root.ChildCount()), false);
+		for(int i = 0; i < root.ChildCount(); ++i)
+		{
+			const engine::SceneObject &dialog = root.GetChild(i);
+			const bool now = dialog.IsActiveInHierarchy();
+			if(now != shown[static_cast<std::size_t>(i)])
+				transcript.Add(
+					frame, std::string(now ? "dialog shown " : "dialog closed ") + dialog.GetName());
+			shown[static_cast<std::size_t>(i)] = now;
+		}
+	}
+
+	const std::vector<engine::RecordingAudioBackend::Event> &events = audio.Events();
+	for(; soundsSeen < events.size(); ++soundsSeen)
+		if(events[soundsSeen].kind == engine::RecordingAudioBackend::Event::Kind::Play)
+			transcript.Add(frame, "sound " + events[soundsSeen].clip);
+	first = false;
+}
+
+std::vector<std::string> SimWatch::OpenDialogs() const
+{
+	std::vector<std::string> open;
+	for(const engine::SceneObject *root : uiRoots)
+		for(int i = 0; i < root->ChildCount(); ++i)
+			if(root->GetChild(i).IsActiveInHierarchy())
+				open.push_back(root->GetChild(i).GetName());
+	return open;
+}
+
+std::string SimWatch::PhaseName(GameControl::GameStates state)
+{
+	const auto index = static_cast<std::size_t>(state);
+	return index < kPhaseNames.size() ? std::string(kPhaseNames[index])
+									  : std::to_string(static_cast<int>(state));
+}
+
+std::string SimWatch::PlayerName(Players player)
+{
+	return player == Players::Player1 ? "Player1" : "Player2";
+}
+
+void SimWatch::ObservePile(std::int64_t frame, Players player, Pile &seen)
+{
+	Deck &pile = MatchTable::InPlay(control, player);
+	const Pile now{pile.GetTopCardId(), pile.GetCardCount()};
+	if(now.topCardId > 0 && (now.topCardId != seen.topCardId || now.count > seen.count))
+	{
+		const std::string name =
+			control.playerDictionary ? control.playerDictionary->GetCardName(now.topCardId) : "";
+		transcript.Add(frame, "card " + control.GetTeamName(player) + " " + std::to_string(now.topCardId)
+								  + " " + name + " (pile of " + std::to_string(now.count) + ")");
+	}
+	else if(now.count < seen.count && now.count == 0)
+		transcript.Add(frame, "pile cleared " + PlayerName(player));
+	seen = now;
+}
+
+void SimWatch::ObserveNumber(std::int64_t frame, const std::string &what, int now, int &seen)
+{
+	if(first || now != seen)
+		transcript.Add(frame, what + " " + std::to_string(now));
+	seen = now;
+}
+
+}  // namespace gridiron

@@ -1,0 +1,72 @@
+// SimWatch.h
+#pragma once
+
+#include "core/GameControl.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+class RecordingAudioBackend;
+class SceneObject;
+}  // namespace engine
+
+namespace gridiron {
+
+class SimTranscript;
+
+// What a spectator of a simulated match sees, polled once per frame and written to the
+// transcript: phase changes and the move, every card that lands on an in-play pile (team, id,
+// name), field positions, scores, the dialogs of the UI roots shown and closed (by object
+// name), the sounds the recording backend played, and the stand-in lines of routines not
+// built yet. Play results are written by the player who reads them off the dialog.
+class SimWatch {
+public:
+	using Players = GameControl::Players;
+
+	// The UI roots are the canvas objects whose direct children are the dialogs and notices.
+	SimWatch(GameControl &control, std::vector<const engine::SceneObject *> uiRoots,
+		const engine::RecordingAudioBackend &audio, SimTranscript &transcript);
+
+	// One frame's look, with the debug lines written since the last one.
+	void Observe(std::int64_t frame, const std::vector<std::string> &logLines);
+
+	// The dialogs shown now, by name, for the reason of a hang.
+	std::vector<std::string> OpenDialogs() const;
+	// The last stand-in line seen, or empty.
+	const std::string &LastStandIn() const { return lastStandIn; }
+
+	static std::string PhaseName(GameControl::GameStates state);
+	static std::string PlayerName(Players player);
+
+private:
+	struct Pile {
+		int topCardId = -1;
+		int count = 0;
+	};
+	void ObservePile(std::int64_t frame, Players player, Pile &seen);
+	void ObserveNumber(std::int64_t frame, const std::string &what, int now, int &seen);
+
+	GameControl &control;
+	std::vector<const engine::SceneObject *> uiRoots;
+	const engine::RecordingAudioBackend &audio;
+	SimTranscript &transcript;
+
+	bool first = true;
+	GameControl::GameStates phase = GameControl::GameStates::Idle;
+	Players mover = Players::Player2;
+	int half = 0;
+	Pile pile1;
+	Pile pile2;
+	int position1 = 0;
+	int position2 = 0;
+	int score1 = 0;
+	int score2 = 0;
+	std::vector<std::vector<bool>> dialogsShown;  // per UI root, per child
+	std::size_t soundsSeen = 0;
+	std::string lastStandIn;
+};
+
+}  // namespace gridiron
