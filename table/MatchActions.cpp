@@ -86,6 +86,31 @@ engine::Task<> MatchActions::RemoveCardFromDraftDiscards(DeckCard &discardCard, 
 	return StandIn("RemoveCardFromDraftDiscards", discardCard.cardId);
 }
 
+int MatchActions::OffensivePenaltyChoice(GameControl::Players)
+{
+	engine::Log::Write("MatchActions - OffensivePenaltyChoice has no coach on the table yet; no choice");
+	return 0;
+}
+
+int MatchActions::DefensivePenaltyChoice(int)
+{
+	engine::Log::Write("MatchActions - DefensivePenaltyChoice has no coach on the table yet; no choice");
+	return 0;
+}
+
+engine::Task<> MatchActions::AddToScore(GameControl::Players, GameControl::ScoreType scoreType)
+{
+	engine::Log::Write("MatchActions - AddToScore is not on the table yet; score type "
+					   + std::to_string(static_cast<int>(scoreType)) + " adds no points");
+	co_return;
+}
+
+engine::Task<> MatchActions::ResolveDraftDiscards()
+{
+	engine::Log::Write("MatchActions - ResolveDraftDiscards is not on the table yet; the discards stay");
+	co_return;
+}
+
 void MatchActions::CloseCardPlayAdvice() {}
 
 bool MatchActions::IsTutorialScriptedDialogShown() const

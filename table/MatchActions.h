@@ -41,6 +41,15 @@ public:
 		DeckCard &discardCard, DeckCard *desiredPositionInHand, bool showFaceUp);
 	virtual engine::Task<> RemoveCardFromDraftDiscards(
 		DeckCard &discardCard, DeckCard *desiredPositionInHand);
+	// The halftime discard panel's confirmation.
+	virtual engine::Task<> ResolveDraftDiscards();
+
+	// The coach's penalty choices that the penalty dialogs show (the dialogs' UserChoices
+	// values), and the points that a result notice adds. Without a match controller the
+	// choices are 0 (none) and no points are added.
+	virtual int OffensivePenaltyChoice(GameControl::Players team);
+	virtual int DefensivePenaltyChoice(int offensivePlayYardage);
+	virtual engine::Task<> AddToScore(GameControl::Players player, GameControl::ScoreType scoreType);
 
 	// The tutorial's side of a pick-up.
 	virtual void CloseCardPlayAdvice();

@@ -14,11 +14,13 @@ class TutorialHooks {
 public:
 	// The refused moves that the dialogs report (their values are the tutorial's own).
 	enum class BadPlay {
+		BadFieldGoal = 1,
 		BadOffensiveAudible = 3,
 		BadRunPlay = 4,
 		BadSaveAudibleRefuse = 8,
 		BadCancelOffAudible = 9,
-		BadRunPlayDuringAudibleLesson = 11
+		BadRunPlayDuringAudibleLesson = 11,
+		BadTwoPointConv = 12
 	};
 
 	// Lesson steps and lesson starts that the dialogs compare with or open.

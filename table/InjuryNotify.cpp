@@ -1,0 +1,83 @@
+// InjuryNotify.cpp
+#include "table/InjuryNotify.h"
+
+#include "core/ActionCardDictionary.h"
+#include "core/PlayerCardDictionary.h"
+#include "engine/Button.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Image.h"
+#include "engine/SceneObject.h"
+#include "engine/Wait.h"
+#include "table/BonusYardageStages.h"
+#include "table/DialogSteps.h"
+#include "table/SoundAudio.h"
+
+namespace gridiron {
+
+namespace {
+
+const engine::ComponentRegistry::Registration<InjuryNotify> kInjuryNotifyType("InjuryNotify", [](auto &type) {
+	type.Field("actionCardImage", &InjuryNotify::actionCardImage)
+		.Field("injuredPlayerPanel", &InjuryNotify::injuredPlayerPanel)
+		.Field("chooseReplacementPanel", &InjuryNotify::chooseReplacementPanel)
+		.Field("okButton", &InjuryNotify::okButton)
+		.Field("actionCardHighlighter", &InjuryNotify::actionCardHighlighter)
+		.Field("gameControl", &InjuryNotify::gameControl)
+		.Field("slideOutTime", &InjuryNotify::slideOutTime)
+		.Field("pauseTime", &InjuryNotify::pauseTime)
+		.Field("fadeOutDuration", &InjuryNotify::fadeOutDuration)
+		.Field("rotateDuration", &InjuryNotify::rotateDuration)
+		.Handler("OKButtonPressed", &InjuryNotify::OKButtonPressed);
+});
+
+constexpr float kPanelSlide = 357.f;
+
+}  // namespace
+
+std::string InjuryNotify::GetInjuredString(const std::string &cardName)
+{
+	return cardName + " is injured and will be removed from game.";
+}
+
+engine::Task<> InjuryNotify::ShowDialog(int actionCardId, int offensiveCardId)
+{
+	using Stages = BonusYardageStages;
+	engine::Ref<InjuryNotify> self(*this);
+	engine::Ref<engine::SceneObject> notice(GetObject());
+	if(actionCardImage && actionCardDictionary)
+		actionCardImage->sprite = actionCardDictionary->GetFace(actionCardId);
+	const bool injury = actionCardDictionary && actionCardDictionary->GetInjury(actionCardId);
+	if(injury)
+	{
+		Stages::SetPanelText(injuredPlayerPanel,
+			GetInjuredString(playerCardDictionary ? playerCardDictionary->GetCardName(offensiveCardId) : ""));
+		Stages::SetPanelText(chooseReplacementPanel, kChooseReplacement);
+	}
+	else
+		Stages::SetPanelText(injuredPlayerPanel, kNoInjury);
+	Stages::SetShown(injuredPlayerPanel, false);
+	Stages::SetShown(chooseReplacementPanel, false);
+	Stages::SetShown(actionCardHighlighter, false);
+	co_await Stages::SlideNoticeIn(notice);
+
+	co_await engine::Seconds(self->pauseTime);
+	co_await DialogSteps::FadeInMark(self->actionCardHighlighter, self->fadeOutDuration);
+	co_await engine::Seconds(self->pauseTime);
+	co_await Stages::SlideInFromLeft(self->injuredPlayerPanel, kPanelSlide, self->slideOutTime);
+	co_await engine::Seconds(self->pauseTime);
+	if(injury)
+	{
+		if(self->gameControl && self->gameControl->soundAudio)
+			self->gameControl->soundAudio->Play(SoundAudio::Sounds::Injury);
+		co_await Stages::SlideInFromLeft(self->chooseReplacementPanel, kPanelSlide, self->slideOutTime);
+		co_await engine::Seconds(self->pauseTime);
+	}
+	co_await Stages::SlideNoticeOut(notice, self->gameControl);
+}
+
+void InjuryNotify::OKButtonPressed()
+{
+	GetObject().SetActive(false);
+}
+
+}  // namespace gridiron

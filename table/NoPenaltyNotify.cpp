@@ -1,0 +1,56 @@
+// NoPenaltyNotify.cpp
+#include "table/NoPenaltyNotify.h"
+
+#include "core/ActionCardDictionary.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Image.h"
+#include "engine/SceneObject.h"
+#include "engine/Wait.h"
+#include "table/BonusYardageStages.h"
+#include "table/DialogSteps.h"
+
+namespace gridiron {
+
+namespace {
+
+const engine::ComponentRegistry::Registration<NoPenaltyNotify> kNoPenaltyNotifyType(
+	"NoPenaltyNotify", [](auto &type) {
+		type.Field("actionCardImage", &NoPenaltyNotify::actionCardImage)
+			.Field("gameControl", &NoPenaltyNotify::gameControl)
+			.Field("textPanel", &NoPenaltyNotify::textPanel)
+			.Field("actionCardHighlighter", &NoPenaltyNotify::actionCardHighlighter)
+			.Field("slideOutTime", &NoPenaltyNotify::slideOutTime)
+			.Field("pauseTime", &NoPenaltyNotify::pauseTime)
+			.Field("fadeOutDuration", &NoPenaltyNotify::fadeOutDuration)
+			.Field("rotateDuration", &NoPenaltyNotify::rotateDuration)
+			.Handler("OKButtonPressed", &NoPenaltyNotify::OKButtonPressed);
+	});
+
+constexpr float kTextSlide = 225.f;
+
+}  // namespace
+
+engine::Task<> NoPenaltyNotify::ShowDialog(int actionCardId)
+{
+	using Stages = BonusYardageStages;
+	engine::Ref<NoPenaltyNotify> self(*this);
+	engine::Ref<engine::SceneObject> notice(GetObject());
+	if(actionCardImage && actionCardDictionary)
+		actionCardImage->sprite = actionCardDictionary->GetFace(actionCardId);
+	Stages::SetShown(textPanel, false);
+	Stages::SetShown(actionCardHighlighter, false);
+	co_await Stages::SlideNoticeIn(notice);
+	co_await engine::Seconds(self->pauseTime);
+	co_await DialogSteps::FadeInMark(self->actionCardHighlighter, self->fadeOutDuration);
+	co_await engine::Seconds(self->pauseTime);
+	co_await Stages::SlideInFromLeft(self->textPanel, kTextSlide, self->slideOutTime);
+	co_await engine::Seconds(self->pauseTime);
+	co_await Stages::SlideNoticeOut(notice, self->gameControl);
+}
+
+void NoPenaltyNotify::OKButtonPressed()
+{
+	GetObject().SetActive(false);
+}
+
+}  // namespace gridiron
