@@ -1,8 +1,8 @@
 // GalleryTable.h
-// The GamePlay table as the gallery's table pieces use it, wired as the match set-up will
-// wire it: the match controller on its object, the shipped cards on every row and deck and
-// their pictures registered, both team decks built in tutorial order, and New England's
-// first card standing as the threat San Francisco answers.
+// The GamePlay table as the gallery's table pieces use it: the scene as it loads, wired (the
+// match controller, the shipped cards on every row and deck, their pictures registered), with
+// both team decks built in tutorial order and New England's first card standing as the
+// threat San Francisco answers.
 #pragma once
 
 namespace engine {

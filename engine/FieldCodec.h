@@ -3,7 +3,8 @@
 // when V holds references, lists them for the walker and points them into cloned trees.
 // The member types with a kind: bool, integer and floating types, std::string, Vec2, Vec3, Color,
 // enumerations (with their EnumNames), Ref<SceneObject>, Ref<T> of a component type,
-// HandlerBinding, and std::vector of any of these. Any other type has no codec and fails to
+// plain SceneObject and component (or interface) pointers, HandlerBinding, and std::vector of
+// any of these. Any other type has no codec and fails to
 // compile where it is registered.
 #pragma once
 
@@ -234,6 +235,67 @@ public:
 		sink(reference);
 	}
 	void Remap(Ref<T> &value, const CloneMap &map) const { value = map.Remap(value); }
+};
+
+// An observer pointer for components that hold their scene references as plain pointers: to
+// an object, or to the first component of the named object that is a T (T may be an interface
+// that components implement).
+template <class T>
+requires(std::is_same_v<T, SceneObject> || std::is_polymorphic_v<T>) class FieldCodec<T *> {
+public:
+	static constexpr FieldKind kKind =
+		std::is_same_v<T, SceneObject> ? FieldKind::ObjectRef : FieldKind::ComponentRef;
+	static constexpr FieldKind kElementKind = kKind;
+
+	void Read(
+		const nlohmann::json &value, FieldContext &context, const FieldContext::Site &site, T *&out) const
+	{
+		SceneObject *object = nullptr;
+		if(!FieldJson::ReadObject(value, context, site, object))
+			return;
+		if constexpr(std::is_same_v<T, SceneObject>)
+			out = object;
+		else
+		{
+			if(!object)
+			{
+				out = nullptr;
+				return;
+			}
+			T *found = object->GetComponent<T>();
+			if(!found)
+			{
+				FieldJson::ReportNoComponent(context, site, *object, typeid(T));
+				return;
+			}
+			out = found;
+		}
+	}
+	void Visit(T *value, FieldReference reference, const FieldReferenceSink &sink) const
+	{
+		if constexpr(std::is_same_v<T, SceneObject>)
+			reference.object = value;
+		else
+		{
+			const Component *target = dynamic_cast<const Component *>(value);
+			reference.target = target;
+			reference.object = target && target->IsAttached() ? &target->GetObject() : nullptr;
+		}
+		sink(reference);
+	}
+	void Remap(T *&value, const CloneMap &map) const
+	{
+		if constexpr(std::is_same_v<T, SceneObject>)
+		{
+			if(SceneObject *copy = map.Find(value))
+				value = copy;
+		}
+		else if(Component *copy = map.Find(dynamic_cast<const Component *>(value)))
+		{
+			if(T *typed = dynamic_cast<T *>(copy))
+				value = typed;
+		}
+	}
 };
 
 template <>

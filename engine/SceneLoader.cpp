@@ -15,6 +15,15 @@
 
 namespace engine {
 
+namespace {
+
+// The engine's record of its installed loader's content root.
+struct InstalledRoot {
+	std::filesystem::path path;
+};
+
+}  // namespace
+
 SceneLoader::SceneLoader(std::filesystem::path contentRoot, const ComponentRegistry &registry)
 	: contentRoot(std::move(contentRoot))
 	, registry(&registry)
@@ -56,6 +65,12 @@ void SceneLoader::Install(Engine &engine) const
 	SceneLoader loader = *this;
 	engine.Scenes().SetSceneFactory(
 		[loader](Engine &target, const std::string &name) { return loader.Load(target, name); });
+	engine.Service<InstalledRoot>().path = contentRoot;
+}
+
+std::filesystem::path SceneLoader::InstalledContentRoot(Engine &engine)
+{
+	return engine.Service<InstalledRoot>().path;
 }
 
 bool SceneLoader::ReadFile(const std::string &name, std::string &text) const

@@ -56,6 +56,8 @@ public:
 
 	// Makes a copy of this loader the engine's scene factory.
 	void Install(Engine &engine) const;
+	// The content root of the loader installed on the engine; empty when none is.
+	static std::filesystem::path InstalledContentRoot(Engine &engine);
 
 	// A template of a loaded scene by name (or by path below the templates), or nullptr.
 	static SceneObject *FindTemplate(const Scene &scene, std::string_view name);

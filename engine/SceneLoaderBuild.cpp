@@ -24,7 +24,7 @@ const std::initializer_list<std::string_view> kObjectKeys = {
 	"name", "shown", "position", "scale", "euler", "layer", "components", "children"};
 const std::initializer_list<std::string_view> kComponentKeys = {"type", "enabled", "fields"};
 const std::initializer_list<std::string_view> kSceneKeys = {"objects", "templates"};
-const std::initializer_list<std::string_view> kIncludeKeys = {"include", "objects"};
+const std::initializer_list<std::string_view> kIncludeKeys = {"include", "objects", "shown", "fields"};
 
 bool IsOneOf(const std::string &key, const std::initializer_list<std::string_view> &keys)
 {
@@ -311,10 +311,46 @@ void SceneLoaderBuild::Include(const nlohmann::json &entry, const std::string &p
 	}
 	const Inclusion *outerFile = within;
 	within = inclusion;
+	std::size_t firstCreated = created.size();
+	std::vector<SceneObject *> placed;
 	for(const Found &next : found)
 		if(SceneObject *object = CreateObject(*next.description, next.pointer, parent))
+		{
 			inclusion->placed.emplace_back(next.path, object);
+			placed.push_back(object);
+		}
 	within = outerFile;
+
+	if(auto shown = entry.find("shown"); shown != entry.end())
+	{
+		bool flag = true;
+		if(FieldJson::ReadBool(*shown, *this, {Join(pointer, "shown"), "shown"}, flag))
+			for(SceneObject *object : placed)
+				object->SetActive(flag);
+	}
+
+	if(auto fields = entry.find("fields"); fields != entry.end())
+	{
+		std::string fieldsPointer = Join(pointer, "fields");
+		if(!fields->is_object())
+			Report({fieldsPointer, ""},
+				"expected an object of field values, got " + FieldJson::Describe(*fields));
+		else
+		{
+			for(const auto &[key, value] : fields->items())
+			{
+				bool used = false;
+				for(std::size_t i = firstCreated; i < created.size() && !used; ++i)
+					used = created[i].type->FindField(key) != nullptr;
+				if(!used)
+					Report(
+						{Join(fieldsPointer, key), ""}, "no included component has a field \"" + key + "\"");
+			}
+			for(std::size_t i = firstCreated; i < created.size(); ++i)
+				pending.push_back({created[i].component, created[i].type, created[i].object, &*fields,
+					fieldsPointer, within, true, created[i].ownFields});
+		}
+	}
 	current = outer;
 }
 
@@ -501,20 +537,23 @@ void SceneLoaderBuild::CreateComponent(
 	}
 
 	Component &component = type->AddTo(object);
+	auto ownFields = description.find("fields");
+	created.push_back({&component, type, &object,
+		ownFields != description.end() && ownFields->is_object() ? &*ownFields : nullptr});
 	if(auto enabled = description.find("enabled"); enabled != description.end())
 	{
 		bool flag = true;
 		if(FieldJson::ReadBool(*enabled, *this, {Join(pointer, "enabled"), type->Name() + ".enabled"}, flag))
 			component.SetEnabled(flag);
 	}
-	if(auto fields = description.find("fields"); fields != description.end())
+	if(ownFields != description.end())
 	{
 		std::string fieldsPointer = Join(pointer, "fields");
-		if(!fields->is_object())
+		if(!ownFields->is_object())
 			Report({fieldsPointer, type->Name()},
-				"expected an object of field values, got " + FieldJson::Describe(*fields));
+				"expected an object of field values, got " + FieldJson::Describe(*ownFields));
 		else
-			pending.push_back({&component, type, &object, &*fields, fieldsPointer, within});
+			pending.push_back({&component, type, &object, &*ownFields, fieldsPointer, within});
 	}
 }
 
@@ -526,6 +565,8 @@ void SceneLoaderBuild::ReadFields(const PendingFields &entry)
 	{
 		Site site{Join(entry.pointer, key), entry.type->Name() + "." + key};
 		const FieldBinding *field = entry.type->FindField(key);
+		if(entry.shared && (!field || (entry.ownFields && entry.ownFields->contains(key))))
+			continue;
 		if(!field)
 			Report({site.pointer, entry.type->Name()}, "unknown field \"" + key + "\"");
 		else

@@ -9,7 +9,10 @@
 // of objects puts the named objects of another scene file, with all that file's templates,
 // in its place. Their absolute paths that lead into an included object lead to where it now
 // stands; any other path resolves in the scene being built, as if written there. Problems
-// inside an included file carry that file's name and line.
+// inside an included file carry that file's name and line. The entry's "shown" shows or
+// hides every included object in place of its own setting. Its "fields" (e.g.
+// {"gameControl": "/GameControl"}) go to every component of the included objects that has
+// such a field and does not set it itself; they are read as written in the including file.
 #pragma once
 
 #include "engine/FieldContext.h"
@@ -70,6 +73,16 @@ private:
 		const nlohmann::json *fields;
 		std::string pointer;
 		const Inclusion *within;
+		// Values an include gives all its components: only the fields a type has and its own
+		// description leaves out.
+		bool shared = false;
+		const nlohmann::json *ownFields = nullptr;
+	};
+	struct CreatedComponent {
+		Component *component;
+		const ComponentRegistryEntry *type;
+		SceneObject *object;
+		const nlohmann::json *ownFields;
 	};
 
 	// The first pass: objects and components.
@@ -107,6 +120,7 @@ private:
 	// The object whose description is being read, for messages and relative paths.
 	SceneObject *current = nullptr;
 	std::vector<PendingFields> pending;
+	std::vector<CreatedComponent> created;
 	std::vector<SceneError::Problem> problems;
 };
 

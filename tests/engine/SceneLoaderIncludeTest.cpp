@@ -109,6 +109,33 @@ TEST_F(SceneLoaderIncludeTest, OneFileIncludedTwiceBringsItsTemplatesOnce)
 	EXPECT_EQ(FieldJson::PathOf(*probe.slots[1]), "/PanelCanvas/Badge");
 }
 
+TEST_F(SceneLoaderIncludeTest, TheEntrysFieldsAndShownFlagOverrideWhatTheIncludedFileLeavesOut)
+{
+	std::unique_ptr<Scene> scene = loader.LoadText(engine, "Inline", R"({"objects": [
+		{"name": "Scoreboard", "components": [{"type": "HookCounter"}]},
+		{"name": "Other", "components": [{"type": "HookCounter"}]},
+		{"include": "includes/Panel", "objects": ["PanelCanvas"],
+			"fields": {"counter": "/Other", "target": "/Other", "count": 9, "weight": 4}}]})",
+		"Inline.json");
+	const KindsProbe &probe = *scene->Find("PanelCanvas/Panel", true)->GetComponent<KindsProbe>();
+	// The probe's own values stand; what it leaves out comes from the entry, read here.
+	EXPECT_EQ(probe.counter.Get(), scene->Find("Scoreboard", true)->GetComponent<HookCounter>());
+	EXPECT_EQ(FieldJson::PathOf(*probe.target), "/PanelCanvas/Panel/Button");
+	EXPECT_EQ(probe.count, 9);
+	EXPECT_EQ(scene->Find("PanelCanvas/Panel/Button", true)->GetComponent<HookCounter>()->weight, 4);
+	// Nothing outside the included objects takes them.
+	EXPECT_EQ(scene->Find("Other", true)->GetComponent<HookCounter>()->weight, 1);
+
+	// "shown" sets each included object's own flag, not its children's.
+	scene = loader.LoadText(engine, "Inline", R"({"objects": [
+		{"name": "Scoreboard", "components": [{"type": "HookCounter"}]},
+		{"include": "includes/Panel", "objects": ["PanelCanvas/Panel", "PanelCanvas/Badge"], "shown": false}]})",
+		"Inline.json");
+	EXPECT_FALSE(scene->Find("Panel", true)->IsActiveSelf());
+	EXPECT_FALSE(scene->Find("Badge", true)->IsActiveSelf());
+	EXPECT_TRUE(scene->Find("Panel/Button", true)->IsActiveSelf());
+}
+
 TEST_F(SceneLoaderIncludeTest, ProblemsNameTheFileTheyLieIn)
 {
 	const std::string inline_ = "Inline.json";
@@ -133,6 +160,10 @@ TEST_F(SceneLoaderIncludeTest, ProblemsNameTheFileTheyLieIn)
 		{R"({"include": 3, "objects": ["PanelCanvas"]})", inline_, 1, "include: expected a text, got 3"},
 		{R"({"include": "includes/Panel", "objects": ["PanelCanvas"], "as": "X"})", inline_, 1,
 			"unknown key \"as\" in an include"},
+		{R"({"include": "includes/Panel", "objects": ["PanelCanvas"], "fields": {"weigth": 2}})", inline_, 1,
+			"no included component has a field \"weigth\""},
+		{R"({"include": "includes/Panel", "objects": ["PanelCanvas"], "fields": {"count": "three"}})",
+			inline_, 1, "KindsProbe.count: expected a whole number, got \"three\""},
 		{R"({"include": "includes/Faulty", "objects": ["Faulty"]})", includes + "Faulty.json", 5,
 			"KindsProbe: unknown field \"nope\""},
 		{R"({"include": "includes/Loop", "objects": ["Loop"]})", includes + "Loop.json", 3,

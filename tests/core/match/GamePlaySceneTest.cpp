@@ -93,18 +93,8 @@ public:
 		return Get<PlayerHand>("/" + p + "HandManager/" + p + "HandGroup/" + p + "Hand");
 	}
 
-	// The match controller and the shipped cards, as the match set-up will give them to the rows.
-	void WireRows()
-	{
-		content = CardContentLoader::Load(GRIDIRON_SOURCE_DIR "/content");
-		players = CardContentLoader::MakePlayerCardDictionary(content);
-		control = &Object("/GameControl").AddComponent<GameControl>();
-		for(int player : {1, 2})
-		{
-			Hand(player).gameControl = *control;
-			Hand(player).playerDictionary = &players;
-		}
-	}
+	// The scene's match controller, which the rows already answer to.
+	void WireRows() { control = &Get<GameControl>("/GameControl"); }
 	void Deal(PlayerHand &row, int first, int count)
 	{
 		std::vector<int> ids;
@@ -117,8 +107,6 @@ public:
 
 	engine::LogCapture quietLog;
 	engine::Engine engine;
-	CardContent content;
-	PlayerCardDictionary players;
 	GameControl *control = nullptr;
 };
 
