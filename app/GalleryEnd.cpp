@@ -1,7 +1,8 @@
 // GalleryEnd.cpp
 // The end of a match: the overtime notice slid in (at rest from 1 s on), the same notice with
-// its rules asked for at 1.5 s (all four shown from 6 s on), and the next-game question of a
-// season for Dallas (at rest from 1 s on).
+// its rules asked for at 1.5 s (all four shown from 6 s on), the next-game question of a
+// season for Dallas (at rest from 1 s on), and the final box score of a match won in overtime
+// (faded in at 0.5 s).
 #include "app/Gallery.h"
 
 #include "app/GalleryFixture.h"
@@ -9,6 +10,7 @@
 #include "engine/Button.h"
 #include "engine/Scene.h"
 #include "engine/Wait.h"
+#include "table/CommercialBreakNotify.h"
 #include "table/ContinueSeasonDialog.h"
 #include "table/StartOfOvertimeNotify.h"
 
@@ -75,6 +77,44 @@ const Gallery::Registration kContinueSeason("continue-season",
 		GameControl &control = GalleryFixture::AddControl(scene);
 		auto &driver = control.GetObject().AddComponent<ContinueSeasonGalleryDriver>();
 		driver.dialog = &GalleryFixture::Require<ContinueSeasonDialog>(scene, "Canvas/ContinueSeasonDialog");
+		driver.control = &control;
+	});
+
+class FinalBoxScoreGalleryDriver : public engine::Component {
+public:
+	GalleryFixture::Pile team1{TeamInfo::Teams::SanFrancisco, 0};
+	GalleryFixture::Pile team2{TeamInfo::Teams::NewEngland, 0};
+	CommercialBreakNotify *box = nullptr;
+	GameControl *control = nullptr;
+
+protected:
+	void Start() override
+	{
+		control->StartRoutine(
+			box->ShowDialog(CommercialBreakNotify::DialogModes::EndGame), "gallery.finalBoxScore");
+	}
+};
+
+// San Francisco 30, New England 23 after a level 23 at the end of the second half.
+const Gallery::Registration kFinalBoxScore("box-score-final",
+	"The final box score of a match San Francisco won 30-23 in overtime (faded in at 0.5 s)",
+	[](engine::Engine &engine, const std::filesystem::path &) {
+		engine::Scene &scene = GalleryFixture::LoadNow(engine, "dialogs/CommercialBreak");
+		GameControl &control = GalleryFixture::AddControl(scene);
+		auto &driver = control.GetObject().AddComponent<FinalBoxScoreGalleryDriver>();
+		control.player1Deck = &driver.team1;
+		control.player2Deck = &driver.team2;
+		control.gameState = GameControl::GameStates::GameOver;
+		control.half = 3;
+		control.overtimeRound = 1;
+		control.player1Score = 30;
+		control.player2Score = 23;
+		control.player1QuarterScores = {7, 3, 7, 6, 7};
+		control.player2QuarterScores = {0, 10, 6, 7, 0};
+		control.player1TeamStats = TeamStats{231, 4, 38, 2, 1, 5, 2, 15};
+		control.player2TeamStats = TeamStats{204, 3, 21, 3, 3, 6, 1, 5};
+		driver.box = &GalleryFixture::Require<CommercialBreakNotify>(scene, "Canvas/CommercialBreakNotify");
+		driver.box->gameControl = control;
 		driver.control = &control;
 	});
 
