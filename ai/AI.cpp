@@ -58,18 +58,6 @@ PlayResult AI::TestMatchup(int offensiveCardId, int defensiveCardId)
 	return result;
 }
 
-engine::Task<> AI::PlayDefensiveAudibleFromDeck()
-{
-	engine::Log::Write("AI.PlayDefensiveAudibleFromDeck() - not built yet; nothing is played");
-	co_return;
-}
-
-engine::Task<> AI::PlayDefensiveAudibleFromSavedAudible()
-{
-	engine::Log::Write("AI.PlayDefensiveAudibleFromSavedAudible() - not built yet; nothing is played");
-	co_return;
-}
-
 engine::Task<> AI::PlayOffensiveAudibleFromDeck(int)
 {
 	engine::Log::Write("AI.PlayOffensiveAudibleFromDeck() - not built yet; nothing is played");

@@ -1,14 +1,19 @@
 // gridiron.cpp
-// The game's executable: the preference store, the window and the content's scenes. The
-// match table and the start screen are not assembled yet, so for now it opens the window on
-// the gallery's test scene and says so.
+// The game's executable: the preference store, the window and the content's scenes. Until the
+// start screen exists it opens the match table, "GamePlay", and the match's set-up plays the
+// default game: San Francisco against New England, against the computer.
 //   gridiron [--screenshot FILE --at SECONDS]
+#include "core/match/MatchStart.h"
 #include "engine/Engine.h"
 #include "engine/FileStore.h"
 #include "engine/Log.h"
 #include "engine/SceneLoader.h"
+#include "engine/SceneObject.h"
+#include "engine/TextureGenerators.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlRunOptions.h"
+#include "table/CoinTextures.h"
+#include "table/ResultTextures.h"
 
 #include <cstdio>
 #include <exception>
@@ -34,6 +39,8 @@ int main(int argc, char **argv)
 	engine::Engine engine;
 	engine.SetStore(std::move(store.store));
 	engine::SceneLoader(contentRoot).Install(engine);
+	gridiron::CoinTextures::Register(engine::TextureGenerators::Of(engine));
+	gridiron::ResultTextures::Register(engine::TextureGenerators::Of(engine));
 
 	engine::SdlApp::Options options;
 	options.contentRoot = contentRoot;
@@ -47,8 +54,17 @@ int main(int argc, char **argv)
 		return 1;
 	try
 	{
-		engine::Log::Write("gridiron - the match table is not built yet; showing the gallery's test scene.");
-		engine.Scenes().LoadScene("GalleryTest");
+		engine.Scenes().LoadScene(gridiron::MatchStart::kMatchSceneName);
+		engine.Scenes().ApplyPendingLoad();
+		engine::SceneObject *control = engine.Scenes().FindObject("GameControl", true);
+		if(!control)
+		{
+			engine::Log::Write("gridiron - the match table has no GameControl object");
+			return 1;
+		}
+		// The table's own scene may start the match itself; otherwise the match starts here.
+		if(!control->GetComponent<gridiron::MatchStart>())
+			control->AddComponent<gridiron::MatchStart>();
 		return opened.app->Run();
 	}
 	catch(const std::exception &failure)

@@ -314,9 +314,28 @@ public:
 	engine::Task<> PrepareForOffensiveAudible(int defensiveCardId);
 
 	// Set-up, the coin toss, the start and the last play of a half, the saved audible and
-	// defensive audibles.
-	bool IsOffensiveAudiblePossible() const;
+	// defensive audibles. Setup runs the whole launch of a match from the launch settings (or
+	// the default match) and ends once it has started the pregame draft or the first half.
+	engine::Task<> Setup();
+	void SettingsButtonPressed();
+	engine::Task<> CollectAllTeamCardsToDeck(Players team);
+	engine::Task<> CollectAllTeamCardsToDecks();
+	// The other teams of a new season: all other league teams in league order when numTeams
+	// covers them, otherwise numTeams distinct ones drawn at random.
+	std::vector<TeamInfo::Teams> GetOtherLeagueTeams(TeamInfo::Teams playersTeam, int numTeams);
+	void SetupQuicksims();
+	// The toss; the callback receives the team that moves first in the first half.
+	engine::Task<> CoinFlip(std::function<void(Players)> callback);
+	engine::Task<> SetupForStartOfHalf();
 	engine::Task<> SetupForLastPlayOfHalf();
+	bool IsOffensiveAudiblePossible() const;
+	bool IsDefensiveAudiblePossible() const;
+	engine::Task<> SaveAudibleCard(DeckCard &audibleCard, Players player);
+	void RefuseAudibleSave();
+	engine::Task<> DiscardForDefensiveAudible(DeckCard &playedCard);
+	engine::Task<> PlayDefensiveAudible(DeckCard &playedCard, engine::SceneObject *parent);
+	void IncrementAudibleCount(Players player);
+	engine::Task<> AISaveAudible();
 
 	// Drafts.
 	engine::Task<> SetupForHalftimeDraft();

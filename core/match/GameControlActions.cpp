@@ -21,6 +21,31 @@ engine::Task<> GameControlActions::PlayCardFromHand(DeckCard &playedCard)
 	return Control().PlayCardFromHand(playedCard);
 }
 
+engine::Task<> GameControlActions::SaveAudibleCard(DeckCard &audibleCard, GameControl::Players player)
+{
+	return Control().SaveAudibleCard(audibleCard, player);
+}
+
+void GameControlActions::RefuseAudibleSave()
+{
+	Control().RefuseAudibleSave();
+}
+
+engine::Task<> GameControlActions::DiscardForDefensiveAudible(DeckCard &playedCard)
+{
+	return Control().DiscardForDefensiveAudible(playedCard);
+}
+
+engine::Task<> GameControlActions::PlayDefensiveAudible(DeckCard &playedCard, engine::SceneObject *parent)
+{
+	return Control().PlayDefensiveAudible(playedCard, parent);
+}
+
+bool GameControlActions::IsDefensiveAudiblePossible() const
+{
+	return Control().IsDefensiveAudiblePossible();
+}
+
 GameControl &GameControlActions::Control() const
 {
 	GameControl *control = GetObject().GetComponent<GameControl>();

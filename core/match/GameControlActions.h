@@ -12,6 +12,12 @@ namespace gridiron {
 class GameControlActions : public engine::Component, public MatchActions {
 public:
 	engine::Task<> PlayCardFromHand(DeckCard &playedCard) override;
+	// The saved audible and defensive audibles.
+	engine::Task<> SaveAudibleCard(DeckCard &audibleCard, GameControl::Players player) override;
+	void RefuseAudibleSave() override;
+	engine::Task<> DiscardForDefensiveAudible(DeckCard &playedCard) override;
+	engine::Task<> PlayDefensiveAudible(DeckCard &playedCard, engine::SceneObject *parent) override;
+	bool IsDefensiveAudiblePossible() const override;
 
 private:
 	GameControl &Control() const;

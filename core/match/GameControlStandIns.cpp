@@ -47,21 +47,9 @@ engine::Task<> GameControl::SetupForTakeAKneeDiscards(Players)
 	co_return;
 }
 
-bool GameControl::IsOffensiveAudiblePossible() const
-{
-	NotBuilt("IsOffensiveAudiblePossible");
-	return false;
-}
-
 engine::Task<> GameControl::PrepareForOffensiveAudible(int)
 {
 	NotBuilt("PrepareForOffensiveAudible");
-	co_return;
-}
-
-engine::Task<> GameControl::SetupForLastPlayOfHalf()
-{
-	NotBuilt("SetupForLastPlayOfHalf");
 	co_return;
 }
 
@@ -112,12 +100,6 @@ engine::Task<GameControl::FieldGoalChoice> GameControl::AskFieldGoal(Players, in
 engine::Task<> GameControl::OfferPointAfter(Players)
 {
 	NotBuilt("OfferPointAfter");
-	co_return;
-}
-
-engine::Task<> GameControl::CommercialBreak(CommercialBreakMode)
-{
-	NotBuilt("CommercialBreak");
 	co_return;
 }
 
