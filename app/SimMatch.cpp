@@ -24,6 +24,7 @@
 #include "engine/SeededRandom.h"
 #include "engine/TweenRunner.h"
 #include "table/PlayerHand.h"
+#include "table/SoundAudio.h"
 
 #include <exception>
 #include <memory>
@@ -67,6 +68,16 @@ std::vector<const engine::SceneObject *> UiRoots(const engine::Scene &scene)
 		if(scene.GetRoot(i).GetComponent<engine::Canvas>())
 			roots.push_back(&scene.GetRoot(i));
 	return roots;
+}
+
+// The dialogs and notices shown under the UI root.
+std::vector<std::string> ShownChildren(const engine::SceneObject *root)
+{
+	std::vector<std::string> shown;
+	for(int i = 0; root && i < root->ChildCount(); ++i)
+		if(root->GetChild(i).IsActiveInHierarchy())
+			shown.push_back(root->GetChild(i).GetName());
+	return shown;
 }
 
 // Runs the routine on the controller until it ends; a failure or a hang throws.
@@ -155,7 +166,16 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 		if(!found)
 			return finish(false, "the GamePlay table has no match controller");
 		if(!found->ai)
-			return finish(false, "the GamePlay table has no computer coach");
+		{
+			// The table's coach, on the controller's object, while the scene carries none.
+			AI &coach = object->AddComponent<AI>();
+			coach.gameControl = engine::Ref<GameControl>(*found);
+			coach.playerDictionary = found->playerDictionary;
+			found->ai = &coach;
+		}
+		if(!found->soundAudio)
+			found->soundAudio =
+				&engine.Scenes().ActiveScene().CreateObject("SoundAudio").AddComponent<SoundAudio>();
 		SetUpFixture(runner, *found);
 	}
 	catch(const std::exception &failure)
@@ -180,6 +200,11 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 		~HookRemover() { engine.RemoveFrameHook(hook); }
 	} remover{engine, hook};
 
+	auto describe = [&] {
+		return "phase " + SimWatch::PhaseName(control.gameState) + ", half " + std::to_string(control.half)
+			   + ", " + SimWatch::PlayerName(control.activeTeam)
+			   + " to move, open dialogs: " + Join(ShownChildren(uiObject));
+	};
 	const std::int64_t firstFrame = engine.FrameCount();
 	int atRest = 0;
 	for(;;)
@@ -213,20 +238,17 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 		else if(quiet && control.gameState == States::GameOver)
 			return finish(true, "");
 
-		const std::string state = "phase " + SimWatch::PhaseName(control.gameState) + ", half "
-								  + std::to_string(control.half) + ", "
-								  + SimWatch::PlayerName(control.activeTeam)
-								  + " to move, open dialogs: " + Join(watch.OpenDialogs());
-		atRest = quiet && !player.MayPlay() && watch.OpenDialogs().empty() ? atRest + 1 : 0;
+		const bool blocked = uiRoot && uiRoot->IsUIDialogActive();
+		atRest = quiet && !player.MayPlay() && !blocked ? atRest + 1 : 0;
 		if(atRest >= kStuckFrames)
 		{
 			const std::string standIn =
 				watch.LastStandIn().empty() ? "" : "; last stand-in: " + watch.LastStandIn();
-			return finish(false, "the match stopped with nothing to do: " + state + standIn);
+			return finish(false, "the match stopped with nothing to do: " + describe() + standIn);
 		}
 		if(result.frames >= settings.frameBudget)
 			return finish(
-				false, "frame budget of " + std::to_string(settings.frameBudget) + " reached: " + state);
+				false, "frame budget of " + std::to_string(settings.frameBudget) + " reached: " + describe());
 
 		try
 		{
@@ -234,7 +256,8 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 		}
 		catch(const std::exception &failure)
 		{
-			return finish(false, std::string("unhandled failure: ") + failure.what() + " (" + state + ")");
+			return finish(
+				false, std::string("unhandled failure: ") + failure.what() + " (" + describe() + ")");
 		}
 	}
 }

@@ -10,15 +10,18 @@
 #include "core/PlayerCardDictionary.h"
 #include "core/match/MatchTable.h"
 #include "engine/Button.h"
+#include "engine/HandlerBinding.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
-#include "table/DriveSummaryNotify.h"
 #include "table/MatchActions.h"
 #include "table/PlayerHand.h"
 #include "table/QZUI.h"
 #include "table/ResolvePlayNotify.h"
+#include "table/ZoomDialog.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 #include <utility>
 
 namespace gridiron {
@@ -53,6 +56,15 @@ std::string PanelText(const engine::Ref<engine::SceneObject> &panel)
 	return label ? label->text : std::string("?");
 }
 
+// The dialogs' choice handlers, in the order a player prefers them: go on, close, kick, take
+// the point, then the other choices. An offensive audible, its cancel and the card chooser's
+// buttons are never pressed here.
+constexpr std::array<std::string_view, 18> kChoices = {"OKButtonPressed", "OkButtonPressed",
+	"ContinueButtonPressed", "CloseButtonPressed", "closeButtonPressed", "YesButtonPressed",
+	"SinglePointButtonPressed", "TwoPointRunButtonPressed", "TwoPointPassButtonPressed", "NoButtonPressed",
+	"resetOffenseButtonPressed", "defenseYardsButtonPressed", "headsButtonPressed", "tailsButtonPressed",
+	"firstHalfButtonPressed", "secondHalfButtonPressed", "ExitButtonPressed", "DiscardButtonPressed"};
+
 bool IsExempt(const std::string &name)
 {
 	return std::find(QZUI::kExemptNames.begin(), QZUI::kExemptNames.end(), name) != QZUI::kExemptNames.end();
@@ -74,10 +86,7 @@ void SimPlayer::Act(std::int64_t frame)
 	if(ResolvePlayNotify *dialog = control.resolvePlayNotify;
 		dialog && dialog->GetObject().IsActiveInHierarchy())
 		AnswerResolvePlay(frame, *dialog);
-	if(DriveSummaryNotify *summary = control.driveSummaryNotify;
-		summary && summary->GetObject().IsActiveInHierarchy())
-		AnswerDriveSummary(frame, *summary);
-	AnswerOneButtonDialogs(frame);
+	AnswerDialogs(frame);
 	if(MayPlay())
 		PlayCard(frame);
 }
@@ -136,38 +145,52 @@ void SimPlayer::AnswerResolvePlay(std::int64_t frame, ResolvePlayNotify &dialog)
 	dialog.runPlayButton->Press();
 }
 
-void SimPlayer::AnswerDriveSummary(std::int64_t frame, DriveSummaryNotify &summary)
-{
-	if(!Pressable(summary.closeButton.Get()))
-		return;
-	transcript.Add(frame, "press " + summary.GetObject().GetName() + " close");
-	summary.closeButton->Press();
-}
-
-void SimPlayer::AnswerOneButtonDialogs(std::int64_t frame)
+void SimPlayer::AnswerDialogs(std::int64_t frame)
 {
 	const engine::SceneObject *resolve =
 		control.resolvePlayNotify ? &control.resolvePlayNotify->GetObject() : nullptr;
-	const engine::SceneObject *drive =
-		control.driveSummaryNotify ? &control.driveSummaryNotify->GetObject() : nullptr;
 	for(const engine::SceneObject *root : uiRoots)
 		for(int i = 0; i < root->ChildCount(); ++i)
 		{
 			const engine::SceneObject &dialog = root->GetChild(i);
-			if(!dialog.IsActiveInHierarchy() || IsExempt(dialog.GetName()))
+			if(!dialog.IsActiveInHierarchy() || &dialog == resolve
+				|| dialog.GetComponentInChildren<ResolvePlayNotify>()
+				|| dialog.GetComponentInChildren<ZoomDialog>())
 				continue;
-			if(&dialog == resolve || &dialog == drive || dialog.GetComponentInChildren<ResolvePlayNotify>()
-				|| dialog.GetComponentInChildren<DriveSummaryNotify>())
-				continue;
+			// The choices a player makes here, in the order a player prefers them; a blocking
+			// notice with a single button of any other kind is closed with it.
+			std::vector<std::pair<int, engine::Button *>> choices;
 			std::vector<engine::Button *> pressable;
 			for(engine::Button *button : dialog.GetComponentsInChildren<engine::Button>())
-				if(button->IsInteractable())
-					pressable.push_back(button);
-			if(pressable.size() != 1)
+			{
+				if(!button->IsInteractable())
+					continue;
+				pressable.push_back(button);
+				for(const engine::HandlerBinding &binding : button->onClick)
+				{
+					const auto known = std::find(kChoices.begin(), kChoices.end(), binding.HandlerName());
+					if(known != kChoices.end())
+					{
+						choices.emplace_back(static_cast<int>(known - kChoices.begin()), button);
+						break;
+					}
+				}
+			}
+			engine::Button *press = nullptr;
+			if(!choices.empty())
+			{
+				std::sort(choices.begin(), choices.end(),
+					[](const auto &a, const auto &b) { return a.first < b.first; });
+				press =
+					choices[static_cast<std::size_t>(policy.ChooseOption(static_cast<int>(choices.size())))]
+						.second;
+			}
+			else if(pressable.size() == 1 && !IsExempt(dialog.GetName()))
+				press = pressable.front();
+			if(!press)
 				continue;
-			transcript.Add(
-				frame, "press " + dialog.GetName() + " " + pressable.front()->GetObject().GetName());
-			pressable.front()->Press();
+			transcript.Add(frame, "press " + dialog.GetName() + " " + press->GetObject().GetName());
+			press->Press();
 		}
 }
 

@@ -14,7 +14,6 @@ class SceneObject;
 namespace gridiron {
 
 class DeckUIRoot;
-class DriveSummaryNotify;
 class GameControl;
 class ResolvePlayNotify;
 class SimPolicy;
@@ -23,8 +22,10 @@ class SimTranscript;
 // The human at the table of a simulated match, player 1. Once per frame, in the input phase
 // where a finger's presses arrive, it answers what is shown by pressing the button a player
 // would press once that button can be pressed: the play-resolution dialog's run-play button
-// in the direction its policy picks (or its continue button when the computer attacks), the
-// drive summary's close, and any other blocking dialog that offers exactly one button. When
+// in the direction its policy picks (or its continue button when the computer attacks); on
+// every other dialog, one of the choices a player makes there (go on, close, kick, the point
+// after, a penalty choice, the coin ...), picked by its policy, and on a blocking notice with
+// one button of another kind, that button. When
 // nothing is shown, no routine of the road runs and player 1 is to move, it plays the card
 // its policy picks by starting the match's play operation on the controller, as a drop on
 // the play target does. The play results it reads off the dialog go to the transcript.
@@ -45,8 +46,7 @@ public:
 
 private:
 	void AnswerResolvePlay(std::int64_t frame, ResolvePlayNotify &dialog);
-	void AnswerDriveSummary(std::int64_t frame, DriveSummaryNotify &summary);
-	void AnswerOneButtonDialogs(std::int64_t frame);
+	void AnswerDialogs(std::int64_t frame);
 	void PlayCard(std::int64_t frame);
 	std::string ResultText(const ResolvePlayNotify &dialog) const;
 

@@ -66,4 +66,9 @@ OffensivePlay::PlayDirection SimPolicy::ChooseDirection(
 	return available[static_cast<std::size_t>(random.Range(0, static_cast<int>(available.size())))];
 }
 
+int SimPolicy::ChooseOption(int count)
+{
+	return kind == Kind::Random && count > 1 ? random.Range(0, count) : 0;
+}
+
 }  // namespace gridiron

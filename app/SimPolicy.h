@@ -19,7 +19,7 @@ class PlayerHand;
 // dialog offers; "random" picks the card and the direction uniformly from its own seeded
 // draw (never the engine's, so the match's own draws stay those of the seed); a list of card
 // ids plays the first listed card that is in the hand, else the leftmost, and runs the
-// offered play.
+// offered play. Of a dialog's other choices, all but random take the first.
 class SimPolicy {
 public:
 	enum class Kind { Leftmost, Random, Scripted };
@@ -34,6 +34,9 @@ public:
 	DeckCard &ChooseCard(PlayerHand &hand);
 	OffensivePlay::PlayDirection ChooseDirection(
 		const std::vector<OffensivePlay::PlayDirection> &available, OffensivePlay::PlayDirection offered);
+	// One of a dialog's count choices (count > 0), listed in the order a player prefers them:
+	// the first, or a random one.
+	int ChooseOption(int count);
 
 private:
 	SimPolicy(Kind kind, std::vector<int> scriptedIds, std::uint64_t seed);

@@ -90,16 +90,6 @@ void SimWatch::Observe(std::int64_t frame, const std::vector<std::string> &logLi
 	first = false;
 }
 
-std::vector<std::string> SimWatch::OpenDialogs() const
-{
-	std::vector<std::string> open;
-	for(const engine::SceneObject *root : uiRoots)
-		for(int i = 0; i < root->ChildCount(); ++i)
-			if(root->GetChild(i).IsActiveInHierarchy())
-				open.push_back(root->GetChild(i).GetName());
-	return open;
-}
-
 std::string SimWatch::PhaseName(GameControl::GameStates state)
 {
 	const auto index = static_cast<std::size_t>(state);

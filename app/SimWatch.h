@@ -33,8 +33,6 @@ public:
 	// One frame's look, with the debug lines written since the last one.
 	void Observe(std::int64_t frame, const std::vector<std::string> &logLines);
 
-	// The dialogs shown now, by name, for the reason of a hang.
-	std::vector<std::string> OpenDialogs() const;
 	// The last stand-in line seen, or empty.
 	const std::string &LastStandIn() const { return lastStandIn; }
 
