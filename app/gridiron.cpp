@@ -13,7 +13,6 @@
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlRunOptions.h"
 #include "table/CoinTextures.h"
-#include "table/ResultTextures.h"
 
 #include <cstdio>
 #include <exception>
@@ -40,7 +39,6 @@ int main(int argc, char **argv)
 	engine.SetStore(std::move(store.store));
 	engine::SceneLoader(contentRoot).Install(engine);
 	gridiron::CoinTextures::Register(engine::TextureGenerators::Of(engine));
-	gridiron::ResultTextures::Register(engine::TextureGenerators::Of(engine));
 
 	engine::SdlApp::Options options;
 	options.contentRoot = contentRoot;
