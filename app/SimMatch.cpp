@@ -7,10 +7,8 @@
 #include "app/SimPolicy.h"
 #include "app/SimTranscript.h"
 #include "app/SimWatch.h"
-#include "core/ActionDeck.h"
 #include "core/DeckUIRoot.h"
 #include "core/GameControl.h"
-#include "core/TeamDeck.h"
 #include "core/match/MatchTable.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
@@ -38,10 +36,6 @@ namespace {
 
 using Players = GameControl::Players;
 using States = GameControl::GameStates;
-
-constexpr int kSetupFrameBudget = 60 * 60;
-constexpr int kHandSize = 10;
-constexpr int kStartPosition = 45;
 
 // A reason on one line.
 std::string OneLine(std::string text)
@@ -78,47 +72,6 @@ std::vector<std::string> ShownChildren(const engine::SceneObject *root)
 		if(root->GetChild(i).IsActiveInHierarchy())
 			shown.push_back(root->GetChild(i).GetName());
 	return shown;
-}
-
-// Runs the routine on the controller until it ends; a failure or a hang throws.
-void RunToEnd(
-	engine::HeadlessRunner &runner, GameControl &control, engine::Task<> task, const std::string &name)
-{
-	engine::RoutineHandle handle = control.StartRoutine(std::move(task), name);
-	runner.RunUntil([&handle] { return handle.IsDone(); }, kSetupFrameBudget, name);
-	if(handle.Failed())
-		throw std::runtime_error(name + " failed");
-}
-
-// The driver's own set-up of one game, until the match's own set-up exists: a single game
-// against the computer, San Francisco (player 1) against New England, both team decks and the
-// action deck shuffled with the engine's seeded draw, ten cards dealt to each hand, both sides
-// at 45 yards with a first drive entry, player 1 to move in normal play.
-void SetUpFixture(engine::HeadlessRunner &runner, GameControl &control)
-{
-	control.gameType = GameControl::GameType::SoloVsAI;
-	control.soloMode = GameControl::SoloMode::SingleGame;
-	control.startType = GameControl::StartType::PrebuiltTeams;
-	control.half = 1;
-	control.activeTeam = Players::Player1;
-	control.firstPlayerInFirstHalf = Players::Player1;
-	control.player1FieldPosition = control.player2FieldPosition = kStartPosition;
-	for(Players player : {Players::Player1, Players::Player2})
-		control.GetDriveSummary(player).emplace_back();
-
-	auto &home = dynamic_cast<TeamDeck &>(MatchTable::TeamDeck(control, Players::Player1));
-	auto &away = dynamic_cast<TeamDeck &>(MatchTable::TeamDeck(control, Players::Player2));
-	home.SetTeam(TeamInfo::Teams::SanFrancisco, false, false);
-	away.SetTeam(TeamInfo::Teams::NewEngland, false, false);
-	MatchTable::Require(control.actionDeck, "actionDeck").Initialize(false);
-	RunToEnd(runner, control,
-		home.DealToHand(MatchTable::Hand(control, Players::Player1), kHandSize, true, false),
-		"Deck.DealToHand");
-	RunToEnd(runner, control,
-		away.DealToHand(MatchTable::Hand(control, Players::Player2), kHandSize, false, false),
-		"Deck.DealToHand");
-	control.SetActiveTableObjects(Players::Player1);
-	control.SetGameState(States::NormalPlay);
 }
 
 bool HalfIsOver(const GameControl &control)
@@ -176,7 +129,6 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 		if(!found->soundAudio)
 			found->soundAudio =
 				&engine.Scenes().ActiveScene().CreateObject("SoundAudio").AddComponent<SoundAudio>();
-		SetUpFixture(runner, *found);
 	}
 	catch(const std::exception &failure)
 	{
@@ -192,6 +144,9 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 	SimWatch watch(control, uiRoots, audio, transcript);
 	SimPlayer player(control, uiRoot, uiRoots, *p1, transcript);
 	SimInvariants invariants;
+	// The match's own set-up: the default launch, San Francisco against New England, with the
+	// coin toss and both saved-audible phases answered by the player.
+	player.SetRoad(control.StartRoutine(control.Setup(), "GameControl.Setup"));
 	const int hook =
 		engine.AddFrameHook(engine::FramePhase::Input, [&](double) { player.Act(engine.FrameCount()); });
 	struct HookRemover {
@@ -229,10 +184,6 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 		if(settings.until == SimOptions::Until::Halftime)
 		{
 			if(HalfIsOver(control))
-				return finish(true, "");
-			// The last play of the half is not on the table yet: the half ends where its set-up stands in.
-			if(quiet && control.gameState == States::LastPlayOfHalf
-				&& watch.LastStandIn().find("SetupForLastPlayOfHalf") != std::string::npos)
 				return finish(true, "");
 		}
 		else if(quiet && control.gameState == States::GameOver)

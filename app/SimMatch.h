@@ -12,10 +12,10 @@ namespace gridiron {
 
 // One simulated match: a fresh engine with its uniform draw seeded, headless at fixed
 // 1/60 s frames with the recording audio backend and the engine's strict failure mode, the
-// GamePlay table loaded and set up (San Francisco, player 1, against New England, the
-// computer), both sides driven by their policies through the table's own handlers until the
-// half or the match is over. A broken invariant, an unhandled failure, a match that can no
-// longer go on or the frame budget reached ends it as failed with a one-line reason.
+// GamePlay table loaded and set up by the match's own set-up (its default launch: San
+// Francisco, player 1, against New England, the computer), both sides driven by their policies through the
+// table's own handlers until the half or the match is over. A broken invariant, an unhandled failure, a match
+// that can no longer go on or the frame budget reached ends it as failed with a one-line reason.
 class SimMatch {
 public:
 	// About 55 minutes of simulated time: a half takes a few minutes.

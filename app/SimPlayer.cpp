@@ -4,6 +4,7 @@
 #include "app/SimPolicy.h"
 #include "app/SimTranscript.h"
 #include "app/SimWatch.h"
+#include "core/Deck.h"
 #include "core/DeckCard.h"
 #include "core/DeckUIRoot.h"
 #include "core/GameControl.h"
@@ -13,6 +14,7 @@
 #include "engine/HandlerBinding.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
+#include "table/AudiblePrompt.h"
 #include "table/MatchActions.h"
 #include "table/PlayerHand.h"
 #include "table/QZUI.h"
@@ -89,6 +91,10 @@ void SimPlayer::Act(std::int64_t frame)
 	AnswerDialogs(frame);
 	if(MayPlay())
 		PlayCard(frame);
+	else if(MayMakeLastPlay())
+		MakeLastPlay(frame);
+	else if(control.gameState == GameControl::GameStates::Player1ChooseAudible)
+		ChooseSavedAudible(frame);
 }
 
 bool SimPlayer::RoadRunning() const
@@ -96,14 +102,25 @@ bool SimPlayer::RoadRunning() const
 	return !road.IsDone() || control.RunningRoutineCount() > 0;
 }
 
+bool SimPlayer::AtRest() const
+{
+	if(control.activeTeam != GameControl::Players::Player1 || RoadRunning())
+		return false;
+	return !(uiRoot && uiRoot->IsUIDialogActive());
+}
+
+bool SimPlayer::MayMakeLastPlay() const
+{
+	return control.gameState == GameControl::GameStates::LastPlayOfHalf && AtRest()
+		   && (LastPlayCard() != nullptr);
+}
+
 bool SimPlayer::MayPlay() const
 {
 	using States = GameControl::GameStates;
 	if(control.gameState != States::NormalPlay && control.gameState != States::Overtime)
 		return false;
-	if(control.activeTeam != GameControl::Players::Player1 || RoadRunning())
-		return false;
-	if(uiRoot && uiRoot->IsUIDialogActive())
+	if(!AtRest())
 		return false;
 	PlayerHand &hand = MatchTable::Hand(control, GameControl::Players::Player1);
 	return hand.GetCardCount() > 0 && !hand.AnyCardAnimating();
@@ -157,6 +174,8 @@ void SimPlayer::AnswerDialogs(std::int64_t frame)
 				|| dialog.GetComponentInChildren<ResolvePlayNotify>()
 				|| dialog.GetComponentInChildren<ZoomDialog>())
 				continue;
+			if(control.audiblePrompt && &dialog == &control.audiblePrompt->GetObject())
+				continue;
 			// The choices a player makes here, in the order a player prefers them; a blocking
 			// notice with a single button of any other kind is closed with it.
 			std::vector<std::pair<int, engine::Button *>> choices;
@@ -204,6 +223,55 @@ void SimPlayer::PlayCard(std::int64_t frame)
 	++cardsPlayed;
 	road = control.StartRoutine(
 		MatchActions::Of(&control).PlayCardFromHand(card), "GameControl.PlayCardFromHand");
+}
+
+DeckCard *SimPlayer::LastPlayCard() const
+{
+	// The saved audible when there is one, else the team deck's top card.
+	for(CardPile *pile : {control.GetSavedAudibleDeck(GameControl::Players::Player1),
+			static_cast<CardPile *>(control.GetTeamDeck(GameControl::Players::Player1))})
+		if(auto *deck = dynamic_cast<Deck *>(pile); deck && deck->GetObject().IsActiveInHierarchy())
+			if(DeckCard *card = deck->GetTopCard(); card && card->movementAllowed && card->movementEnabled)
+				return card;
+	return nullptr;
+}
+
+void SimPlayer::MakeLastPlay(std::int64_t frame)
+{
+	DeckCard &card = *LastPlayCard();
+	engine::SceneObject *parent = card.GetObject().GetParent();
+	transcript.Add(frame, "drop Player1 " + std::to_string(card.cardId) + " from "
+							  + (parent ? parent->GetName() : std::string("?"))
+							  + " on the defensive-audible target");
+	++cardsPlayed;
+	road = control.StartRoutine(
+		MatchActions::Of(&control).PlayDefensiveAudible(card, parent), "GameControl.PlayDefensiveAudible");
+}
+
+void SimPlayer::ChooseSavedAudible(std::int64_t frame)
+{
+	if(!move.IsDone() || control.activeTeam != GameControl::Players::Player1 || !control.audiblePrompt)
+		return;
+	const engine::SceneObject &prompt = control.audiblePrompt->GetObject();
+	engine::Button *refuse = nullptr;
+	for(engine::Button *button : prompt.GetComponentsInChildren<engine::Button>())
+		for(const engine::HandlerBinding &binding : button->onClick)
+			if(binding.HandlerName() == "NoButtonPressed" && button->IsInteractable())
+				refuse = button;
+	if(!refuse)
+		return;
+	PlayerHand &hand = MatchTable::Hand(control, GameControl::Players::Player1);
+	if(policy.ChooseOption(2) == 1 || hand.GetCardCount() == 0)
+	{
+		transcript.Add(frame, "press " + prompt.GetName() + " " + refuse->GetObject().GetName());
+		refuse->Press();
+		return;
+	}
+	DeckCard &card = policy.ChooseCard(hand);
+	transcript.Add(frame, "drop Player1 " + std::to_string(card.cardId) + " on the save-audible target");
+	move =
+		control.StartRoutine(MatchActions::Of(&control).SaveAudibleCard(card, GameControl::Players::Player1),
+			"GameControl.SaveAudibleCard");
 }
 
 std::string SimPlayer::ResultText(const ResolvePlayNotify &dialog) const

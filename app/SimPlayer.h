@@ -13,6 +13,7 @@ class SceneObject;
 
 namespace gridiron {
 
+class DeckCard;
 class DeckUIRoot;
 class GameControl;
 class ResolvePlayNotify;
@@ -28,7 +29,10 @@ class SimTranscript;
 // one button of another kind, that button. When
 // nothing is shown, no routine of the road runs and player 1 is to move, it plays the card
 // its policy picks by starting the match's play operation on the controller, as a drop on
-// the play target does. The play results it reads off the dialog go to the transcript.
+// the play target does; at the last play of a half it plays its saved audible or the team
+// deck's top card onto the defensive-audible target, and in its saved-audible phase it saves
+// the policy's card or refuses (the policy's choice). The play results it reads off the dialog go to the
+// transcript.
 class SimPlayer {
 public:
 	SimPlayer(GameControl &control, const DeckUIRoot *uiRoot,
@@ -48,6 +52,15 @@ private:
 	void AnswerResolvePlay(std::int64_t frame, ResolvePlayNotify &dialog);
 	void AnswerDialogs(std::int64_t frame);
 	void PlayCard(std::int64_t frame);
+	// Player 1 to move, nothing of the road running and no blocking dialog open.
+	bool AtRest() const;
+	// The last play of a half: a card of the team deck or the saved audible onto the
+	// defensive-audible target.
+	bool MayMakeLastPlay() const;
+	DeckCard *LastPlayCard() const;
+	void MakeLastPlay(std::int64_t frame);
+	// The saved-audible phase: a hand card onto the save target, or the prompt's refusal.
+	void ChooseSavedAudible(std::int64_t frame);
 	std::string ResultText(const ResolvePlayNotify &dialog) const;
 
 	GameControl &control;
@@ -56,6 +69,7 @@ private:
 	SimPolicy &policy;
 	SimTranscript &transcript;
 	engine::RoutineHandle road;
+	engine::RoutineHandle move;  // a move made while the set-up's routine still runs
 	int cardsPlayed = 0;
 };
 
