@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ai/AIPlay.h"
+#include "ai/AIPlayerEval.h"
 #include "core/GameControl.h"
 #include "core/PlayResult.h"
 #include "engine/Component.h"
@@ -36,6 +37,13 @@ public:
 	// A preview of the offensive card's best play against the defensive card, with the bonus
 	// yards the coach expects of a mismatch and of a clutch play.
 	PlayResult TestMatchup(int offensiveCardId, int defensiveCardId);
+
+	// The card to draft from a pool (or the injury pool) and the card of the team's hand to
+	// discard at halftime. Until the coach's card evaluation is written they stand in: the
+	// first card of the pool's list and the leftmost card of the hand, with no values. An empty
+	// row gives no card (cardId -1).
+	AIPlayerEval GetCardToDraft(GameControl::Players team, const PlayerHand &draftPool);
+	AIPlayerEval GetCardToDiscard(GameControl::Players team);
 
 	// The coach's audibles: the top card of the team deck or the saved audible, moved onto the
 	// hand's audible target and played through the match controller.

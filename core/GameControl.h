@@ -337,8 +337,30 @@ public:
 	void IncrementAudibleCount(Players player);
 	engine::Task<> AISaveAudible();
 
-	// Drafts.
+	// Drafts: the pregame draft of a stars-only match in its phases (or the solitaire draft),
+	// each pick, the halftime draft and its discards down to the hand size, and the computer's
+	// picks and discards. Each set-up entered again in its own phase skips its resets and
+	// notice, which is how one pick leads to the next and a resumed game goes on.
+	engine::Task<> SetupForPregameDraft();
+	engine::Task<> SetupForPregameDraftPhase2();
+	engine::Task<> SetupForPregameDraftPhase3();
+	engine::Task<> EndOfPreGameDraft();
+	engine::Task<> ResolveDraftPick(DeckCard &draftPickCard, DeckCard *desiredPositionInHand);
 	engine::Task<> SetupForHalftimeDraft();
+	engine::Task<> SetupForHalftimeDraftDiscards(Players team);
+	engine::Task<> AddCardToDraftDiscards(
+		DeckCard &discardCard, DeckCard *desiredPositionInHand, bool showFaceUp);
+	engine::Task<> RemoveCardFromDraftDiscards(DeckCard &discardCard, DeckCard *desiredPositionInHand);
+	engine::Task<> ResolveDraftDiscards();
+	engine::Task<> AIDraftCard();
+	engine::Task<> AIDiscardCard();
+	// A game loaded in a pregame-draft phase: the set-up of that phase, with the pools and
+	// picks as they were saved.
+	engine::Task<> ResumePregameDraft();
+	// The common tail of every draft set-up: the pool and hand of the team to move made
+	// movable, the pick banner, and the computer's pick when it is to move.
+	engine::Task<> PrepareDraftPick();
+	bool IsPregameDraftPhase() const;
 
 	// Overtime, the end of the match and the controller's saved state.
 	engine::Task<> SetupForStartOfOvertime();

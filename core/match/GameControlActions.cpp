@@ -46,6 +46,28 @@ bool GameControlActions::IsDefensiveAudiblePossible() const
 	return Control().IsDefensiveAudiblePossible();
 }
 
+engine::Task<> GameControlActions::ResolveDraftPick(DeckCard &draftPickCard, DeckCard *desiredPositionInHand)
+{
+	return Control().ResolveDraftPick(draftPickCard, desiredPositionInHand);
+}
+
+engine::Task<> GameControlActions::AddCardToDraftDiscards(
+	DeckCard &discardCard, DeckCard *desiredPositionInHand, bool showFaceUp)
+{
+	return Control().AddCardToDraftDiscards(discardCard, desiredPositionInHand, showFaceUp);
+}
+
+engine::Task<> GameControlActions::RemoveCardFromDraftDiscards(
+	DeckCard &discardCard, DeckCard *desiredPositionInHand)
+{
+	return Control().RemoveCardFromDraftDiscards(discardCard, desiredPositionInHand);
+}
+
+engine::Task<> GameControlActions::ResolveDraftDiscards()
+{
+	return Control().ResolveDraftDiscards();
+}
+
 GameControl &GameControlActions::Control() const
 {
 	GameControl *control = GetObject().GetComponent<GameControl>();

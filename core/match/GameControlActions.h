@@ -12,6 +12,13 @@ namespace gridiron {
 class GameControlActions : public engine::Component, public MatchActions {
 public:
 	engine::Task<> PlayCardFromHand(DeckCard &playedCard) override;
+	// Draft picks, discards, their undo and the discard panel's confirmation.
+	engine::Task<> ResolveDraftPick(DeckCard &draftPickCard, DeckCard *desiredPositionInHand) override;
+	engine::Task<> AddCardToDraftDiscards(
+		DeckCard &discardCard, DeckCard *desiredPositionInHand, bool showFaceUp) override;
+	engine::Task<> RemoveCardFromDraftDiscards(
+		DeckCard &discardCard, DeckCard *desiredPositionInHand) override;
+	engine::Task<> ResolveDraftDiscards() override;
 	// The saved audible and defensive audibles.
 	engine::Task<> SaveAudibleCard(DeckCard &audibleCard, GameControl::Players player) override;
 	void RefuseAudibleSave() override;

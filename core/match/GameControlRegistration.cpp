@@ -16,6 +16,8 @@
 #include "table/ClutchWarning.h"
 #include "table/CrowdAudio.h"
 #include "table/DraftDiscards.h"
+#include "table/DraftDiscardsDialog.h"
+#include "table/DraftPickNotify.h"
 #include "table/DriveSummaryNotify.h"
 #include "table/FieldGoalNotify.h"
 #include "table/InjuryDraftPool.h"
@@ -27,6 +29,7 @@
 #include "table/OpponentDefensiveThreat.h"
 #include "table/OpponentOffensiveThreat.h"
 #include "table/PlayerHand.h"
+#include "table/PregameDraftPhaseStartNotify.h"
 #include "table/ResolvePlayNotify.h"
 #include "table/ScoreNotify.h"
 #include "table/Scoreboard.h"
@@ -87,7 +90,16 @@ const engine::ComponentRegistry::Registration<GameControl> kGameControlType("Gam
 		.Field("clutchWarning", &GameControl::clutchWarning)
 		.Field("musicAudio", &GameControl::musicAudio)
 		.Field("soundAudio", &GameControl::soundAudio)
-		.Field("crowdAudio", &GameControl::crowdAudio);
+		.Field("crowdAudio", &GameControl::crowdAudio)
+		.Field("draftPickNotify", &GameControl::draftPickNotify)
+		.Field("pregameDraftPhase1StartNotify", &GameControl::pregameDraftPhase1StartNotify)
+		.Field("pregameDraftPhase2StartNotify", &GameControl::pregameDraftPhase2StartNotify)
+		.Field("pregameDraftPhase3StartNotify", &GameControl::pregameDraftPhase3StartNotify)
+		.Field("pregameSoloDraftStartNotify", &GameControl::pregameSoloDraftStartNotify)
+		.Field("halftimeDraftStartNotify", &GameControl::halftimeDraftStartNotify)
+		.Field("halftimeSoloDraftStartNotify", &GameControl::halftimeSoloDraftStartNotify)
+		.Field("halftimeDraftDiscardsStartNotify", &GameControl::halftimeDraftDiscardsStartNotify)
+		.Field("draftDiscardsDialog", &GameControl::draftDiscardsDialog);
 });
 
 }  // namespace

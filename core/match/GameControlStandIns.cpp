@@ -59,24 +59,6 @@ engine::Task<> GameControl::SetupForHalftimeDraft()
 	co_return;
 }
 
-engine::Task<> GameControl::SetupForStartOfOvertime()
-{
-	NotBuilt("SetupForStartOfOvertime");
-	co_return;
-}
-
-engine::Task<> GameControl::PlayCardInOvertime(int)
-{
-	NotBuilt("PlayCardInOvertime");
-	co_return;
-}
-
-engine::Task<> GameControl::DoEndOfGameProcessing()
-{
-	NotBuilt("DoEndOfGameProcessing");
-	co_return;
-}
-
 // The road's calls of dialogs and services that are not on the table yet.
 
 engine::Task<bool> GameControl::PlayComputerOffensiveAudible(int, int)

@@ -1,0 +1,33 @@
+// AIDraft.cpp
+// The coach's choices of a card to keep or to give up outside normal play, standing in until
+// its card evaluation is written: the first card offered and the leftmost card held.
+#include "ai/AI.h"
+
+#include "core/DeckCard.h"
+#include "engine/Log.h"
+#include "table/PlayerHand.h"
+
+namespace gridiron {
+
+AIPlayerEval AI::GetCardToDraft(GameControl::Players, const PlayerHand &draftPool)
+{
+	AIPlayerEval eval;
+	if(draftPool.cards.empty() || !draftPool.cards.front())
+		engine::Log::Write("AI.GetCardToDraft() - the pool holds no card");
+	else
+		eval.cardId = draftPool.cards.front()->cardId;
+	return eval;
+}
+
+AIPlayerEval AI::GetCardToDiscard(GameControl::Players team)
+{
+	AIPlayerEval eval;
+	PlayerHand *hand = Control().GetHand(team);
+	if(!hand || hand->GetCardCount() == 0)
+		engine::Log::Write("AI.GetCardToDiscard() - the hand holds no card");
+	else
+		eval.cardId = hand->GetLeftmostCard().cardId;
+	return eval;
+}
+
+}  // namespace gridiron
