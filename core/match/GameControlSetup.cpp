@@ -164,9 +164,9 @@ engine::Task<> GameControl::Setup()
 	if(soloMode == SoloMode::Season)
 		SetupQuicksims();
 	if(startType == StartType::StarsOnly)
-		// The pregame draft is not on the table yet: the stars play their first half as dealt.
-		Log::Write("GameControl.Setup() - SetupForPregameDraft is not built yet; the first half starts");
-	StartRoutine(SetupForStartOfHalf(), "GameControl.SetupForStartOfHalf");
+		StartRoutine(SetupForPregameDraft(), "GameControl.SetupForPregameDraft");
+	else
+		StartRoutine(SetupForStartOfHalf(), "GameControl.SetupForStartOfHalf");
 }
 
 void GameControl::SettingsButtonPressed()
