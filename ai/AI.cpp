@@ -2,6 +2,7 @@
 #include "ai/AI.h"
 
 #include "core/DeckCard.h"
+#include "core/HandRows.h"
 #include "core/PlayerCardDictionary.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
@@ -58,16 +59,45 @@ PlayResult AI::TestMatchup(int offensiveCardId, int defensiveCardId)
 	return result;
 }
 
-engine::Task<> AI::PlayOffensiveAudibleFromDeck(int)
+FieldGoalPrompt::UserChoices AI::ShouldTryFieldGoal(GameControl::Players team)
 {
-	engine::Log::Write("AI.PlayOffensiveAudibleFromDeck() - not built yet; nothing is played");
-	co_return;
+	using Players = GameControl::Players;
+	const GameControl &control = Control();
+	const int computerLead = control.player2Score - control.player1Score;
+	const HandRows *hand = control.GetHandManager(team);
+	const int handCards = hand ? hand->GetHandCardCount() : 0;
+	const CardPile *inPlay = control.GetInPlayDiscards(team);
+	const int inPlayCards = inPlay ? inPlay->GetCardCount() : 0;
+	const float chance = control.GetFGChanceOfSuccess(team, false);
+	if(computerLead >= -3 && handCards >= 4
+		&& ((chance > 75.f && inPlayCards == 1) || (chance > 95.f && inPlayCards == 2)))
+		return FieldGoalPrompt::UserChoices::Yes;
+	const HandRows *computerHand = control.GetHandManager(Players::Player2);
+	const int humanLead = -computerLead;
+	if(control.half >= 2 && humanLead >= 9 && humanLead <= 11 && computerHand
+		&& computerHand->GetHandCardCount() == 1)
+		return FieldGoalPrompt::UserChoices::Yes;
+	return FieldGoalPrompt::UserChoices::No;
 }
 
-engine::Task<> AI::PlayOffensiveAudibleFromSavedAudible(int)
+PenaltyOffenseDialog::UserChoices AI::OffensivePenaltyChoice(GameControl::Players team)
 {
-	engine::Log::Write("AI.PlayOffensiveAudibleFromSavedAudible() - not built yet; nothing is played");
-	co_return;
+	using Choices = PenaltyOffenseDialog::UserChoices;
+	const GameControl &control = Control();
+	const GameControl::Players other = GameControl::OtherTeam(team);
+	if(control.half >= 2 && control.GetScore(team) > control.GetScore(other))
+		return Choices::ResetOffense;
+	if(control.GetFieldPosition(control.GetOffensiveTeam()) <= 30)
+		return Choices::ResetOffense;
+	if(control.gameState != GameControl::GameStates::LastPlayOfHalf)
+		return Choices::DefenseYards;
+	return control.GetFieldPosition(control.activeTeam) <= 10 ? Choices::DefenseYards : Choices::ResetOffense;
+}
+
+PenaltyDefenseDialog::UserChoices AI::DefensivePenaltyChoice(int offensivePlayYardage)
+{
+	return offensivePlayYardage <= 10 ? PenaltyDefenseDialog::UserChoices::OffenseYards
+									  : PenaltyDefenseDialog::UserChoices::RunPlay;
 }
 
 void AI::SetCardPolicy(CardPolicy policy)

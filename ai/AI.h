@@ -8,6 +8,9 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Task.h"
+#include "table/FieldGoalPrompt.h"
+#include "table/PenaltyDefenseDialog.h"
+#include "table/PenaltyOffenseDialog.h"
 
 #include <functional>
 
@@ -44,6 +47,13 @@ public:
 	// row gives no card (cardId -1).
 	AIPlayerEval GetCardToDraft(GameControl::Players team, const PlayerHand &draftPool);
 	AIPlayerEval GetCardToDiscard(GameControl::Players team);
+
+	// The coach's field-goal and penalty decisions: whether the computer's offence kicks when
+	// the try is not automatic, the defence's choice after an offensive penalty, and the
+	// offence's option after a defensive penalty (the rule for either coach).
+	FieldGoalPrompt::UserChoices ShouldTryFieldGoal(GameControl::Players team);
+	PenaltyOffenseDialog::UserChoices OffensivePenaltyChoice(GameControl::Players team);
+	static PenaltyDefenseDialog::UserChoices DefensivePenaltyChoice(int offensivePlayYardage);
 
 	// The coach's audibles: the top card of the team deck or the saved audible, moved onto the
 	// hand's audible target and played through the match controller.

@@ -13,6 +13,7 @@
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlRunOptions.h"
 #include "table/CoinTextures.h"
+#include "table/ResultTextures.h"
 
 #include <cstdio>
 #include <exception>
@@ -39,6 +40,7 @@ int main(int argc, char **argv)
 	engine.SetStore(std::move(store.store));
 	engine::SceneLoader(contentRoot).Install(engine);
 	gridiron::CoinTextures::Register(engine::TextureGenerators::Of(engine));
+	gridiron::ResultTextures::Register(engine::TextureGenerators::Of(engine));
 
 	engine::SdlApp::Options options;
 	options.contentRoot = contentRoot;

@@ -308,10 +308,24 @@ public:
 	engine::Task<> AttemptFieldGoal(Players team, bool defensiveFG);
 	engine::Task<> ResolvePenalty(
 		int offensiveCardId, int defensiveCardId, PlayResult playResult, OffensivePlay offensivePlay);
+	engine::Task<> ResolveOffensivePenalty(
+		Players choosingTeam, int actionCardId, PlayerCard::PlayType offensivePlayType);
+	engine::Task<> ResolveDefensivePenalty(Players choosingTeam, int actionCardId, int offensiveCardId,
+		int defensiveCardId, PlayResult playResult, OffensivePlay offensivePlay);
+	engine::Task<> ResolveNoPenalty(int actionCardId);
+	// An injured card found in neither of the offence's piles throws std::runtime_error.
 	engine::Task<> ResolveInjury(int offensiveCardId);
+	engine::Task<> ResolveInjuryReplacement(DeckCard &injuryReplacement);
+	engine::Task<> AIChooseInjuryReplacement();
 	engine::Task<> ResolveTwoPointConversion(Players player, int playToRun);
 	engine::Task<> SetupForTakeAKneeDiscards(Players discardPlayer);
+	engine::Task<> ResolveTakeKneeDiscard(DeckCard &discardCard, Players team);
+	engine::Task<> AIDiscardTakeKnee();
 	engine::Task<> PrepareForOffensiveAudible(int defensiveCardId);
+	// parent is the scene object the card came from: the offence's team deck or saved-audible pile.
+	engine::Task<> PlayOffensiveAudible(DeckCard &playedCard, engine::SceneObject *parent);
+	engine::Task<> CancelOffensiveAudible();
+	engine::Task<> CleanupAfterOffensiveAudible();
 
 	// Set-up, the coin toss, the start and the last play of a half, the saved audible and
 	// defensive audibles. Setup runs the whole launch of a match from the launch settings (or

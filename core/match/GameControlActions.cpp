@@ -1,6 +1,7 @@
 // GameControlActions.cpp
 #include "core/match/GameControlActions.h"
 
+#include "ai/AI.h"
 #include "core/GameControl.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/SceneObject.h"
@@ -19,6 +20,28 @@ const engine::ComponentRegistry::Registration<GameControlActions> kGameControlAc
 engine::Task<> GameControlActions::PlayCardFromHand(DeckCard &playedCard)
 {
 	return Control().PlayCardFromHand(playedCard);
+}
+
+engine::Task<> GameControlActions::ResolveDraftPick(DeckCard &draftPickCard, DeckCard *desiredPositionInHand)
+{
+	return Control().ResolveDraftPick(draftPickCard, desiredPositionInHand);
+}
+
+engine::Task<> GameControlActions::AddCardToDraftDiscards(
+	DeckCard &discardCard, DeckCard *desiredPositionInHand, bool showFaceUp)
+{
+	return Control().AddCardToDraftDiscards(discardCard, desiredPositionInHand, showFaceUp);
+}
+
+engine::Task<> GameControlActions::RemoveCardFromDraftDiscards(
+	DeckCard &discardCard, DeckCard *desiredPositionInHand)
+{
+	return Control().RemoveCardFromDraftDiscards(discardCard, desiredPositionInHand);
+}
+
+engine::Task<> GameControlActions::ResolveDraftDiscards()
+{
+	return Control().ResolveDraftDiscards();
 }
 
 engine::Task<> GameControlActions::SaveAudibleCard(DeckCard &audibleCard, GameControl::Players player)
@@ -46,26 +69,37 @@ bool GameControlActions::IsDefensiveAudiblePossible() const
 	return Control().IsDefensiveAudiblePossible();
 }
 
-engine::Task<> GameControlActions::ResolveDraftPick(DeckCard &draftPickCard, DeckCard *desiredPositionInHand)
+engine::Task<> GameControlActions::PlayOffensiveAudible(DeckCard &playedCard, engine::SceneObject *parent)
 {
-	return Control().ResolveDraftPick(draftPickCard, desiredPositionInHand);
+	return Control().PlayOffensiveAudible(playedCard, parent);
 }
 
-engine::Task<> GameControlActions::AddCardToDraftDiscards(
-	DeckCard &discardCard, DeckCard *desiredPositionInHand, bool showFaceUp)
+engine::Task<> GameControlActions::ResolveInjuryReplacement(DeckCard &injuryReplacement)
 {
-	return Control().AddCardToDraftDiscards(discardCard, desiredPositionInHand, showFaceUp);
+	return Control().ResolveInjuryReplacement(injuryReplacement);
 }
 
-engine::Task<> GameControlActions::RemoveCardFromDraftDiscards(
-	DeckCard &discardCard, DeckCard *desiredPositionInHand)
+engine::Task<> GameControlActions::ResolveTakeKneeDiscard(DeckCard &discardCard, GameControl::Players player)
 {
-	return Control().RemoveCardFromDraftDiscards(discardCard, desiredPositionInHand);
+	return Control().ResolveTakeKneeDiscard(discardCard, player);
 }
 
-engine::Task<> GameControlActions::ResolveDraftDiscards()
+int GameControlActions::OffensivePenaltyChoice(GameControl::Players team)
 {
-	return Control().ResolveDraftDiscards();
+	GameControl &control = Control();
+	if(!control.ai)
+		return MatchActions::OffensivePenaltyChoice(team);
+	return static_cast<int>(control.ai->OffensivePenaltyChoice(team));
+}
+
+int GameControlActions::DefensivePenaltyChoice(int offensivePlayYardage)
+{
+	return static_cast<int>(AI::DefensivePenaltyChoice(offensivePlayYardage));
+}
+
+engine::Task<> GameControlActions::AddToScore(GameControl::Players player, GameControl::ScoreType scoreType)
+{
+	return Control().AddToScore(player, scoreType);
 }
 
 GameControl &GameControlActions::Control() const

@@ -12,6 +12,12 @@ namespace gridiron {
 class GameControlActions : public engine::Component, public MatchActions {
 public:
 	engine::Task<> PlayCardFromHand(DeckCard &playedCard) override;
+	// The saved audible and defensive audibles.
+	engine::Task<> SaveAudibleCard(DeckCard &audibleCard, GameControl::Players player) override;
+	void RefuseAudibleSave() override;
+	engine::Task<> DiscardForDefensiveAudible(DeckCard &playedCard) override;
+	engine::Task<> PlayDefensiveAudible(DeckCard &playedCard, engine::SceneObject *parent) override;
+	bool IsDefensiveAudiblePossible() const override;
 	// Draft picks, discards, their undo and the discard panel's confirmation.
 	engine::Task<> ResolveDraftPick(DeckCard &draftPickCard, DeckCard *desiredPositionInHand) override;
 	engine::Task<> AddCardToDraftDiscards(
@@ -19,12 +25,15 @@ public:
 	engine::Task<> RemoveCardFromDraftDiscards(
 		DeckCard &discardCard, DeckCard *desiredPositionInHand) override;
 	engine::Task<> ResolveDraftDiscards() override;
-	// The saved audible and defensive audibles.
-	engine::Task<> SaveAudibleCard(DeckCard &audibleCard, GameControl::Players player) override;
-	void RefuseAudibleSave() override;
-	engine::Task<> DiscardForDefensiveAudible(DeckCard &playedCard) override;
-	engine::Task<> PlayDefensiveAudible(DeckCard &playedCard, engine::SceneObject *parent) override;
-	bool IsDefensiveAudiblePossible() const override;
+
+	// Offensive audibles, injury replacements, take-a-knee discards, the coach's penalty
+	// choices and the points of the result notices.
+	engine::Task<> PlayOffensiveAudible(DeckCard &playedCard, engine::SceneObject *parent) override;
+	engine::Task<> ResolveInjuryReplacement(DeckCard &injuryReplacement) override;
+	engine::Task<> ResolveTakeKneeDiscard(DeckCard &discardCard, GameControl::Players player) override;
+	int OffensivePenaltyChoice(GameControl::Players team) override;
+	int DefensivePenaltyChoice(int offensivePlayYardage) override;
+	engine::Task<> AddToScore(GameControl::Players player, GameControl::ScoreType scoreType) override;
 
 private:
 	GameControl &Control() const;

@@ -11,30 +11,41 @@
 #include "core/PlayDeck.h"
 #include "core/TeamCardPile.h"
 #include "engine/ComponentRegistry.h"
+#include "table/AppReviewNagDialog.h"
 #include "table/BonusYardageNotify.h"
 #include "table/ClutchBonusYardageNotify.h"
 #include "table/ClutchWarning.h"
+#include "table/ContinueSeasonDialog.h"
 #include "table/CrowdAudio.h"
 #include "table/DraftDiscards.h"
 #include "table/DraftDiscardsDialog.h"
 #include "table/DraftPickNotify.h"
 #include "table/DriveSummaryNotify.h"
 #include "table/FieldGoalNotify.h"
+#include "table/FieldGoalPrompt.h"
+#include "table/FieldGoalResultNotify.h"
 #include "table/InjuryDraftPool.h"
+#include "table/InjuryNotify.h"
 #include "table/KnockedOutNotify.h"
 #include "table/MusicAudio.h"
 #include "table/NextPlayNotify.h"
 #include "table/NoHuddleNotify.h"
+#include "table/NoPenaltyNotify.h"
 #include "table/NotifyDialog.h"
 #include "table/OpponentDefensiveThreat.h"
 #include "table/OpponentOffensiveThreat.h"
+#include "table/PenaltyDefenseDialog.h"
+#include "table/PenaltyOffenseDialog.h"
 #include "table/PlayerHand.h"
 #include "table/PregameDraftPhaseStartNotify.h"
 #include "table/ResolvePlayNotify.h"
 #include "table/ScoreNotify.h"
 #include "table/Scoreboard.h"
 #include "table/SoundAudio.h"
+#include "table/StartOfOvertimeNotify.h"
 #include "table/TeamToPlayNotify.h"
+#include "table/TwoPointConversionDialog.h"
+#include "table/TwoPointConversionResultsNotify.h"
 #include "table/ZoomDialog.h"
 
 namespace gridiron {
@@ -99,7 +110,18 @@ const engine::ComponentRegistry::Registration<GameControl> kGameControlType("Gam
 		.Field("halftimeDraftStartNotify", &GameControl::halftimeDraftStartNotify)
 		.Field("halftimeSoloDraftStartNotify", &GameControl::halftimeSoloDraftStartNotify)
 		.Field("halftimeDraftDiscardsStartNotify", &GameControl::halftimeDraftDiscardsStartNotify)
-		.Field("draftDiscardsDialog", &GameControl::draftDiscardsDialog);
+		.Field("draftDiscardsDialog", &GameControl::draftDiscardsDialog)
+		.Field("startOfOvertimeNotify", &GameControl::startOfOvertimeNotify)
+		.Field("continueSeasonDialog", &GameControl::continueSeasonDialog)
+		.Field("appRatingDialog", &GameControl::appRatingDialog)
+		.Field("fieldGoalPrompt", &GameControl::fieldGoalPrompt)
+		.Field("fieldGoalResultNotify", &GameControl::fieldGoalResultNotify)
+		.Field("offensePenaltyDialog", &GameControl::offensePenaltyDialog)
+		.Field("defensePenaltyDialog", &GameControl::defensePenaltyDialog)
+		.Field("noPenaltyNotify", &GameControl::noPenaltyNotify)
+		.Field("injuryNotify", &GameControl::injuryNotify)
+		.Field("twoPointConversionDialog", &GameControl::twoPointConversionDialog)
+		.Field("twoPointConversionResultsNotify", &GameControl::twoPointConversionResultsNotify);
 });
 
 }  // namespace

@@ -136,7 +136,9 @@ engine::Task<> GameControl::DisplayPlayResult(
 		co_await AddToScore(defence, ScoreType::DefensiveTD);
 	if(result.defFgAttempt && !result.defFgAttemptCancelledOvertime && !result.defFgAttemptCancelledDistance)
 		co_await AttemptFieldGoal(defence, true);
-	if(result.offReset && result.defTurnoverYards == 0)
+	// A blocked defensive kick can give the offence a touchdown, which has reset it already.
+	const bool offenceResetted = offence == Players::Player1 ? player1Resetted : player2Resetted;
+	if(result.offReset && result.defTurnoverYards == 0 && !offenceResetted)
 		co_await Reset(offence, false);
 	if(result.defTurnoverYards > 0)
 	{
