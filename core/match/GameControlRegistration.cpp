@@ -11,16 +11,27 @@
 #include "core/PlayDeck.h"
 #include "core/TeamCardPile.h"
 #include "engine/ComponentRegistry.h"
+#include "table/AIPlayingDefensiveAudibleNotify.h"
+#include "table/AIPlayingOffensiveAudibleNotify.h"
 #include "table/AppReviewNagDialog.h"
+#include "table/AudibleNotify.h"
+#include "table/AudiblePrompt.h"
+#include "table/AudibleSavedNotify.h"
 #include "table/BonusYardageNotify.h"
+#include "table/CancelAudibleDialog.h"
 #include "table/ClutchBonusYardageNotify.h"
 #include "table/ClutchWarning.h"
+#include "table/CoinFlipAIWin.h"
+#include "table/CoinFlipGoFirst.h"
+#include "table/CoinFlipHeadsTails.h"
+#include "table/CommercialBreakNotify.h"
 #include "table/ContinueSeasonDialog.h"
 #include "table/CrowdAudio.h"
 #include "table/DraftDiscards.h"
 #include "table/DraftDiscardsDialog.h"
 #include "table/DraftPickNotify.h"
 #include "table/DriveSummaryNotify.h"
+#include "table/EndAudibleSavePhaseDialog.h"
 #include "table/FieldGoalNotify.h"
 #include "table/FieldGoalPrompt.h"
 #include "table/FieldGoalResultNotify.h"
@@ -102,6 +113,17 @@ const engine::ComponentRegistry::Registration<GameControl> kGameControlType("Gam
 		.Field("musicAudio", &GameControl::musicAudio)
 		.Field("soundAudio", &GameControl::soundAudio)
 		.Field("crowdAudio", &GameControl::crowdAudio)
+		.Field("coinFlipHeadsTailsDialog", &GameControl::coinFlipHeadsTailsDialog)
+		.Field("coinFlipGoFirstDialog", &GameControl::coinFlipGoFirstDialog)
+		.Field("coinFlipAIWinNotify", &GameControl::coinFlipAIWinNotify)
+		.Field("audibleNotify", &GameControl::audibleNotify)
+		.Field("audiblePrompt", &GameControl::audiblePrompt)
+		.Field("savedAudibleNotify", &GameControl::savedAudibleNotify)
+		.Field("endAudibleSavePhaseDialog", &GameControl::endAudibleSavePhaseDialog)
+		.Field("cancelAudibleDialog", &GameControl::cancelAudibleDialog)
+		.Field("aIPlayingDefensiveAudibleNotify", &GameControl::aIPlayingDefensiveAudibleNotify)
+		.Field("aIPlayingOffensiveAudibleNotify", &GameControl::aIPlayingOffensiveAudibleNotify)
+		.Field("commercialBreakNotify", &GameControl::commercialBreakNotify)
 		.Field("draftPickNotify", &GameControl::draftPickNotify)
 		.Field("pregameDraftPhase1StartNotify", &GameControl::pregameDraftPhase1StartNotify)
 		.Field("pregameDraftPhase2StartNotify", &GameControl::pregameDraftPhase2StartNotify)
