@@ -193,6 +193,8 @@ public:
 protected:
 	// A plain row moves to half a card above the view's bottom edge when it starts.
 	void Start() override;
+	// The developer buttons of a row named "PlayerHand", while the developer flag is on.
+	void Update(float dt) override;
 
 	// The view's size from the main camera, and the row's world position as its start place.
 	void MeasureScreen(const char *caller);

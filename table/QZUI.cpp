@@ -6,12 +6,15 @@
 #include "engine/SceneObject.h"
 
 #include <algorithm>
+#include <string>
 
 namespace gridiron {
 
 namespace {
 
-const engine::ComponentRegistry::Registration<QZUI> kQZUIType("QZUI", [](auto &) {});
+const engine::ComponentRegistry::Registration<QZUI> kQZUIType("QZUI", [](auto &type) {
+	type.Handler("ShowNextUI", &QZUI::ShowNextUI).Handler("ShowPreviousUI", &QZUI::ShowPreviousUI);
+});
 
 }  // namespace
 
@@ -28,6 +31,42 @@ bool QZUI::IsUIDialogActive() const
 	}
 	engine::Log::Write(std::string("RWUI.IsUIDialogActive returns ") + (result ? "True" : "False"));
 	return result;
+}
+
+void QZUI::ShowNextUI()
+{
+	engine::SceneObject &root = GetObject();
+	if(root.ChildCount() == 0)
+		return;
+	if(testUIIdx >= 0)
+	{
+		engine::Log::Write("Hiding UI #" + std::to_string(testUIIdx));
+		root.GetChild(testUIIdx).SetActive(false);
+	}
+	if(testUIIdx + 1 < root.ChildCount())
+		++testUIIdx;
+	engine::Log::Write("Showing UI #" + std::to_string(testUIIdx));
+	root.GetChild(testUIIdx).SetActive(true);
+}
+
+void QZUI::ShowPreviousUI()
+{
+	engine::SceneObject &root = GetObject();
+	if(root.ChildCount() == 0)
+		return;
+	if(testUIIdx >= 0)
+	{
+		engine::Log::Write("Hiding UI #" + std::to_string(testUIIdx));
+		root.GetChild(testUIIdx).SetActive(false);
+	}
+	if(testUIIdx - 1 >= 0)
+		--testUIIdx;
+	if(testUIIdx >= 0 && root.GetChild(testUIIdx).GetName() == "InvisibleBG")
+		--testUIIdx;
+	// Before any forward step, or past a first child named "InvisibleBG", the first child.
+	testUIIdx = std::max(testUIIdx, 0);
+	engine::Log::Write("Showing UI #" + std::to_string(testUIIdx));
+	root.GetChild(testUIIdx).SetActive(true);
 }
 
 std::unique_ptr<engine::Component> QZUI::Clone() const

@@ -23,6 +23,13 @@ public:
 	// Whether a shown child with a name outside the exempt list is open.
 	bool IsUIDialogActive() const override;
 
+	// Developer stepping through the children, one shown at a time; the backward step skips
+	// the tap-beside background "InvisibleBG". Nothing of the game calls them.
+	void ShowNextUI();
+	void ShowPreviousUI();
+
+	int testUIIdx = -1;  // the child the stepping last showed
+
 	std::unique_ptr<Component> Clone() const override;
 };
 

@@ -1,0 +1,19 @@
+// DeveloperScreens.h
+#pragma once
+
+namespace engine {
+class Engine;
+}  // namespace engine
+
+namespace gridiron {
+
+// The developer flag of the table's test screens: off unless the developer turns it on (the
+// game's --dev launch option, a test or a gallery piece), so that the screens' buttons never
+// stand in a player's way even though the table's scene holds them.
+class DeveloperScreens {
+public:
+	static bool IsOn(engine::Engine &engine);
+	static void SetOn(engine::Engine &engine, bool on);
+};
+
+}  // namespace gridiron
