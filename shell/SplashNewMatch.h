@@ -6,11 +6,9 @@
 namespace gridiron {
 
 // The start scene's stand-in until the start screen exists: when its object starts, it loads
-// the match table, whose set-up starts a new match with the default launch.
+// the match table and, once the table is the active scene, puts the match's starter beside
+// its controller, as the executable does at launch, so that a new match begins.
 class SplashNewMatch : public engine::Component {
-public:
-	static constexpr const char *kMatchSceneName = "GamePlay";
-
 protected:
 	void Start() override;
 };
