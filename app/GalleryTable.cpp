@@ -9,14 +9,30 @@
 #include "core/TeamDeck.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "table/Scoreboard.h"
 
 namespace gridiron {
 
-GalleryTable GalleryTable::Load(engine::Engine &engine)
+namespace {
+
+// Hides the scoreboard once it has placed itself, as the match set-up does before its first
+// showing.
+class GalleryScoreboardDown : public engine::Component {
+protected:
+	void Start() override { GetObject().SetActive(false); }
+};
+
+}  // namespace
+
+GalleryTable GalleryTable::Load(engine::Engine &engine, bool scoreboardUp)
 {
 	engine::Scene &scene = GalleryFixture::LoadNow(engine, "GamePlay");
 	engine::SceneObject &controlObject = GalleryFixture::Require(scene, "GameControl");
 	GameControl &control = GalleryFixture::Require<GameControl>(scene, "GameControl");
+	Scoreboard &scoreboard = GalleryFixture::Require<Scoreboard>(scene, "TableCanvas/Scoreboard");
+	scoreboard.Initialize(TeamInfo::Teams::SanFrancisco, TeamInfo::Teams::NewEngland, nullptr);
+	if(!scoreboardUp)
+		scoreboard.GetObject().AddComponent<GalleryScoreboardDown>();
 
 	TeamDeck &home = GalleryFixture::Require<TeamDeck>(scene, "player1Deck");
 	TeamDeck &away = GalleryFixture::Require<TeamDeck>(scene, "player2Deck");

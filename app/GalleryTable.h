@@ -1,8 +1,8 @@
 // GalleryTable.h
 // The GamePlay table as the gallery's table pieces use it: the scene as it loads, wired (the
 // match controller, the shipped cards on every row and deck, their pictures registered), with
-// both team decks built in tutorial order and New England's first card standing as the
-// threat San Francisco answers.
+// both team decks built in tutorial order, New England's first card standing as the threat
+// San Francisco answers, and the scoreboard of the two teams, down unless asked for.
 #pragma once
 
 namespace engine {
@@ -24,7 +24,7 @@ struct GalleryTable {
 	TeamDeck &home;
 
 	// Loads the table in place of the active scene.
-	static GalleryTable Load(engine::Engine &engine);
+	static GalleryTable Load(engine::Engine &engine, bool scoreboardUp = false);
 };
 
 }  // namespace gridiron

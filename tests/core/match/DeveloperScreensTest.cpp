@@ -80,6 +80,7 @@ TEST_F(DeveloperScreensTest, TheStandalonePanelOpensItsDialogsAndMovesTheMatch)
 	};
 	const std::vector<Case> cases = {
 		{"Resolve Play Notify", [&] { return control->resolvePlayNotify->GetObject().IsActiveSelf(); }},
+		{"Hide Scoreboard", [&] { return !control->scoreboard->GetObject().IsActiveSelf(); }},
 		{"Show Scoreboard", [&] { return control->scoreboard->GetObject().IsActiveSelf(); }},
 		{"Adjust Field Position", [&] { return control->player1FieldPosition == 10; }},
 		{"Drive Summary", [&] { return control->driveSummaryNotify->GetObject().IsActiveSelf(); }},
@@ -90,8 +91,6 @@ TEST_F(DeveloperScreensTest, TheStandalonePanelOpensItsDialogsAndMovesTheMatch)
 		table.runner.RunUntil(test.done, 60 * 10, test.label);
 		EXPECT_EQ(buttons->Pending(), 0) << test.label << " was not offered";
 	}
-	Press({"Hide Scoreboard"});
-	table.runner.RunUntil([&] { return !control->scoreboard->GetObject().IsActiveSelf(); }, 60 * 10, "hide");
 }
 
 TEST_F(DeveloperScreensTest, TheDriveSummaryPanelShowsTheFirstSampleDrives)
