@@ -60,10 +60,10 @@ std::optional<std::string> SimInvariants::CheckCardPlaces(const engine::Scene &s
 	}
 	for(const auto &[card, where] : *first)
 		if(!now.contains(card))
-			return card + " is gone (it was in " + where + ")";
+			return std::string(card).append(" is gone (it was in ").append(where).append(")");
 	for(const auto &[card, where] : now)
 		if(!first->contains(card))
-			return card + " appeared in " + where;
+			return std::string(card).append(" appeared in ").append(where);
 	return std::nullopt;
 }
 

@@ -142,7 +142,7 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 	engine::SceneObject *uiObject = engine.Scenes().FindObject("QZUI", true);
 	const DeckUIRoot *uiRoot = uiObject ? uiObject->GetComponent<DeckUIRoot>() : nullptr;
 	SimWatch watch(control, uiRoots, audio, transcript);
-	SimPlayer player(control, uiRoot, uiRoots, *p1, transcript);
+	SimPlayer player(control, uiRoot, uiObject, *p1, transcript);
 	SimInvariants invariants;
 	// The match's own set-up: the default launch, San Francisco against New England, with the
 	// coin toss and both saved-audible phases answered by the player.

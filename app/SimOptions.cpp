@@ -67,7 +67,8 @@ SimOptions::ParseResult SimOptions::Parse(const std::vector<std::string> &argume
 			options.p2 = value;
 		if(!valid)
 		{
-			result.error = "bad value " + value + " for " + name;
+			result.error = "bad value ";
+			result.error.append(value).append(" for ").append(name);
 			return result;
 		}
 	}

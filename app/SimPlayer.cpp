@@ -74,17 +74,21 @@ bool IsExempt(const std::string &name)
 
 }  // namespace
 
-SimPlayer::SimPlayer(GameControl &control, const DeckUIRoot *uiRoot,
-	std::vector<const engine::SceneObject *> uiRoots, SimPolicy &policy, SimTranscript &transcript)
+SimPlayer::SimPlayer(GameControl &control, const DeckUIRoot *uiRoot, const engine::SceneObject *dialogRoot,
+	SimPolicy &policy, SimTranscript &transcript)
 	: control(control)
 	, uiRoot(uiRoot)
-	, uiRoots(std::move(uiRoots))
+	, dialogRoot(dialogRoot)
 	, policy(policy)
 	, transcript(transcript)
 {}
 
 void SimPlayer::Act(std::int64_t frame)
 {
+	// A press counts once per showing of its dialog, as a player presses a button once.
+	std::erase_if(pressed, [](const std::pair<const engine::SceneObject *, const engine::Button *> &press) {
+		return !press.first->IsActiveInHierarchy();
+	});
 	if(ResolvePlayNotify *dialog = control.resolvePlayNotify;
 		dialog && dialog->GetObject().IsActiveInHierarchy())
 		AnswerResolvePlay(frame, *dialog);
@@ -128,8 +132,12 @@ bool SimPlayer::MayPlay() const
 
 void SimPlayer::AnswerResolvePlay(std::int64_t frame, ResolvePlayNotify &dialog)
 {
+	if(pressed.contains({&dialog.GetObject(), dialog.runPlayButton.Get()})
+		|| pressed.contains({&dialog.GetObject(), dialog.continueButton.Get()}))
+		return;
 	if(Pressable(dialog.continueButton.Get()))
 	{
+		pressed.insert({&dialog.GetObject(), dialog.continueButton.Get()});
 		transcript.Add(frame, "play " + ResultText(dialog));
 		transcript.Add(frame, "press ResolvePlay continue");
 		dialog.continueButton->Press();
@@ -159,6 +167,7 @@ void SimPlayer::AnswerResolvePlay(std::int64_t frame, ResolvePlayNotify &dialog)
 	}
 	transcript.Add(frame, "play " + ResultText(dialog));
 	transcript.Add(frame, "press ResolvePlay run play");
+	pressed.insert({&dialog.GetObject(), dialog.runPlayButton.Get()});
 	dialog.runPlayButton->Press();
 }
 
@@ -166,51 +175,55 @@ void SimPlayer::AnswerDialogs(std::int64_t frame)
 {
 	const engine::SceneObject *resolve =
 		control.resolvePlayNotify ? &control.resolvePlayNotify->GetObject() : nullptr;
-	for(const engine::SceneObject *root : uiRoots)
-		for(int i = 0; i < root->ChildCount(); ++i)
+	for(int i = 0; dialogRoot && i < dialogRoot->ChildCount(); ++i)
+	{
+		const engine::SceneObject &dialog = dialogRoot->GetChild(i);
+		if(!dialog.IsActiveInHierarchy() || &dialog == resolve
+			|| dialog.GetComponentInChildren<ResolvePlayNotify>()
+			|| dialog.GetComponentInChildren<ZoomDialog>())
+			continue;
+		if(control.audiblePrompt && &dialog == &control.audiblePrompt->GetObject())
+			continue;
+		// The choices a player makes here, in the order a player prefers them; a blocking
+		// notice with a single button of any other kind is closed with it.
+		std::vector<std::pair<int, engine::Button *>> choices;
+		std::vector<engine::Button *> pressable;
+		bool answered = false;
+		for(engine::Button *button : dialog.GetComponentsInChildren<engine::Button>())
 		{
-			const engine::SceneObject &dialog = root->GetChild(i);
-			if(!dialog.IsActiveInHierarchy() || &dialog == resolve
-				|| dialog.GetComponentInChildren<ResolvePlayNotify>()
-				|| dialog.GetComponentInChildren<ZoomDialog>())
+			if(pressed.contains({&dialog, button}))
+				answered = true;
+			if(!button->IsInteractable())
 				continue;
-			if(control.audiblePrompt && &dialog == &control.audiblePrompt->GetObject())
-				continue;
-			// The choices a player makes here, in the order a player prefers them; a blocking
-			// notice with a single button of any other kind is closed with it.
-			std::vector<std::pair<int, engine::Button *>> choices;
-			std::vector<engine::Button *> pressable;
-			for(engine::Button *button : dialog.GetComponentsInChildren<engine::Button>())
+			pressable.push_back(button);
+			for(const engine::HandlerBinding &binding : button->onClick)
 			{
-				if(!button->IsInteractable())
-					continue;
-				pressable.push_back(button);
-				for(const engine::HandlerBinding &binding : button->onClick)
+				const auto known = std::find(kChoices.begin(), kChoices.end(), binding.HandlerName());
+				if(known != kChoices.end())
 				{
-					const auto known = std::find(kChoices.begin(), kChoices.end(), binding.HandlerName());
-					if(known != kChoices.end())
-					{
-						choices.emplace_back(static_cast<int>(known - kChoices.begin()), button);
-						break;
-					}
+					choices.emplace_back(static_cast<int>(known - kChoices.begin()), button);
+					break;
 				}
 			}
-			engine::Button *press = nullptr;
-			if(!choices.empty())
-			{
-				std::sort(choices.begin(), choices.end(),
-					[](const auto &a, const auto &b) { return a.first < b.first; });
-				press =
-					choices[static_cast<std::size_t>(policy.ChooseOption(static_cast<int>(choices.size())))]
-						.second;
-			}
-			else if(pressable.size() == 1 && !IsExempt(dialog.GetName()))
-				press = pressable.front();
-			if(!press)
-				continue;
-			transcript.Add(frame, "press " + dialog.GetName() + " " + press->GetObject().GetName());
-			press->Press();
 		}
+		if(answered)
+			continue;
+		engine::Button *press = nullptr;
+		if(!choices.empty())
+		{
+			std::sort(choices.begin(), choices.end(),
+				[](const auto &a, const auto &b) { return a.first < b.first; });
+			press = choices[static_cast<std::size_t>(policy.ChooseOption(static_cast<int>(choices.size())))]
+						.second;
+		}
+		else if(pressable.size() == 1 && !IsExempt(dialog.GetName()))
+			press = pressable.front();
+		if(!press)
+			continue;
+		transcript.Add(frame, "press " + dialog.GetName() + " " + press->GetObject().GetName());
+		pressed.insert({&dialog, press});
+		press->Press();
+	}
 }
 
 void SimPlayer::PlayCard(std::int64_t frame)
@@ -256,7 +269,8 @@ void SimPlayer::ChooseSavedAudible(std::int64_t frame)
 	engine::Button *refuse = nullptr;
 	for(engine::Button *button : prompt.GetComponentsInChildren<engine::Button>())
 		for(const engine::HandlerBinding &binding : button->onClick)
-			if(binding.HandlerName() == "NoButtonPressed" && button->IsInteractable())
+			if(binding.HandlerName() == "NoButtonPressed" && button->IsInteractable()
+				&& !pressed.contains({&prompt, button}))
 				refuse = button;
 	if(!refuse)
 		return;
@@ -264,6 +278,7 @@ void SimPlayer::ChooseSavedAudible(std::int64_t frame)
 	if(policy.ChooseOption(2) == 1 || hand.GetCardCount() == 0)
 	{
 		transcript.Add(frame, "press " + prompt.GetName() + " " + refuse->GetObject().GetName());
+		pressed.insert({&prompt, refuse});
 		refuse->Press();
 		return;
 	}

@@ -4,10 +4,12 @@
 #include "engine/RoutineHandle.h"
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace engine {
+class Button;
 class SceneObject;
 }  // namespace engine
 
@@ -35,8 +37,9 @@ class SimTranscript;
 // transcript.
 class SimPlayer {
 public:
-	SimPlayer(GameControl &control, const DeckUIRoot *uiRoot,
-		std::vector<const engine::SceneObject *> uiRoots, SimPolicy &policy, SimTranscript &transcript);
+	// The dialog root is the UI root's object, whose direct children are the dialogs.
+	SimPlayer(GameControl &control, const DeckUIRoot *uiRoot, const engine::SceneObject *dialogRoot,
+		SimPolicy &policy, SimTranscript &transcript);
 
 	void Act(std::int64_t frame);
 
@@ -65,9 +68,11 @@ private:
 
 	GameControl &control;
 	const DeckUIRoot *uiRoot;
-	std::vector<const engine::SceneObject *> uiRoots;
+	const engine::SceneObject *dialogRoot;
 	SimPolicy &policy;
 	SimTranscript &transcript;
+	// The buttons pressed in the showing of their dialog that is still on screen.
+	std::set<std::pair<const engine::SceneObject *, const engine::Button *>> pressed;
 	engine::RoutineHandle road;
 	engine::RoutineHandle move;  // a move made while the set-up's routine still runs
 	int cardsPlayed = 0;

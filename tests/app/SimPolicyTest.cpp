@@ -59,6 +59,7 @@ TEST(SimPolicyTest, PicksCardsOfTheHand)
 	auto draws = [&hand](std::uint64_t seed) {
 		SimPolicy random = Make("random", seed);
 		std::vector<int> ids;
+		ids.reserve(40);
 		for(int i = 0; i < 40; ++i)
 			ids.push_back(random.ChooseCard(hand).cardId);
 		return ids;
