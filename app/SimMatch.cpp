@@ -21,6 +21,8 @@
 #include "engine/SceneObject.h"
 #include "engine/SeededRandom.h"
 #include "engine/TweenRunner.h"
+#include "table/OpponentDefensiveThreat.h"
+#include "table/OpponentOffensiveThreat.h"
 #include "table/PlayerHand.h"
 #include "table/SoundAudio.h"
 
@@ -125,6 +127,22 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 			coach.gameControl = engine::Ref<GameControl>(*found);
 			coach.playerDictionary = found->playerDictionary;
 			found->ai = &coach;
+		}
+		engine::Scene &table = engine.Scenes().ActiveScene();
+		if(!found->opponentOffensiveThreat)
+		{
+			auto &threat =
+				table.CreateObject("OpponentOffensiveThreat").AddComponent<OpponentOffensiveThreat>();
+			threat.gameControl = engine::Ref<GameControl>(*found);
+			threat.playerDictionary = found->playerDictionary;
+			found->opponentOffensiveThreat = &threat;
+		}
+		if(!found->opponentDefensiveThreat)
+		{
+			auto &threat =
+				table.CreateObject("OpponentDefensiveThreat").AddComponent<OpponentDefensiveThreat>();
+			threat.playerDictionary = found->playerDictionary;
+			found->opponentDefensiveThreat = &threat;
 		}
 		if(!found->soundAudio)
 			found->soundAudio =
