@@ -128,13 +128,10 @@ public:
 	{
 		runner.RunUntil(condition, kFrameBudget, what);
 	}
+	// Sounds that were heard: only ids with a clip on the table play.
 	int SoundCount(SoundAudio::Sounds sound) const
 	{
-		const std::string clip = SoundAudio::GetSoundName(sound) + ".";
-		int count = 0;
-		for(const engine::RecordingAudioBackend::Event &event : audio->Plays())
-			count += event.clip.starts_with(clip);
-		return count;
+		return log.Count("SoundAudio.Play() - Playing sound " + SoundAudio::GetSoundName(sound) + " immediately");
 	}
 
 	engine::LogCapture log;
