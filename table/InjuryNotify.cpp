@@ -32,6 +32,11 @@ const engine::ComponentRegistry::Registration<InjuryNotify> kInjuryNotifyType("I
 
 constexpr float kPanelSlide = 357.f;
 
+bool Closed(const engine::Ref<engine::SceneObject> &notice)
+{
+	return !notice || !notice->IsActiveSelf();
+}
+
 }  // namespace
 
 std::string InjuryNotify::GetInjuredString(const std::string &cardName)
@@ -60,17 +65,26 @@ engine::Task<> InjuryNotify::ShowDialog(int actionCardId, int offensiveCardId)
 	Stages::SetShown(actionCardHighlighter, false);
 	co_await Stages::SlideNoticeIn(notice);
 
+	// The OK button closes the notice at once; the reveal then ends with it.
 	co_await engine::Seconds(self->pauseTime);
+	if(Closed(notice))
+		co_return;
 	co_await DialogSteps::FadeInMark(self->actionCardHighlighter, self->fadeOutDuration);
 	co_await engine::Seconds(self->pauseTime);
+	if(Closed(notice))
+		co_return;
 	co_await Stages::SlideInFromLeft(self->injuredPlayerPanel, kPanelSlide, self->slideOutTime);
 	co_await engine::Seconds(self->pauseTime);
+	if(Closed(notice))
+		co_return;
 	if(injury)
 	{
 		if(self->gameControl && self->gameControl->soundAudio)
 			self->gameControl->soundAudio->Play(SoundAudio::Sounds::Injury);
 		co_await Stages::SlideInFromLeft(self->chooseReplacementPanel, kPanelSlide, self->slideOutTime);
 		co_await engine::Seconds(self->pauseTime);
+		if(Closed(notice))
+			co_return;
 	}
 	co_await Stages::SlideNoticeOut(notice, self->gameControl);
 }

@@ -28,6 +28,11 @@ const engine::ComponentRegistry::Registration<NoPenaltyNotify> kNoPenaltyNotifyT
 
 constexpr float kTextSlide = 225.f;
 
+bool Closed(const engine::Ref<engine::SceneObject> &notice)
+{
+	return !notice || !notice->IsActiveSelf();
+}
+
 }  // namespace
 
 engine::Task<> NoPenaltyNotify::ShowDialog(int actionCardId)
@@ -40,11 +45,18 @@ engine::Task<> NoPenaltyNotify::ShowDialog(int actionCardId)
 	Stages::SetShown(textPanel, false);
 	Stages::SetShown(actionCardHighlighter, false);
 	co_await Stages::SlideNoticeIn(notice);
+	// The OK button closes the notice at once; the reveal then ends with it.
 	co_await engine::Seconds(self->pauseTime);
+	if(Closed(notice))
+		co_return;
 	co_await DialogSteps::FadeInMark(self->actionCardHighlighter, self->fadeOutDuration);
 	co_await engine::Seconds(self->pauseTime);
+	if(Closed(notice))
+		co_return;
 	co_await Stages::SlideInFromLeft(self->textPanel, kTextSlide, self->slideOutTime);
 	co_await engine::Seconds(self->pauseTime);
+	if(Closed(notice))
+		co_return;
 	co_await Stages::SlideNoticeOut(notice, self->gameControl);
 }
 

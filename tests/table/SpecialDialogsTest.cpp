@@ -493,6 +493,39 @@ TEST_F(SpecialDialogs, TwoPointResultsAddTheTwoPointsOfAGoodTry)
 	}
 }
 
+// The OK button hides a notice at once, and its routine ends with it, so the caller goes on.
+TEST_F(SpecialDialogs, OkButtonEndsTheInjuryAndNoPenaltyNotices)
+{
+	for(const char *scene : {"dialogs/Injury", "dialogs/Penalty"})
+	{
+		Load(scene);
+		const bool injury = std::string(scene) == "dialogs/Injury";
+		engine::RoutineHandle shown;
+		std::string okPath;
+		if(injury)
+		{
+			auto &notice = Dialog<InjuryNotify>("InjuryCanvas/InjuryNotify");
+			notice.actionCardDictionary = actions.get();
+			notice.playerCardDictionary = players.get();
+			shown = control->StartRoutine(notice.ShowDialog(kActionCard, kKicker));
+			okPath = "InjuryCanvas/InjuryNotify/OKButton";
+		}
+		else
+		{
+			auto &notice = Dialog<NoPenaltyNotify>("PenaltyCanvas/NoPenaltyNotify");
+			notice.actionCardDictionary = actions.get();
+			shown = control->StartRoutine(notice.ShowDialog(kActionCard));
+			okPath = "PenaltyCanvas/NoPenaltyNotify/OKButton";
+		}
+		runner.RunFrames(70);  // slid in, the reveal under way
+		ASSERT_FALSE(shown.IsDone()) << scene;
+		Press(okPath);
+		EXPECT_FALSE(Find(okPath).GetParent()->IsActiveSelf()) << scene;
+		runner.RunFrames(40);
+		EXPECT_TRUE(shown.IsDone()) << "the reveal ends within a pause of the press: " << scene;
+	}
+}
+
 }  // namespace
 
 }  // namespace gridiron::test
