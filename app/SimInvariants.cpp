@@ -58,13 +58,29 @@ std::optional<std::string> SimInvariants::CheckCardPlaces(const engine::Scene &s
 		first = std::move(now);
 		return std::nullopt;
 	}
-	for(const auto &[card, where] : *first)
-		if(!now.contains(card))
-			return std::string(card).append(" is gone (it was in ").append(where).append(")");
+	for(auto at = first->begin(); at != first->end();)
+	{
+		if(now.contains(at->first))
+			++at;
+		else if(mayLeave.contains(at->first))
+			at = first->erase(at);
+		else
+			return std::string(at->first).append(" is gone (it was in ").append(at->second).append(")");
+	}
 	for(const auto &[card, where] : now)
 		if(!first->contains(card))
 			return std::string(card).append(" appeared in ").append(where);
 	return std::nullopt;
+}
+
+void SimInvariants::NoteDiscardRows(const engine::Scene &scene)
+{
+	for(int i = 0; i < scene.RootCount(); ++i)
+		for(PlayerHand *row : scene.GetRoot(i).GetComponentsInChildren<PlayerHand>(true))
+			if(row->handType == PlayerHand::HandTypes::DraftDiscards)
+				for(const engine::Ref<DeckCard> &held : row->cards)
+					if(const DeckCard *card = held.Get())
+						mayLeave.insert("player " + std::to_string(card->cardId));
 }
 
 std::optional<std::string> SimInvariants::TakeCensus(const engine::Scene &scene, Census &census)

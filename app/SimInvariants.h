@@ -3,6 +3,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -23,6 +24,8 @@ class SimInvariants {
 public:
 	std::optional<std::string> CheckScores(const GameControl &control);
 	std::optional<std::string> CheckCardPlaces(const engine::Scene &scene);
+	// Notes the cards now in the scene's draft-discard rows: they may leave the game.
+	void NoteDiscardRows(const engine::Scene &scene);
 
 	// Where each card is now: "player 12" or "action 3" to the place's object name; a card in
 	// two places gives a reason instead.
@@ -33,6 +36,7 @@ private:
 	std::optional<int> player1Score;
 	std::optional<int> player2Score;
 	std::optional<Census> first;
+	std::set<std::string> mayLeave;
 };
 
 }  // namespace gridiron

@@ -191,6 +191,8 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 		if(std::optional<std::string> reason = invariants.CheckScores(control))
 			return finish(false, *reason);
 
+		if(control.gameState == States::HalftimeDraftDiscard)
+			invariants.NoteDiscardRows(scene);
 		const bool quiet = !player.RoadRunning() && engine::TweenRunner::For(engine).ActiveCount() == 0;
 		if(quiet)
 		{

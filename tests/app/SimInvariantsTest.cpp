@@ -6,6 +6,7 @@
 
 #include "core/ActionDeck.h"
 #include "core/ActionDeckDiscards.h"
+#include "engine/RoutineHandle.h"
 #include "tests/app/SimTestTable.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,31 @@ TEST(SimInvariantsTest, EveryCardStaysInExactlyOnePlace)
 	discards.AddCard(12, false);
 	actionDiscards.AddCard(9, true);
 	EXPECT_EQ(invariants.CheckCardPlaces(table.Scene()), "action 9 appeared in actionDeckDiscards");
+}
+
+TEST(SimInvariantsTest, OnlyACardSetAsideInTheDraftDiscardsMayLeaveTheGame)
+{
+	SimTestTable table;
+	PlayerHand &hand = table.Hand1();
+	PlayerHand &discards = table.Get<PlayerHand>("draftDiscards");
+	table.Deal(hand, {5, 6, 7});
+	SimInvariants invariants;
+	ASSERT_EQ(invariants.CheckCardPlaces(table.Scene()), std::nullopt);
+
+	auto remove = [&table](PlayerHand &row, int cardId) {
+		engine::RoutineHandle gone =
+			table.control->StartRoutine(row.DeleteCard(*row.GetCardForId(cardId)), "delete");
+		for(int frame = 0; frame < 600 && !gone.IsDone(); ++frame)
+			table.Step(1);
+		ASSERT_TRUE(gone.IsDone());
+	};
+	remove(hand, 7);
+	table.Deal(discards, {7});
+	invariants.NoteDiscardRows(table.Scene());
+	remove(discards, 7);
+	EXPECT_EQ(invariants.CheckCardPlaces(table.Scene()), std::nullopt);
+	remove(hand, 6);
+	EXPECT_EQ(invariants.CheckCardPlaces(table.Scene()), "player 6 is gone (it was in player1Hand)");
 }
 
 }  // namespace
