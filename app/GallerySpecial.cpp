@@ -44,7 +44,6 @@ constexpr int kPenaltyCard = 6;  // ACTION 6, an offensive penalty
 constexpr int kDefPenalty = 21;  // ACTION 21, a defensive penalty
 constexpr int kInjuryCard = 3;   // ACTION 3, the injury mark
 constexpr int kInjured = 7;      // OWEN TRASK
-constexpr int kDefender = 2;     // OTIS FENWICK
 
 class FixtureHand : public HandRows {
 public:
