@@ -60,7 +60,8 @@ void TeamDeck::Initialize(bool onlyStars, bool tutorial)
 			AddCard(id, false);
 	if(!tutorial)
 		Shuffle();
-	else if(team == TeamInfo::Teams::SanFrancisco)
+	else if(team == TeamInfo::Teams::SanFrancisco && GetCardCount() > kTutorialSwapB)
+		// A deck of stars only may not reach the fifteenth card; its ids then stay in order.
 		std::swap(GetCardAt(kTutorialSwapA).cardId, GetCardAt(kTutorialSwapB).cardId);
 }
 

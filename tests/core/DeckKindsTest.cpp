@@ -1,8 +1,9 @@
 // DeckKindsTest.cpp
 // The concrete decks built from the shipped card content: team decks by team and by stars,
-// the tutorial's unshuffled decks with San Francisco's exchange, the play decks of a single
-// game and of a season, the action deck and its refill when a draw finds it empty, the
-// solitaire back, the team deck's stored team and the badges kept once per frame.
+// the tutorial's unshuffled decks with San Francisco's exchange (none in a deck of stars
+// only, which has no fifteenth card), the play decks of a single game and of a season, the
+// action deck and its refill when a draw finds it empty, the solitaire back, the team deck's
+// stored team and the badges kept once per frame.
 #include "core/ActionCardDictionary.h"
 #include "core/ActionDeck.h"
 #include "core/ActionDeckCard.h"
@@ -120,6 +121,23 @@ TEST_F(DeckKindsTest, TutorialDecksLieInIdOrderWithSanFranciscosExchange)
 	EXPECT_EQ(log.Count("Executing TeamDeck.Initialize() team = SanFrancisco"), 1);
 	EXPECT_EQ(log.Count("Executing TeamDeck.Initialize() team = NewEngland"), 1);
 	EXPECT_EQ(log.Count("Executing ActionDeck.Initialize()"), 1);
+}
+
+TEST_F(DeckKindsTest, ATutorialDeckOfStarsOnlyHasNoFifteenthCardToExchange)
+{
+	// San Francisco's stars fall short of fifteen cards, in a deck of fifteen slots or of
+	// just enough: they stay in id order and no slot takes an empty id.
+	const std::vector<int> stars =
+		PlayerIds([](int id) { return TeamOf(id) == Teams::SanFrancisco && IsStar(id); });
+	ASSERT_LT(stars.size(), 15u);
+	for(int slots : {15, static_cast<int>(stars.size())})
+	{
+		SCOPED_TRACE(slots);
+		TeamDeck &deck = MakeTeamDeck("stars" + std::to_string(slots), slots);
+		deck.SetTeam(Teams::SanFrancisco, true, true);
+		EXPECT_EQ(deck.GetCardCount(), static_cast<int>(stars.size()));
+		EXPECT_EQ(ShownIds(deck), stars);
+	}
 }
 
 TEST_F(DeckKindsTest, TeamDecksHoldTheirTeamOrOnlyItsStarsShuffled)
