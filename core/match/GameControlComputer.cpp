@@ -8,6 +8,7 @@
 #include "core/match/MatchTable.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "table/AIPlayingDefensiveAudibleNotify.h"
 #include "table/PlayerHand.h"
 
 namespace gridiron {
@@ -40,14 +41,26 @@ engine::Task<> GameControl::AIPlayCard(Players)
 	DeckCard &card = *answer.cardToPlay;
 	co_await hand.EnsureCardVisible(card);
 	card.ShowFace();
-	if(answer.aiPlayType != AIPlay::AIPlayTypes::NormalPlay)
-		engine::Log::Write(
-			"GameControl.AIPlayCard() - the coach's defensive audibles are not built yet; playing the card");
-	engine::SceneObject &target = MatchTable::Require(hand.normalPlayTarget.Get(), "normalPlayTarget");
+	const bool audible = answer.aiPlayType != AIPlay::AIPlayTypes::NormalPlay;
+	if(audible)
+		co_await MatchTable::Require(aIPlayingDefensiveAudibleNotify, "aIPlayingDefensiveAudibleNotify")
+			.ShowDialog(Players::Player2);
+	engine::SceneObject &target =
+		MatchTable::Require(audible ? hand.audiblePlayTarget.Get() : hand.normalPlayTarget.Get(),
+			audible ? "audiblePlayTarget" : "normalPlayTarget");
 	target.SetActive(true);
 	co_await hand.MoveCardToObject(card, target, true, true);
 	target.SetActive(false);
-	co_await PlayCardFromHand(card);
+	if(!audible)
+	{
+		co_await PlayCardFromHand(card);
+		co_return;
+	}
+	co_await DiscardForDefensiveAudible(card);
+	if(answer.aiPlayType == AIPlay::AIPlayTypes::DiscardForSavedAudible)
+		co_await coach.PlayDefensiveAudibleFromSavedAudible();
+	else
+		co_await coach.PlayDefensiveAudibleFromDeck();
 }
 
 }  // namespace gridiron
