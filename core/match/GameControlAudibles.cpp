@@ -38,6 +38,18 @@ constexpr int kAudiblesPerHalf = 3;
 constexpr int kTutorialAudibleCardId = 26;
 constexpr engine::Vec3 kDeckInView{-107.f, 0.f, 0.f};
 
+// Player 1's team deck and saved-audible pile can be dragged only while an audible is chosen
+// from them (their cards' movementAllowed is scene data); outside it a deck card must not be
+// picked up, or it could be dropped as a hand card.
+void SetCardsMovable(Deck &deck, bool movable)
+{
+	for(int idx = 0; idx <= deck.GetTopCardIdx(); ++idx)
+		if(movable)
+			deck.GetCardAt(idx).EnableMovement();
+		else
+			deck.GetCardAt(idx).DisableMovement();
+}
+
 // A refused move of the tutorial's first half; its notice belongs to the tutorial.
 bool RefusedByTutorial(const GameControl &control, bool refused, const char *mode)
 {
@@ -165,9 +177,14 @@ engine::Task<> GameControl::DiscardForDefensiveAudible(DeckCard &playedCard)
 		pile.GetObject().SetActive(true);
 		co_await savedRow.MoveAllToDeck(pile, activeTeam == Players::Player1 || aiTesting, false);
 	}
-	engine::SceneObject &teamDeck = MatchTable::TeamDeck(*this, activeTeam).GetObject();
-	origObjectPosition = teamDeck.LocalPosition();
-	teamDeck.SetLocalPosition(kDeckInView);
+	Deck &teamDeck = MatchTable::TeamDeck(*this, activeTeam);
+	origObjectPosition = teamDeck.GetObject().LocalPosition();
+	teamDeck.GetObject().SetLocalPosition(kDeckInView);
+	if(activeTeam == Players::Player1)
+	{
+		SetCardsMovable(teamDeck, true);
+		SetCardsMovable(MatchTable::SavedAudibleDeck(*this, activeTeam), true);
+	}
 	MatchTable::Require(defensiveAudibleTarget, "defensiveAudibleTarget").SetActive(true);
 }
 
@@ -189,6 +206,8 @@ engine::Task<> GameControl::PlayDefensiveAudible(DeckCard &playedCard, engine::S
 		MatchTable::Require(soundAudio, "soundAudio").Play(SoundAudio::Sounds::CardDrop);
 		(parent == &teamDeck.GetObject() ? teamDeck : pile).DeleteCard(cardId);
 	}
+	SetCardsMovable(teamDeck, false);
+	SetCardsMovable(pile, false);
 	if(!lastPlay)
 		IncrementAudibleCount(activeTeam);
 	if(gameState == GameStates::DefensiveAudible)

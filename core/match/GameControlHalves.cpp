@@ -38,6 +38,18 @@ constexpr int kAudiblesPerHalf = 3;
 // Where a team deck stands while its top card may be played, in its parent's units.
 constexpr engine::Vec3 kDeckInView{-107.f, 0.f, 0.f};
 
+// Player 1's team deck and saved-audible pile can be dragged only while an audible is chosen
+// from them (their cards' movementAllowed is scene data); outside it a deck card must not be
+// picked up, or it could be dropped as a hand card.
+void SetCardsMovable(Deck &deck, bool movable)
+{
+	for(int idx = 0; idx <= deck.GetTopCardIdx(); ++idx)
+		if(movable)
+			deck.GetCardAt(idx).EnableMovement();
+		else
+			deck.GetCardAt(idx).DisableMovement();
+}
+
 // Ten cards from the team deck into the hand: the computer's side face down (up while the
 // developer's flag is set), unanimated and unsorted; the human's face up, animated, sorted.
 engine::Task<> DealHalf(GameControl &control, Players player)
@@ -194,9 +206,14 @@ engine::Task<> GameControl::SetupForLastPlayOfHalf()
 		co_await savedRow.MoveAllToDeck(pile, activeTeam == Players::Player1 || aiTesting, false);
 	}
 
-	engine::SceneObject &teamDeck = MatchTable::TeamDeck(*this, activeTeam).GetObject();
-	origObjectPosition = teamDeck.LocalPosition();
-	teamDeck.SetLocalPosition(kDeckInView);
+	Deck &teamDeck = MatchTable::TeamDeck(*this, activeTeam);
+	origObjectPosition = teamDeck.GetObject().LocalPosition();
+	teamDeck.GetObject().SetLocalPosition(kDeckInView);
+	if(activeTeam == Players::Player1)
+	{
+		SetCardsMovable(teamDeck, true);
+		SetCardsMovable(MatchTable::SavedAudibleDeck(*this, activeTeam), true);
+	}
 	MatchTable::Require(defensiveAudibleTarget, "defensiveAudibleTarget").SetActive(true);
 	co_await engine::NextFrame();
 }
