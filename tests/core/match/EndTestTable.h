@@ -24,9 +24,13 @@
 #include "engine/Scene.h"
 #include "engine/SceneLoader.h"
 #include "engine/SceneObject.h"
+#include "engine/SeededRandom.h"
 #include "table/CommercialBreakNotify.h"
 #include "table/DriveSummaryNotify.h"
+#include "table/NoPenaltyNotify.h"
 #include "table/OpponentOffensiveThreat.h"
+#include "table/PenaltyDefenseDialog.h"
+#include "table/PenaltyOffenseDialog.h"
 #include "table/PlayerHand.h"
 #include "table/ResolvePlayNotify.h"
 #include "table/SoundAudio.h"
@@ -35,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -48,6 +53,7 @@ class EndTestTable {
 public:
 	using Players = GameControl::Players;
 	static constexpr int kFrameBudget = 60 * 600;
+	static constexpr std::uint64_t kSeed = 15;
 
 	// What the table held when the start scene was asked for.
 	struct TableAtSplash {
@@ -176,7 +182,8 @@ public:
 	}
 
 	engine::LogCapture log;
-	engine::Engine engine;
+	engine::SeededRandom random{kSeed};  // every shuffle and draw of a test the same each run
+	engine::Engine engine{random};
 	engine::HeadlessRunner runner;
 	engine::RecordingAudioBackend *audio = nullptr;
 	GameControl *control = nullptr;
@@ -262,6 +269,15 @@ private:
 		if(TwoPointConversionDialog *pointAfter = control->twoPointConversionDialog)
 			if(pointAfter->GetObject().IsActiveSelf())
 				press(pointAfter->singlePointButton.Get());
+		// The penalty panels: the first button a player could press.
+		for(engine::Component *panel : {static_cast<engine::Component *>(control->offensePenaltyDialog),
+				static_cast<engine::Component *>(control->defensePenaltyDialog),
+				static_cast<engine::Component *>(control->noPenaltyNotify)})
+			if(panel && panel->GetObject().IsActiveSelf())
+				for(engine::Button *button :
+					panel->GetObject().GetComponentsInChildren<engine::Button>(false))
+					if(press(button))
+						break;
 		if(CommercialBreakNotify *box = control->commercialBreakNotify)
 			if(box->GetObject().IsActiveSelf())
 				boxScoresClosed += press(box->exitButton.Get());

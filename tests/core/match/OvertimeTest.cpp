@@ -207,5 +207,31 @@ TEST(OvertimeTest, AComputerTouchdownAnsweredByOneOfTheHumansGoesOn)
 	EXPECT_EQ(control.player2QuarterScores[4], 7);
 }
 
+// A whole overtime from its start, the human playing its leftmost card each time: a single
+// game is over within two rounds, through the box score to the start scene.
+TEST(OvertimeTest, AWholeOvertimeOfASingleGameEndsInTheStartScene)
+{
+	EndTestTable table;
+	GameControl &control = *table.control;
+	control.half = 2;
+	control.player1Score = control.player2Score = 14;
+	control.actionDeck->Initialize(false);
+	table.Run(control.SetupForStartOfOvertime(), "GameControl.SetupForStartOfOvertime");
+
+	int humanCards = 0;
+	while(table.scenesLoaded.empty())
+	{
+		ASSERT_LE(++humanCards, 6) << "a single game plays at most two rounds of three cards";
+		ASSERT_EQ(control.activeTeam, Players::Player1);
+		PlayerHand &hand = table.Hand(Players::Player1);
+		ASSERT_GT(hand.GetCardCount(), 0);
+		table.PlayFromHand(Players::Player1, hand.GetLeftmostCard().cardId);
+	}
+	EXPECT_EQ(table.scenesLoaded, std::vector<std::string>{"Splash"});
+	EXPECT_EQ(table.boxScoresClosed, 1);
+	ASSERT_TRUE(table.atSplash);
+	EXPECT_EQ(table.atSplash->phase, GameStates::GameOver);
+}
+
 }  // namespace
 }  // namespace gridiron
