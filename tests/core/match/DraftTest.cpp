@@ -25,6 +25,7 @@
 #include "engine/SceneLoader.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
+#include "table/AudiblePrompt.h"
 #include "table/DraftDiscards.h"
 #include "table/DraftDiscardsDialog.h"
 #include "table/DraftPickNotify.h"
@@ -85,6 +86,9 @@ public:
 		}
 		control->gameType = gameType;
 		control->soloMode = GameControl::SoloMode::SingleGame;
+		// As the match set-up and its coin toss leave them before the pregame draft.
+		control->half = 1;
+		control->firstPlayerInFirstHalf = Players::Player1;
 		control->startType =
 			starsOnly ? GameControl::StartType::StarsOnly : GameControl::StartType::PrebuiltTeams;
 		// The team decks as a stars-only match or a match of whole teams builds them (the
@@ -124,6 +128,22 @@ public:
 		return id;
 	}
 	int SavesSoFar() const { return log.Count(kSaveLine); }
+	// Runs on into the start of the half that follows a draft until the human is asked for its
+	// saved audible: its deal, and the other side's when that side started the half, have then
+	// landed. Before that the dealt cards are in flight, in neither the team deck nor the hand.
+	void RunToTheHumansSavingPhase()
+	{
+		runner.RunUntil(
+			[this] {
+				return (control->gameState == GameStates::Player1ChooseAudible
+						   || control->gameState == GameStates::Player2ChooseAudible)
+					   && control->activeTeam == Players::Player1 && control->audiblePrompt
+					   && control->audiblePrompt->GetObject().IsActiveSelf();
+			},
+			kFrameBudget, "the human's saving phase");
+	}
+	// The team's cards in its team deck and its hand.
+	int CardsHeld(Players team) { return TeamDeckOf(team).GetCardCount() + Hand(team).GetCardCount(); }
 	// Whether a routine failed before the start of the half that follows the draft.
 	bool FailedBeforeStartOfHalf() const
 	{
@@ -212,6 +232,7 @@ TEST(DraftTest, APregameDraftAgainstTheComputerRunsItsThreePhasesInTheirOrder)
 		table.Pick(nullptr, [&table] { return EndOfDraft(table); });
 	ASSERT_TRUE(EndOfDraft(table));
 	EXPECT_FALSE(table.FailedBeforeStartOfHalf());
+	table.RunToTheHumansSavingPhase();
 
 	using B = DraftTable::Banner;
 	const Players A = Players::Player1;
@@ -241,8 +262,10 @@ TEST(DraftTest, APregameDraftAgainstTheComputerRunsItsThreePhasesInTheirOrder)
 	// At the third phase the computer holds its stars face up and its nine picks face down.
 	EXPECT_EQ(table.computerFacesAtNotice[2], std::make_pair(stars2, 9));
 
-	// Each team keeps its stars and ten picks; the pools are empty.
-	EXPECT_EQ(table.TeamDeckOf(Players::Player1).GetCardCount(), stars1 + 10);
+	// Each team keeps its stars and ten picks, the human's first ten dealt from them into its
+	// hand; the pools are empty.
+	EXPECT_EQ(table.CardsHeld(Players::Player1), stars1 + 10);
+	EXPECT_EQ(table.Hand(Players::Player1).GetCardCount(), 10);
 	EXPECT_EQ(table.TeamDeckOf(Players::Player2).GetCardCount(), stars2 + 10);
 	EXPECT_EQ(control.draftPool1->GetCardCount() + control.draftPool2->GetCardCount(), 0);
 	// Saved after every pick that left the human to move: five in the first phase, four in
@@ -266,6 +289,7 @@ TEST(DraftTest, TheSolitaireDraftIsTenPicksOfOneCardOutOfTwo)
 	}
 	ASSERT_TRUE(EndOfDraft(table));
 	EXPECT_FALSE(table.FailedBeforeStartOfHalf());
+	table.RunToTheHumansSavingPhase();
 	ASSERT_EQ(table.banners.size(), 10u);
 	for(int i = 0; i < 10; ++i)
 	{
@@ -273,7 +297,7 @@ TEST(DraftTest, TheSolitaireDraftIsTenPicksOfOneCardOutOfTwo)
 		EXPECT_EQ(table.banners[i].team, Players::Player1);
 	}
 	EXPECT_EQ(table.notices, std::vector<std::string>{"PregameSoloDraftStartNotify"});
-	EXPECT_EQ(table.TeamDeckOf(Players::Player1).GetCardCount(), stars + 10);
+	EXPECT_EQ(table.CardsHeld(Players::Player1), stars + 10);
 	// Twenty cards offered, ten taken, the other ten gone from the game.
 	EXPECT_EQ(control.playDeck->GetCardCount(), playDeckCards - 20);
 	EXPECT_EQ(control.draftPool1->GetCardCount(), 0);
@@ -423,6 +447,7 @@ TEST_F(HalftimeDraftTest, EachTeamDraftsFiveThenDiscardsDownToFifteenAndTheSecon
 	table.runner.RunUntil([&] { return table.log.Contains("Entering GameControl.SetupForStartOfHalf"); },
 		kFrameBudget, "the second half");
 	EXPECT_FALSE(table.FailedBeforeStartOfHalf());
+	table.RunToTheHumansSavingPhase();
 	EXPECT_EQ(table.notices.size(), 2u);  // the computer's discards begin without the notice
 	EXPECT_EQ(table.log.Count("Executing GameControl.AddCardToDraftDiscards()"), 6 + 5);
 	for(Players team : {Players::Player1, Players::Player2})
@@ -434,6 +459,7 @@ TEST_F(HalftimeDraftTest, EachTeamDraftsFiveThenDiscardsDownToFifteenAndTheSecon
 			EXPECT_EQ(held.count(id), 0u) << id;
 	}
 	EXPECT_EQ(control.draftDiscards->GetCardCount(), 0);
+	EXPECT_EQ(table.Hand(Players::Player1).GetCardCount(), 10);  // the half's deal from the 15
 	for(int id : drafted)
 		EXPECT_TRUE(CardsOf(Players::Player1).count(id) || discarded.count(id)) << id;
 }
@@ -454,6 +480,7 @@ TEST_F(HalftimeDraftTest, AHandOfFifteenOrFewerHasNothingToDiscardAndGoesOnAtOnc
 	table.runner.RunUntil([&] { return table.log.Contains("Entering GameControl.SetupForStartOfHalf"); },
 		kFrameBudget, "the second half");
 	EXPECT_FALSE(table.FailedBeforeStartOfHalf());
+	table.RunToTheHumansSavingPhase();
 	EXPECT_EQ(table.log.Count("nothing to discard"), 2);
 	EXPECT_EQ(table.log.Count("Executing GameControl.AddCardToDraftDiscards()"), 0);
 	EXPECT_FALSE(control.draftDiscardsDialog->GetObject().IsActiveSelf());
@@ -470,6 +497,8 @@ TEST(HalftimeSoloDraftTest, OnlyTheHumanDraftsOneOfTwoAndDiscardsWhileTheSolitai
 		home.DeleteCard(home.GetTopCardId());
 	const int solitaireCards = MatchTable::TeamDeck(control, Players::Player2).GetCardCount();
 	control.half = 2;
+	// The human started the first half, so the solitaire deck starts the second.
+	control.firstPlayerInFirstHalf = Players::Player1;
 	control.activeTeam = Players::Player1;
 	control.SetGameState(GameStates::HalfOver);
 
@@ -495,7 +524,10 @@ TEST(HalftimeSoloDraftTest, OnlyTheHumanDraftsOneOfTwoAndDiscardsWhileTheSolitai
 	table.runner.RunUntil([&] { return table.log.Contains("Entering GameControl.SetupForStartOfHalf"); },
 		kFrameBudget, "the second half");
 	EXPECT_FALSE(table.FailedBeforeStartOfHalf());
-	EXPECT_EQ(MatchTable::TeamDeck(control, Players::Player2).GetCardCount(), solitaireCards);
+	table.RunToTheHumansSavingPhase();
+	// The solitaire deck started the second half: its ten were dealt first, from all its cards.
+	EXPECT_EQ(table.CardsHeld(Players::Player2), solitaireCards);
+	EXPECT_EQ(table.Hand(Players::Player2).GetCardCount(), 10);
 	EXPECT_EQ(home.GetCardCount() + hand.GetCardCount(), 15);
 }
 
