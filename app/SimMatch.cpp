@@ -215,7 +215,9 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 		{
 			const std::string standIn =
 				watch.LastStandIn().empty() ? "" : "; last stand-in: " + watch.LastStandIn();
-			return finish(false, "the match stopped with nothing to do: " + describe() + standIn);
+			const std::string noMove = player.NoMoveReason();
+			return finish(false, "the match stopped with nothing to do: " + describe()
+									 + (noMove.empty() ? "" : "; " + noMove) + standIn);
 		}
 		if(result.frames >= settings.frameBudget)
 			return finish(

@@ -238,6 +238,19 @@ void SimPlayer::PlayCard(std::int64_t frame)
 		MatchActions::Of(&control).PlayCardFromHand(card), "GameControl.PlayCardFromHand");
 }
 
+std::string SimPlayer::NoMoveReason() const
+{
+	using States = GameControl::GameStates;
+	if(control.activeTeam != GameControl::Players::Player1)
+		return "";
+	if(control.gameState == States::LastPlayOfHalf && !LastPlayCard())
+		return "no card of player 1's team deck or saved audible may be picked up for the last play";
+	if((control.gameState == States::NormalPlay || control.gameState == States::Overtime)
+		&& MatchTable::Hand(control, GameControl::Players::Player1).GetCardCount() == 0)
+		return "player 1's hand is empty";
+	return "";
+}
+
 DeckCard *SimPlayer::LastPlayCard() const
 {
 	// The saved audible when there is one, else the team deck's top card.

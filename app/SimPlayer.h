@@ -50,6 +50,8 @@ public:
 	// Whether player 1 may play a card now, and how many cards the player played.
 	bool MayPlay() const;
 	int CardsPlayed() const { return cardsPlayed; }
+	// Why player 1 has no move it could make now, when the table offers none; else empty.
+	std::string NoMoveReason() const;
 
 private:
 	void AnswerResolvePlay(std::int64_t frame, ResolvePlayNotify &dialog);
