@@ -2,7 +2,8 @@
 // The game's executable: the preference store, the window and the content's scenes. Until the
 // start screen exists it opens the match table, "GamePlay", and the match's set-up plays the
 // default game: San Francisco against New England, against the computer.
-//   gridiron [--screenshot FILE --at SECONDS]
+//   gridiron [--dev] [--screenshot FILE --at SECONDS]
+// --dev turns on the table's developer test screens.
 #include "core/match/MatchStart.h"
 #include "engine/Engine.h"
 #include "engine/FileStore.h"
@@ -13,8 +14,10 @@
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlRunOptions.h"
 #include "table/CoinTextures.h"
+#include "table/DeveloperScreens.h"
 #include "table/ResultTextures.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <utility>
@@ -23,12 +26,16 @@ int main(int argc, char **argv)
 {
 	engine::SdlRunOptions::ParseResult parsed =
 		engine::SdlRunOptions::Parse(engine::SdlRunOptions::Arguments(argc, argv));
+	const auto devFlag = std::find(parsed.rest.begin(), parsed.rest.end(), "--dev");
+	const bool developer = devFlag != parsed.rest.end();
+	if(developer)
+		parsed.rest.erase(devFlag);
 	if(parsed.error.empty() && !parsed.rest.empty())
 		parsed.error = "unexpected argument " + parsed.rest.front();
 	if(!parsed.error.empty())
 	{
-		std::fprintf(
-			stderr, "gridiron: %s\nusage: gridiron [--screenshot FILE --at SECONDS]\n", parsed.error.c_str());
+		std::fprintf(stderr, "gridiron: %s\nusage: gridiron [--dev] [--screenshot FILE --at SECONDS]\n",
+			parsed.error.c_str());
 		return 2;
 	}
 
@@ -39,6 +46,7 @@ int main(int argc, char **argv)
 	engine::Engine engine;
 	engine.SetStore(std::move(store.store));
 	engine::SceneLoader(contentRoot).Install(engine);
+	gridiron::DeveloperScreens::SetOn(engine, developer);
 	gridiron::CoinTextures::Register(engine::TextureGenerators::Of(engine));
 	gridiron::ResultTextures::Register(engine::TextureGenerators::Of(engine));
 
