@@ -10,7 +10,7 @@
 #include "engine/SceneObject.h"
 #include "table/PlayerHand.h"
 
-#include <vector>
+#include <cstddef>
 
 namespace gridiron {
 
@@ -19,15 +19,6 @@ namespace {
 bool IsActionPile(const Deck &deck)
 {
 	return dynamic_cast<const ActionDeck *>(&deck) || dynamic_cast<const ActionDeckDiscards *>(&deck);
-}
-
-std::optional<std::string> Place(
-	SimInvariants::Census &census, const std::string &card, const std::string &where)
-{
-	auto [at, added] = census.emplace(card, where);
-	if(!added)
-		return card + " is in both " + at->second + " and " + where;
-	return std::nullopt;
 }
 
 }  // namespace
@@ -50,66 +41,111 @@ std::optional<std::string> SimInvariants::CheckScores(const GameControl &control
 
 std::optional<std::string> SimInvariants::CheckCardPlaces(const engine::Scene &scene)
 {
+	if(!placesFound)
+		FindPlaces(scene);
 	Census now;
-	if(std::optional<std::string> reason = TakeCensus(scene, now))
+	if(std::optional<std::string> reason = TakeCensus(now))
 		return reason;
 	if(!first)
 	{
 		first = std::move(now);
 		return std::nullopt;
 	}
-	for(auto at = first->begin(); at != first->end();)
+	for(bool action : {false, true})
 	{
-		if(now.contains(at->first))
-			++at;
-		else if(mayLeave.contains(at->first))
-			at = first->erase(at);
-		else
-			return std::string(at->first).append(" is gone (it was in ").append(at->second).append(")");
+		std::vector<int> &was = action ? first->action : first->player;
+		const std::vector<int> &is = action ? now.action : now.player;
+		for(std::size_t id = 0; id < was.size() || id < is.size(); ++id)
+		{
+			const int before = id < was.size() ? was[id] : -1;
+			const int after = id < is.size() ? is[id] : -1;
+			const int cardId = static_cast<int>(id);
+			if(before >= 0 && after < 0)
+			{
+				if(!action && mayLeave.contains(cardId))
+				{
+					was[id] = -1;
+					continue;
+				}
+				return Describe(action, cardId) + " is gone (it was in "
+					   + places[static_cast<std::size_t>(before)].name + ")";
+			}
+			if(before < 0 && after >= 0)
+				return Describe(action, cardId) + " appeared in "
+					   + places[static_cast<std::size_t>(after)].name;
+		}
 	}
-	for(const auto &[card, where] : now)
-		if(!first->contains(card))
-			return std::string(card).append(" appeared in ").append(where);
 	return std::nullopt;
 }
 
 void SimInvariants::NoteDiscardRows(const engine::Scene &scene)
 {
-	for(int i = 0; i < scene.RootCount(); ++i)
-		for(PlayerHand *row : scene.GetRoot(i).GetComponentsInChildren<PlayerHand>(true))
-			if(row->handType == PlayerHand::HandTypes::DraftDiscards)
-				for(const engine::Ref<DeckCard> &held : row->cards)
-					if(const DeckCard *card = held.Get())
-						mayLeave.insert("player " + std::to_string(card->cardId));
+	if(!placesFound)
+		FindPlaces(scene);
+	for(const Place &place : places)
+		if(place.row && place.row->handType == PlayerHand::HandTypes::DraftDiscards)
+			for(const engine::Ref<DeckCard> &held : place.row->cards)
+				if(const DeckCard *card = held.Get())
+					mayLeave.insert(card->cardId);
 }
 
-std::optional<std::string> SimInvariants::TakeCensus(const engine::Scene &scene, Census &census)
+void SimInvariants::FindPlaces(const engine::Scene &scene)
 {
+	placesFound = true;
 	for(int i = 0; i < scene.RootCount(); ++i)
 	{
 		engine::SceneObject &root = scene.GetRoot(i);
 		for(Deck *deck : root.GetComponentsInChildren<Deck>(true))
 		{
-			const std::string kind = IsActionPile(*deck) ? "action " : "player ";
+			Place place{deck->GetObject().GetName(), IsActionPile(*deck), {}, nullptr};
 			for(const engine::Ref<engine::SceneObject> &slot : deck->cards)
-			{
-				engine::SceneObject *object = slot.Get();
-				const DeckCard *card = object ? object->GetComponent<DeckCard>() : nullptr;
-				if(!card || !object->IsActiveSelf() || card->cardId <= 0)
-					continue;
-				if(auto reason =
-						Place(census, kind + std::to_string(card->cardId), deck->GetObject().GetName()))
-					return reason;
-			}
+				if(engine::SceneObject *object = slot.Get())
+					if(const DeckCard *card = object->GetComponent<DeckCard>())
+						place.slots.push_back(card);
+			places.push_back(std::move(place));
 		}
 		for(PlayerHand *row : root.GetComponentsInChildren<PlayerHand>(true))
-			for(const engine::Ref<DeckCard> &held : row->cards)
-				if(const DeckCard *card = held.Get(); card && card->cardId > 0)
-					if(auto reason = Place(
-						   census, "player " + std::to_string(card->cardId), row->GetObject().GetName()))
+			places.push_back({row->GetObject().GetName(), false, {}, row});
+	}
+}
+
+std::optional<std::string> SimInvariants::TakeCensus(Census &census) const
+{
+	auto put = [this](std::vector<int> &where, bool action, int cardId,
+				   int place) -> std::optional<std::string> {
+		if(cardId <= 0)
+			return std::nullopt;
+		const auto id = static_cast<std::size_t>(cardId);
+		if(where.size() <= id)
+			where.resize(id + 1, -1);
+		if(where[id] >= 0)
+			return Describe(action, cardId) + " is in both "
+				   + places[static_cast<std::size_t>(where[id])].name + " and "
+				   + places[static_cast<std::size_t>(place)].name;
+		where[id] = place;
+		return std::nullopt;
+	};
+	for(std::size_t p = 0; p < places.size(); ++p)
+	{
+		const Place &place = places[p];
+		const int index = static_cast<int>(p);
+		std::vector<int> &where = place.actionCards ? census.action : census.player;
+		for(const DeckCard *card : place.slots)
+			if(card->GetObject().IsActiveSelf())
+				if(auto reason = put(where, place.actionCards, card->cardId, index))
+					return reason;
+		if(place.row)
+			for(const engine::Ref<DeckCard> &held : place.row->cards)
+				if(const DeckCard *card = held.Get())
+					if(auto reason = put(where, false, card->cardId, index))
 						return reason;
 	}
 	return std::nullopt;
+}
+
+std::string SimInvariants::Describe(bool action, int cardId) const
+{
+	return (action ? "action " : "player ") + std::to_string(cardId);
 }
 
 }  // namespace gridiron

@@ -1,10 +1,10 @@
 // SimInvariants.h
 #pragma once
 
-#include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Scene;
@@ -12,14 +12,18 @@ class Scene;
 
 namespace gridiron {
 
+class DeckCard;
 class GameControl;
+class PlayerHand;
 
 // The rules a simulated match must keep. Scores never fall (checked every frame). At quiet
 // moments every card is in exactly one place: each player card id and each action card id
 // in one shown slot of one deck or pile, or in one hand, draft, discard or saved-audible row
 // of the scene; and no card ever comes or goes, so the first quiet moment's places are the
-// census later ones are held to. Each check answers nothing, or the one-line reason the
-// match fails.
+// census later ones are held to, except that a card set aside in a draft-discard row may
+// leave the game from there. Each check answers nothing, or the one-line reason the match
+// fails. The scene's decks and rows are found once, at the first card check: a table keeps
+// its piles and their slots for the whole match.
 class SimInvariants {
 public:
 	std::optional<std::string> CheckScores(const GameControl &control);
@@ -27,16 +31,30 @@ public:
 	// Notes the cards now in the scene's draft-discard rows: they may leave the game.
 	void NoteDiscardRows(const engine::Scene &scene);
 
-	// Where each card is now: "player 12" or "action 3" to the place's object name; a card in
-	// two places gives a reason instead.
-	using Census = std::map<std::string, std::string>;
-	static std::optional<std::string> TakeCensus(const engine::Scene &scene, Census &census);
-
 private:
+	// A deck or pile (its slots' cards) or a row of the scene.
+	struct Place {
+		std::string name;
+		bool actionCards = false;
+		std::vector<const DeckCard *> slots;
+		const PlayerHand *row = nullptr;
+	};
+	// Per kind of card, the place of each card id (index into places), or -1.
+	struct Census {
+		std::vector<int> player;
+		std::vector<int> action;
+	};
+
+	void FindPlaces(const engine::Scene &scene);
+	std::optional<std::string> TakeCensus(Census &census) const;
+	std::string Describe(bool action, int cardId) const;
+
 	std::optional<int> player1Score;
 	std::optional<int> player2Score;
+	std::vector<Place> places;
+	bool placesFound = false;
 	std::optional<Census> first;
-	std::set<std::string> mayLeave;
+	std::set<int> mayLeave;  // player card ids
 };
 
 }  // namespace gridiron

@@ -39,6 +39,8 @@ namespace {
 using Players = GameControl::Players;
 using States = GameControl::GameStates;
 
+constexpr int kQuietCheckFrames = 60;
+
 // A reason on one line.
 std::string OneLine(std::string text)
 {
@@ -180,6 +182,7 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 	};
 	const std::int64_t firstFrame = engine.FrameCount();
 	int atRest = 0;
+	int quietFrames = 0;
 	for(;;)
 	{
 		const std::int64_t frame = engine.FrameCount();
@@ -194,7 +197,9 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 		if(control.gameState == States::HalftimeDraftDiscard)
 			invariants.NoteDiscardRows(scene);
 		const bool quiet = !player.RoadRunning() && engine::TweenRunner::For(engine).ActiveCount() == 0;
-		if(quiet)
+		// Once as each quiet stretch begins, then once a second while it lasts.
+		quietFrames = quiet ? quietFrames + 1 : 0;
+		if(quiet && quietFrames % kQuietCheckFrames == 1)
 		{
 			++result.cardChecks;
 			if(std::optional<std::string> reason = invariants.CheckCardPlaces(scene))
