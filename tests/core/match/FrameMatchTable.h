@@ -131,7 +131,8 @@ public:
 	// Sounds that were heard: only ids with a clip on the table play.
 	int SoundCount(SoundAudio::Sounds sound) const
 	{
-		return log.Count("SoundAudio.Play() - Playing sound " + SoundAudio::GetSoundName(sound) + " immediately");
+		return log.Count(
+			"SoundAudio.Play() - Playing sound " + SoundAudio::GetSoundName(sound) + " immediately");
 	}
 
 	engine::LogCapture log;
