@@ -1,8 +1,9 @@
 // FrameHalfTest.cpp
 // The coin toss with a scripted draw, the start of a half over the loaded table (the dealing
 // order when the computer starts, the solitaire deck's missing saving phase, the save of the
-// game only when the human starts, the human's saved audible and its replacement), the last
-// play of the half with and without a saved audible, and the match set-up's default launch.
+// game only when the human starts, the human's saved audible and its replacement, the second
+// half's reshuffle), the last play of the half with and without a saved audible, and the match
+// set-up's default launch.
 #include "tests/core/match/FrameMatchTable.h"
 
 #include "core/ActionDeck.h"
@@ -151,6 +152,36 @@ TEST(FrameHalfTest, TheSolitaireDeckIsDealtButSavesNoAudible)
 	EXPECT_EQ(table.SavedRow(Players::Player2).GetCardCount(), 0);
 	EXPECT_EQ(table.SavedRow(Players::Player1).GetCardCount(), 0);  // refused
 	EXPECT_EQ(control.gameState, States::NormalPlay);
+}
+
+TEST(FrameHalfTest, OnlyTheSecondHalfReshufflesTheTeamDecksBeforeTheDeal)
+{
+	for(int half : {1, 2})
+	{
+		FrameMatchTable table;
+		BuildDecks(table);
+		GameControl &control = *table.control;
+		control.half = half;
+		// Player 1 starts either half.
+		control.firstPlayerInFirstHalf = half == 1 ? Players::Player1 : Players::Player2;
+		Deck &deck = table.TeamDeck(Players::Player1);
+		std::vector<int> topTen;
+		for(int idx = deck.GetTopCardIdx(); idx > deck.GetTopCardIdx() - 10; --idx)
+			topTen.push_back(deck.GetCardAt(idx).cardId);
+
+		table.Run(control.SetupForStartOfHalf(), "GameControl.SetupForStartOfHalf");
+
+		std::vector<int> dealt;
+		for(int position = 1; position <= table.Hand(Players::Player1).GetCardCount(); ++position)
+			dealt.push_back(table.Hand(Players::Player1).GetCardAtPosition(position).cardId);
+		std::sort(topTen.begin(), topTen.end());
+		std::sort(dealt.begin(), dealt.end());
+		if(half == 1)
+			EXPECT_EQ(dealt, topTen) << "the first half deals the decks as built";
+		else
+			EXPECT_NE(dealt, topTen) << "the second half deals from reshuffled decks";
+		EXPECT_EQ(control.activeTeam, Players::Player1) << half;
+	}
 }
 
 TEST(FrameHalfTest, LastPlayFindsTheSavedAudibleOnItsPileAndCountsNoAudible)
