@@ -54,6 +54,11 @@ void GameControlActions::RefuseAudibleSave()
 	Control().RefuseAudibleSave();
 }
 
+engine::Task<> GameControlActions::CancelOffensiveAudible()
+{
+	return Control().CancelOffensiveAudible();
+}
+
 engine::Task<> GameControlActions::DiscardForDefensiveAudible(DeckCard &playedCard)
 {
 	return Control().DiscardForDefensiveAudible(playedCard);

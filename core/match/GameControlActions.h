@@ -15,6 +15,7 @@ public:
 	// The saved audible and defensive audibles.
 	engine::Task<> SaveAudibleCard(DeckCard &audibleCard, GameControl::Players player) override;
 	void RefuseAudibleSave() override;
+	engine::Task<> CancelOffensiveAudible() override;
 	engine::Task<> DiscardForDefensiveAudible(DeckCard &playedCard) override;
 	engine::Task<> PlayDefensiveAudible(DeckCard &playedCard, engine::SceneObject *parent) override;
 	bool IsDefensiveAudiblePossible() const override;
