@@ -82,6 +82,7 @@ TEST_F(DeveloperScreensTest, TheStandalonePanelOpensItsDialogsAndMovesTheMatch)
 		{"Resolve Play Notify", [&] { return control->resolvePlayNotify->GetObject().IsActiveSelf(); }},
 		{"Hide Scoreboard", [&] { return !control->scoreboard->GetObject().IsActiveSelf(); }},
 		{"Show Scoreboard", [&] { return control->scoreboard->GetObject().IsActiveSelf(); }},
+		{"2 Point Conv test 5", [&] { return control->player1Score == 6; }},
 		{"Adjust Field Position", [&] { return control->player1FieldPosition == 10; }},
 		{"Drive Summary", [&] { return control->driveSummaryNotify->GetObject().IsActiveSelf(); }},
 	};
