@@ -19,7 +19,9 @@
 // An entry {"include": "dialogs/Scoreboard", "objects": ["Canvas/Scoreboard"]} in any list
 // of objects brings the named objects of that scene file, with all its templates, into this
 // one in the entry's place; their paths resolve as if written here, except that a path into
-// an included object follows it to its new place (see SceneLoaderBuild.h).
+// an included object follows it to its new place. The entry may add "shown" (for each included
+// object) and "fields" (for every included component that has such a field and leaves it
+// out), e.g. "fields": {"gameControl": "/GameControl"} (see SceneLoaderBuild.h).
 //
 // A file with any problem (bad JSON, an unresolved path, an unknown component type, field
 // or handler, a value of the wrong kind) throws one SceneError that lists them all, and
