@@ -148,6 +148,9 @@ engine::Task<> GameControl::SetupForPregameDraftPhase3()
 engine::Task<> GameControl::EndOfPreGameDraft()
 {
 	Log::Write("Executing GameControl.EndOfPreGameDraft()");
+	// The turn has just passed away from the last picker, whose table is still shown; the hand
+	// whose cards fly into its deck must be in view, or its flights cannot start.
+	SetActiveTableObjects(activeTeam);
 	co_await MatchTable::Hand(*this, Players::Player1)
 		.MoveAllToDeck(MatchTable::TeamDeck(*this, Players::Player1), false, activeTeam == Players::Player1);
 	co_await MatchTable::Hand(*this, Players::Player2)

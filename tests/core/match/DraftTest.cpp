@@ -268,6 +268,8 @@ TEST(DraftTest, APregameDraftAgainstTheComputerRunsItsThreePhasesInTheirOrder)
 	EXPECT_EQ(table.Hand(Players::Player1).GetCardCount(), 10);
 	EXPECT_EQ(table.TeamDeckOf(Players::Player2).GetCardCount(), stars2 + 10);
 	EXPECT_EQ(control.draftPool1->GetCardCount() + control.draftPool2->GetCardCount(), 0);
+	// The human, to move after the computer's last pick, sees its cards fly into its deck.
+	EXPECT_EQ(table.log.Count("not started: object \"player1Hand\" is hidden"), 0);
 	// Saved after every pick that left the human to move: five in the first phase, four in
 	// the second (after B's pair and after A's first of each pair), one after B's last pick.
 	EXPECT_EQ(table.SavesSoFar(), 10);
