@@ -81,12 +81,18 @@ engine::Task<> GameControl::AdjustFieldPosition(
 		}
 		else
 		{
-			// The card the scoring team just played stays its threat.
+			// The card the scoring team just played stays its threat: it comes back from the
+			// discards the reset sent it to, so that it lies in one place only.
 			Deck &pile = MatchTable::InPlay(*this, team);
 			const int threatId = pile.GetTopCardId();
 			co_await Reset(team, false);
 			if(threatId != -1)
+			{
+				Deck &discards = MatchTable::Discards(*this, team);
+				discards.DeleteCard(threatId);
+				discards.FillHolesInCardList();
 				pile.AddCard(threatId, true);
+			}
 		}
 	}
 

@@ -38,6 +38,9 @@ TEST(RoadTest, FirstCardOfAHalfBecomesTheThreatWithoutADialog)
 
 	EXPECT_EQ(table.resolvePlayShown, 0);
 	EXPECT_EQ(table.InPlay(Players::Player2).GetTopCardId(), 30);
+	Deck &discards = MatchTable::Discards(control, Players::Player2);
+	for(int slot = 0; slot < discards.GetCardCount(); ++slot)
+		EXPECT_NE(discards.GetCardAt(slot).cardId, 30) << "the threat is in the discards too";
 	EXPECT_EQ(control.activeTeam, Players::Player1);
 	EXPECT_EQ(control.opponentOffensiveThreat->cardId, 30);
 	EXPECT_EQ(control.actionDeck->GetCardCount(), actionCards);
@@ -242,6 +245,9 @@ TEST(RoadTest, ATeamResetAfterScoringOnAReturnClosesItsOwnDrive)
 	EXPECT_EQ(control.player2Score, 7);
 	EXPECT_FALSE(control.playScored);
 	EXPECT_EQ(table.InPlay(Players::Player2).GetTopCardId(), 30);
+	Deck &discards = MatchTable::Discards(control, Players::Player2);
+	for(int slot = 0; slot < discards.GetCardCount(); ++slot)
+		EXPECT_NE(discards.GetCardAt(slot).cardId, 30) << "the threat is in the discards too";
 	EXPECT_EQ(control.player1DriveSummary.back(), offenceDrive);
 	EXPECT_EQ(control.player2DriveSummary.front().driveResult, DriveResult::Touchdown);
 	EXPECT_EQ(control.player2DriveSummary.front().yards, 45);
