@@ -6,6 +6,7 @@
 #include "core/Deck.h"
 #include "core/DeckCard.h"
 #include "core/GameControl.h"
+#include "core/InjuredPlayerDeck.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "table/PlayerHand.h"
@@ -78,15 +79,22 @@ std::optional<std::string> SimInvariants::CheckCardPlaces(const engine::Scene &s
 	return std::nullopt;
 }
 
-void SimInvariants::NoteDiscardRows(const engine::Scene &scene)
+void SimInvariants::NoteLeavingCards(const engine::Scene &scene)
 {
 	if(!placesFound)
 		FindPlaces(scene);
 	for(const Place &place : places)
-		if(place.row && place.row->handType == PlayerHand::HandTypes::DraftDiscards)
+	{
+		if(!place.mayLeaveFrom)
+			continue;
+		for(const DeckCard *card : place.slots)
+			if(card->GetObject().IsActiveSelf())
+				mayLeave.insert(card->cardId);
+		if(place.row)
 			for(const engine::Ref<DeckCard> &held : place.row->cards)
 				if(const DeckCard *card = held.Get())
 					mayLeave.insert(card->cardId);
+	}
 }
 
 void SimInvariants::FindPlaces(const engine::Scene &scene)
@@ -97,7 +105,8 @@ void SimInvariants::FindPlaces(const engine::Scene &scene)
 		engine::SceneObject &root = scene.GetRoot(i);
 		for(Deck *deck : root.GetComponentsInChildren<Deck>(true))
 		{
-			Place place{deck->GetObject().GetName(), IsActionPile(*deck), {}, nullptr};
+			Place place{deck->GetObject().GetName(), IsActionPile(*deck), {}, nullptr,
+				dynamic_cast<const InjuredPlayerDeck *>(deck) != nullptr};
 			for(const engine::Ref<engine::SceneObject> &slot : deck->cards)
 				if(engine::SceneObject *object = slot.Get())
 					if(const DeckCard *card = object->GetComponent<DeckCard>())
@@ -105,7 +114,11 @@ void SimInvariants::FindPlaces(const engine::Scene &scene)
 			places.push_back(std::move(place));
 		}
 		for(PlayerHand *row : root.GetComponentsInChildren<PlayerHand>(true))
-			places.push_back({row->GetObject().GetName(), false, {}, row});
+		{
+			const bool leaving = row->handType == PlayerHand::HandTypes::DraftPool
+								 || row->handType == PlayerHand::HandTypes::DraftDiscards;
+			places.push_back({row->GetObject().GetName(), false, {}, row, leaving});
+		}
 	}
 }
 

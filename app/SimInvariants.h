@@ -20,16 +20,18 @@ class PlayerHand;
 // moments every card is in exactly one place: each player card id and each action card id
 // in one shown slot of one deck or pile, or in one hand, draft, discard or saved-audible row
 // of the scene; and no card ever comes or goes, so the first quiet moment's places are the
-// census later ones are held to, except that a card set aside in a draft-discard row may
-// leave the game from there. Each check answers nothing, or the one-line reason the match
+// census later ones are held to, except that the cards the rules let leave the game may go:
+// those seen in a draft pool or a draft-discard row (the cards not drafted, the halftime
+// discards), in the injury draft pool (the offers not taken) or in the injured-player deck
+// (the injured player replaced). Each check answers nothing, or the one-line reason the match
 // fails. The scene's decks and rows are found once, at the first card check: a table keeps
 // its piles and their slots for the whole match.
 class SimInvariants {
 public:
 	std::optional<std::string> CheckScores(const GameControl &control);
 	std::optional<std::string> CheckCardPlaces(const engine::Scene &scene);
-	// Notes the cards now in the scene's draft-discard rows: they may leave the game.
-	void NoteDiscardRows(const engine::Scene &scene);
+	// Notes the cards now in the rows and the deck they may leave the game from.
+	void NoteLeavingCards(const engine::Scene &scene);
 
 private:
 	// A deck or pile (its slots' cards) or a row of the scene.
@@ -38,6 +40,7 @@ private:
 		bool actionCards = false;
 		std::vector<const DeckCard *> slots;
 		const PlayerHand *row = nullptr;
+		bool mayLeaveFrom = false;
 	};
 	// Per kind of card, the place of each card id (index into places), or -1.
 	struct Census {

@@ -78,6 +78,14 @@ std::vector<std::string> ShownChildren(const engine::SceneObject *root)
 	return shown;
 }
 
+// The phases in which the rules let cards leave the game: drafts, discards and injuries.
+bool CardsMayLeave(States state)
+{
+	return state == States::Injury || state == States::HalftimeDraft || state == States::HalftimeDraftDiscard
+		   || state == States::PregameDraftStage1 || state == States::PregameDraftStage2
+		   || state == States::PregameDraftStage3 || state == States::PregameSoloDraft;
+}
+
 bool HalfIsOver(const GameControl &control)
 {
 	const States state = control.gameState;
@@ -194,8 +202,8 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 		if(std::optional<std::string> reason = invariants.CheckScores(control))
 			return finish(false, *reason);
 
-		if(control.gameState == States::HalftimeDraftDiscard)
-			invariants.NoteDiscardRows(scene);
+		if(CardsMayLeave(control.gameState))
+			invariants.NoteLeavingCards(scene);
 		const bool quiet = !player.RoadRunning() && engine::TweenRunner::For(engine).ActiveCount() == 0;
 		// Once as each quiet stretch begins, then once a second while it lasts.
 		quietFrames = quiet ? quietFrames + 1 : 0;
@@ -220,9 +228,10 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 		{
 			const std::string standIn =
 				watch.LastStandIn().empty() ? "" : "; last stand-in: " + watch.LastStandIn();
-			const std::string noMove = player.NoMoveReason();
-			return finish(false, "the match stopped with nothing to do: " + describe()
-									 + (noMove.empty() ? "" : "; " + noMove) + standIn);
+			std::string reason = "the match stopped with nothing to do: " + describe();
+			if(const std::string noMove = player.NoMoveReason(); !noMove.empty())
+				reason.append("; ").append(noMove);
+			return finish(false, reason.append(standIn));
 		}
 		if(result.frames >= settings.frameBudget)
 			return finish(

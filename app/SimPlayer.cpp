@@ -15,6 +15,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "table/AudiblePrompt.h"
+#include "table/InjuryDraftPool.h"
 #include "table/MatchActions.h"
 #include "table/PlayerHand.h"
 #include "table/QZUI.h"
@@ -97,7 +98,10 @@ void SimPlayer::Act(std::int64_t frame)
 		PlayCard(frame);
 	else if(MayMakeLastPlay())
 		MakeLastPlay(frame);
-	else if(control.gameState == GameControl::GameStates::Player1ChooseAudible)
+	else if(control.gameState == GameControl::GameStates::Injury)
+		ReplaceInjuredPlayer(frame);
+	else if(control.gameState == GameControl::GameStates::Player1ChooseAudible
+			|| control.gameState == GameControl::GameStates::Player2ChooseAudible)
 		ChooseSavedAudible(frame);
 }
 
@@ -272,6 +276,22 @@ void SimPlayer::MakeLastPlay(std::int64_t frame)
 	++cardsPlayed;
 	road = control.StartRoutine(
 		MatchActions::Of(&control).PlayDefensiveAudible(card, parent), "GameControl.PlayDefensiveAudible");
+}
+
+void SimPlayer::ReplaceInjuredPlayer(std::int64_t frame)
+{
+	InjuryDraftPool *pool = control.injuryDraftPool;
+	if(!move.IsDone() || !pool || pool->player != GameControl::Players::Player1 || pool->GetCardCount() == 0
+		|| !pool->GetObject().IsActiveInHierarchy() || (uiRoot && uiRoot->IsUIDialogActive())
+		|| pool->AnyCardAnimating())
+		return;
+	DeckCard &card = policy.ChooseCard(*pool);
+	if(!card.movementAllowed || !card.movementEnabled)
+		return;
+	transcript.Add(
+		frame, "drop Player1 " + std::to_string(card.cardId) + " on the injury-replacement target");
+	move = control.StartRoutine(
+		MatchActions::Of(&control).ResolveInjuryReplacement(card), "GameControl.ResolveInjuryReplacement");
 }
 
 void SimPlayer::ChooseSavedAudible(std::int64_t frame)

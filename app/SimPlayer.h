@@ -64,6 +64,8 @@ private:
 	bool MayMakeLastPlay() const;
 	DeckCard *LastPlayCard() const;
 	void MakeLastPlay(std::int64_t frame);
+	// An injury of player 1's offence: one of the offered cards onto the replacement target.
+	void ReplaceInjuredPlayer(std::int64_t frame);
 	// The saved-audible phase: a hand card onto the save target, or the prompt's refusal.
 	void ChooseSavedAudible(std::int64_t frame);
 	std::string ResultText(const ResolvePlayNotify &dialog) const;

@@ -68,7 +68,7 @@ TEST(SimInvariantsTest, EveryCardStaysInExactlyOnePlace)
 	EXPECT_EQ(invariants.CheckCardPlaces(table.Scene()), "action 9 appeared in actionDeckDiscards");
 }
 
-TEST(SimInvariantsTest, OnlyACardSetAsideInTheDraftDiscardsMayLeaveTheGame)
+TEST(SimInvariantsTest, OnlyACardSetAsideOrOfferedMayLeaveTheGame)
 {
 	SimTestTable table;
 	PlayerHand &hand = table.Hand1();
@@ -86,7 +86,7 @@ TEST(SimInvariantsTest, OnlyACardSetAsideInTheDraftDiscardsMayLeaveTheGame)
 	};
 	remove(hand, 7);
 	table.Deal(discards, {7});
-	invariants.NoteDiscardRows(table.Scene());
+	invariants.NoteLeavingCards(table.Scene());
 	remove(discards, 7);
 	EXPECT_EQ(invariants.CheckCardPlaces(table.Scene()), std::nullopt);
 	remove(hand, 6);
