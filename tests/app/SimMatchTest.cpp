@@ -1,7 +1,7 @@
 // SimMatchTest.cpp
-// Whole simulated first halves on the GamePlay table: each policy pair plays its half clean,
-// with the card census checked and both teams' cards on the transcript; the same seed gives
-// the same transcript and another seed another; a match that runs out of frames or is given
+// Whole simulated first halves on the GamePlay table: each policy pair plays seed 5's half
+// clean, with the card census checked and both teams' cards on the transcript; the same seed
+// gives the same transcript and another seed another; a match that runs out of frames or is given
 // a bad policy fails with its reason.
 #include "app/SimMatch.h"
 
@@ -27,10 +27,29 @@ SimMatch::Settings Half(
 	return settings;
 }
 
-[[maybe_unused]] int CountLines(const std::vector<std::string> &lines, const std::string &text)
+int CountLines(const std::vector<std::string> &lines, const std::string &text)
 {
 	return static_cast<int>(std::count_if(lines.begin(), lines.end(),
 		[&text](const std::string &line) { return line.find(text) != std::string::npos; }));
+}
+
+TEST(SimMatchTest, EachPolicyPlaysAFirstHalfClean)
+{
+	struct Case {
+		const char *p1;
+		const char *p2;
+	};
+	const Case cases[] = {{"leftmost", "leftmost"}, {"random", "random"}, {"1,2,3,4,5,6,7,8,9,10", "random"}};
+	for(const Case &c : cases)
+	{
+		SimMatch::Result result = SimMatch::Play(Half(5, c.p1, c.p2));
+		ASSERT_TRUE(result.passed) << c.p1 << " against " << c.p2 << ": " << result.reason;
+		EXPECT_GE(result.cardChecks, 5) << c.p1 << ": the census is taken at the moves of a half";
+		EXPECT_GE(CountLines(result.transcript, "drop Player1 "), 5) << c.p1;
+		EXPECT_GE(CountLines(result.transcript, " card San Francisco "), 5) << c.p1;
+		EXPECT_GE(CountLines(result.transcript, " card New England "), 5) << c.p1;
+		EXPECT_GE(CountLines(result.transcript, " play "), 5) << c.p1;
+	}
 }
 
 TEST(SimMatchTest, TheSameSeedGivesTheSameTranscript)
