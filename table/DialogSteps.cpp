@@ -9,9 +9,11 @@
 #include "engine/Tweens.h"
 #include "engine/UiTweens.h"
 #include "engine/Wait.h"
+#include "engine/WhenAny.h"
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 namespace gridiron {
 
@@ -56,6 +58,21 @@ engine::Task<> DialogSteps::FadeInMark(engine::Ref<engine::SceneObject> mark, do
 	mark->SetActive(true);
 	if(auto *image = mark->GetComponent<engine::Image>())
 		co_await engine::UiTweens::FadeMaterial(*image, 0.f, duration, {.from = true});
+}
+
+engine::Task<bool> DialogSteps::StageUnlessClosed(
+	engine::Task<> stage, engine::Ref<engine::SceneObject> notice)
+{
+	// The stage starts first, so a slide-in shows the notice before the watch looks.
+	auto closed = [notice] { return !notice || !notice->IsActiveSelf(); };
+	auto watch = [](std::function<bool()> condition) -> engine::Task<> { co_await engine::Until(condition); };
+	co_await engine::WhenAny(std::move(stage), watch(closed));
+	co_return closed();
+}
+
+engine::Task<> DialogSteps::Pause(double seconds)
+{
+	co_await engine::Seconds(seconds);
 }
 
 engine::Task<> DialogSteps::RevealPanels(engine::Ref<engine::SceneObject> mark,

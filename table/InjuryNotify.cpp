@@ -32,11 +32,6 @@ const engine::ComponentRegistry::Registration<InjuryNotify> kInjuryNotifyType("I
 
 constexpr float kPanelSlide = 357.f;
 
-bool Closed(const engine::Ref<engine::SceneObject> &notice)
-{
-	return !notice || !notice->IsActiveSelf();
-}
-
 }  // namespace
 
 std::string InjuryNotify::GetInjuredString(const std::string &cardName)
@@ -63,27 +58,29 @@ engine::Task<> InjuryNotify::ShowDialog(int actionCardId, int offensiveCardId)
 	Stages::SetShown(injuredPlayerPanel, false);
 	Stages::SetShown(chooseReplacementPanel, false);
 	Stages::SetShown(actionCardHighlighter, false);
-	co_await Stages::SlideNoticeIn(notice);
-
-	// The OK button closes the notice at once; the reveal then ends with it.
-	co_await engine::Seconds(self->pauseTime);
-	if(Closed(notice))
+	// The OK button closes the notice at any moment; the reveal then ends with it.
+	auto stage = [&notice](
+					 engine::Task<> step) { return DialogSteps::StageUnlessClosed(std::move(step), notice); };
+	if(co_await stage(Stages::SlideNoticeIn(notice)))
 		co_return;
-	co_await DialogSteps::FadeInMark(self->actionCardHighlighter, self->fadeOutDuration);
-	co_await engine::Seconds(self->pauseTime);
-	if(Closed(notice))
+	if(co_await stage(DialogSteps::Pause(self->pauseTime)))
 		co_return;
-	co_await Stages::SlideInFromLeft(self->injuredPlayerPanel, kPanelSlide, self->slideOutTime);
-	co_await engine::Seconds(self->pauseTime);
-	if(Closed(notice))
+	if(co_await stage(DialogSteps::FadeInMark(self->actionCardHighlighter, self->fadeOutDuration)))
+		co_return;
+	if(co_await stage(DialogSteps::Pause(self->pauseTime)))
+		co_return;
+	if(co_await stage(Stages::SlideInFromLeft(self->injuredPlayerPanel, kPanelSlide, self->slideOutTime)))
+		co_return;
+	if(co_await stage(DialogSteps::Pause(self->pauseTime)))
 		co_return;
 	if(injury)
 	{
 		if(self->gameControl && self->gameControl->soundAudio)
 			self->gameControl->soundAudio->Play(SoundAudio::Sounds::Injury);
-		co_await Stages::SlideInFromLeft(self->chooseReplacementPanel, kPanelSlide, self->slideOutTime);
-		co_await engine::Seconds(self->pauseTime);
-		if(Closed(notice))
+		if(co_await stage(
+			   Stages::SlideInFromLeft(self->chooseReplacementPanel, kPanelSlide, self->slideOutTime)))
+			co_return;
+		if(co_await stage(DialogSteps::Pause(self->pauseTime)))
 			co_return;
 	}
 	co_await Stages::SlideNoticeOut(notice, self->gameControl);

@@ -28,11 +28,6 @@ const engine::ComponentRegistry::Registration<NoPenaltyNotify> kNoPenaltyNotifyT
 
 constexpr float kTextSlide = 225.f;
 
-bool Closed(const engine::Ref<engine::SceneObject> &notice)
-{
-	return !notice || !notice->IsActiveSelf();
-}
-
 }  // namespace
 
 engine::Task<> NoPenaltyNotify::ShowDialog(int actionCardId)
@@ -44,18 +39,20 @@ engine::Task<> NoPenaltyNotify::ShowDialog(int actionCardId)
 		actionCardImage->sprite = actionCardDictionary->GetFace(actionCardId);
 	Stages::SetShown(textPanel, false);
 	Stages::SetShown(actionCardHighlighter, false);
-	co_await Stages::SlideNoticeIn(notice);
-	// The OK button closes the notice at once; the reveal then ends with it.
-	co_await engine::Seconds(self->pauseTime);
-	if(Closed(notice))
+	// The OK button closes the notice at any moment; the reveal then ends with it.
+	auto stage = [&notice](
+					 engine::Task<> step) { return DialogSteps::StageUnlessClosed(std::move(step), notice); };
+	if(co_await stage(Stages::SlideNoticeIn(notice)))
 		co_return;
-	co_await DialogSteps::FadeInMark(self->actionCardHighlighter, self->fadeOutDuration);
-	co_await engine::Seconds(self->pauseTime);
-	if(Closed(notice))
+	if(co_await stage(DialogSteps::Pause(self->pauseTime)))
 		co_return;
-	co_await Stages::SlideInFromLeft(self->textPanel, kTextSlide, self->slideOutTime);
-	co_await engine::Seconds(self->pauseTime);
-	if(Closed(notice))
+	if(co_await stage(DialogSteps::FadeInMark(self->actionCardHighlighter, self->fadeOutDuration)))
+		co_return;
+	if(co_await stage(DialogSteps::Pause(self->pauseTime)))
+		co_return;
+	if(co_await stage(Stages::SlideInFromLeft(self->textPanel, kTextSlide, self->slideOutTime)))
+		co_return;
+	if(co_await stage(DialogSteps::Pause(self->pauseTime)))
 		co_return;
 	co_await Stages::SlideNoticeOut(notice, self->gameControl);
 }
