@@ -493,8 +493,8 @@ TEST_F(SpecialDialogs, TwoPointResultsAddTheTwoPointsOfAGoodTry)
 	}
 }
 
-// The OK button hides a notice at once, and its routine ends at the next step of its reveal, so
-// the caller goes on.
+// The OK button hides a notice at once, and its routine ends with it, whatever stage of the
+// reveal was under way, so the caller goes on.
 TEST_F(SpecialDialogs, OkButtonEndsTheInjuryAndNoPenaltyNotices)
 {
 	for(const char *scene : {"dialogs/Injury", "dialogs/Penalty"})
@@ -522,8 +522,8 @@ TEST_F(SpecialDialogs, OkButtonEndsTheInjuryAndNoPenaltyNotices)
 		ASSERT_FALSE(shown.IsDone()) << scene;
 		Press(okPath);
 		EXPECT_FALSE(Find(okPath).GetParent()->IsActiveSelf()) << scene;
-		runner.RunFrames(70);  // at most one stage of the reveal (a slide or fade and a pause) runs on
-		EXPECT_TRUE(shown.IsDone()) << "the reveal ends at its next step after the press: " << scene;
+		runner.RunFrames(2);
+		EXPECT_TRUE(shown.IsDone()) << "the reveal ends with the press: " << scene;
 	}
 }
 
