@@ -191,10 +191,17 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 	const std::int64_t firstFrame = engine.FrameCount();
 	int atRest = 0;
 	int quietFrames = 0;
+	bool gameOver = false;
 	for(;;)
 	{
 		const std::int64_t frame = engine.FrameCount();
 		result.frames = frame - firstFrame;
+		// The end of a match may leave the table for another scene: the table is gone then.
+		if(&engine.Scenes().ActiveScene() != &scene)
+			return gameOver
+					   ? finish(true, "")
+					   : finish(false, "the table was left for scene " + engine.Scenes().ActiveSceneName());
+		gameOver = gameOver || control.gameState == States::GameOver;
 		result.player1Score = control.player1Score;
 		result.player2Score = control.player2Score;
 		watch.Observe(frame, log.Lines());
@@ -219,7 +226,7 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 			if(HalfIsOver(control))
 				return finish(true, "");
 		}
-		else if(quiet && control.gameState == States::GameOver)
+		else if(gameOver && quiet)
 			return finish(true, "");
 
 		const bool blocked = uiRoot && uiRoot->IsUIDialogActive();
@@ -234,8 +241,13 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 			return finish(false, reason.append(standIn));
 		}
 		if(result.frames >= settings.frameBudget)
-			return finish(
-				false, "frame budget of " + std::to_string(settings.frameBudget) + " reached: " + describe());
+		{
+			std::string reason =
+				"frame budget of " + std::to_string(settings.frameBudget) + " reached: " + describe();
+			if(const std::string noMove = player.NoMoveReason(); !noMove.empty())
+				reason.append("; ").append(noMove);
+			return finish(false, reason);
+		}
 
 		try
 		{

@@ -15,6 +15,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "table/AudiblePrompt.h"
+#include "table/DraftDiscardsDialog.h"
 #include "table/InjuryDraftPool.h"
 #include "table/MatchActions.h"
 #include "table/PlayerHand.h"
@@ -68,6 +69,14 @@ constexpr std::array<std::string_view, 18> kChoices = {"OKButtonPressed", "OkBut
 	"resetOffenseButtonPressed", "defenseYardsButtonPressed", "headsButtonPressed", "tailsButtonPressed",
 	"firstHalfButtonPressed", "secondHalfButtonPressed", "ExitButtonPressed", "DiscardButtonPressed"};
 
+bool IsDraftPhase(GameControl::GameStates state)
+{
+	using States = GameControl::GameStates;
+	return state == States::HalftimeDraft || state == States::PregameDraftStage1
+		   || state == States::PregameDraftStage2 || state == States::PregameDraftStage3
+		   || state == States::PregameSoloDraft;
+}
+
 bool IsExempt(const std::string &name)
 {
 	return std::find(QZUI::kExemptNames.begin(), QZUI::kExemptNames.end(), name) != QZUI::kExemptNames.end();
@@ -100,6 +109,12 @@ void SimPlayer::Act(std::int64_t frame)
 		MakeLastPlay(frame);
 	else if(control.gameState == GameControl::GameStates::Injury)
 		ReplaceInjuredPlayer(frame);
+	else if(IsDraftPhase(control.gameState))
+		DraftCard(frame);
+	else if(control.gameState == GameControl::GameStates::HalftimeDraftDiscard)
+		DiscardCard(frame);
+	else if(control.gameState == GameControl::GameStates::TakeKneeDiscards)
+		DiscardForTakeAKnee(frame);
 	else if(control.gameState == GameControl::GameStates::Player1ChooseAudible
 			|| control.gameState == GameControl::GameStates::Player2ChooseAudible)
 		ChooseSavedAudible(frame);
@@ -249,9 +264,16 @@ std::string SimPlayer::NoMoveReason() const
 		return "";
 	if(control.gameState == States::LastPlayOfHalf && !LastPlayCard())
 		return "no card of player 1's team deck or saved audible may be picked up for the last play";
+	PlayerHand &hand = MatchTable::Hand(control, GameControl::Players::Player1);
 	if((control.gameState == States::NormalPlay || control.gameState == States::Overtime)
-		&& MatchTable::Hand(control, GameControl::Players::Player1).GetCardCount() == 0)
+		&& hand.GetCardCount() == 0)
 		return "player 1's hand is empty";
+	bool anyMovable = false;
+	for(const engine::Ref<DeckCard> &held : hand.cards)
+		if(const DeckCard *card = held.Get(); card && card->movementAllowed && card->movementEnabled)
+			anyMovable = true;
+	if(hand.GetCardCount() > 0 && !anyMovable)
+		return "no card of player 1's hand may be picked up";
 	return "";
 }
 
@@ -292,6 +314,66 @@ void SimPlayer::ReplaceInjuredPlayer(std::int64_t frame)
 		frame, "drop Player1 " + std::to_string(card.cardId) + " on the injury-replacement target");
 	move = control.StartRoutine(
 		MatchActions::Of(&control).ResolveInjuryReplacement(card), "GameControl.ResolveInjuryReplacement");
+}
+
+bool SimPlayer::MayMoveDuringSetUp() const
+{
+	if(!move.IsDone() || control.activeTeam != GameControl::Players::Player1)
+		return false;
+	if(uiRoot && uiRoot->IsUIDialogActive())
+		return false;
+	return !MatchTable::Hand(control, GameControl::Players::Player1).AnyCardAnimating();
+}
+
+void SimPlayer::DraftCard(std::int64_t frame)
+{
+	PlayerHand *pool = control.GetDraftPool(GameControl::Players::Player1);
+	PlayerHand &hand = MatchTable::Hand(control, GameControl::Players::Player1);
+	if(!MayMoveDuringSetUp() || !pool || pool->GetCardCount() == 0 || hand.GetCardCount() == 0
+		|| !pool->GetObject().IsActiveInHierarchy() || pool->AnyCardAnimating())
+		return;
+	DeckCard &card = policy.ChooseCard(*pool);
+	if(!card.movementAllowed || !card.movementEnabled)
+		return;
+	// Dropped on the hand's leftmost card, as a drag onto the hand row does.
+	DeckCard &place = hand.GetLeftmostCard();
+	transcript.Add(frame, "drop Player1 " + std::to_string(card.cardId) + " from "
+							  + pool->GetObject().GetName() + " on hand card "
+							  + std::to_string(place.cardId));
+	pool->DisableMovement(false);
+	hand.DisableMovement(false);
+	move = control.StartRoutine(
+		MatchActions::Of(&control).ResolveDraftPick(card, &place), "GameControl.ResolveDraftPick");
+}
+
+void SimPlayer::DiscardCard(std::int64_t frame)
+{
+	PlayerHand &hand = MatchTable::Hand(control, GameControl::Players::Player1);
+	if(!MayMoveDuringSetUp() || hand.GetCardCount() <= DraftDiscardsDialog::kHandSize)
+		return;
+	DeckCard &card = policy.ChooseCard(hand);
+	if(!card.movementAllowed || !card.movementEnabled)
+		return;
+	transcript.Add(frame, "drop Player1 " + std::to_string(card.cardId) + " on the draft-discard target");
+	move = control.StartRoutine(MatchActions::Of(&control).AddCardToDraftDiscards(card, nullptr, true),
+		"GameControl.AddCardToDraftDiscards");
+}
+
+void SimPlayer::DiscardForTakeAKnee(std::int64_t frame)
+{
+	PlayerHand &hand = MatchTable::Hand(control, GameControl::Players::Player1);
+	// The target a finger drops on: the hand row's.
+	const engine::SceneObject *target = hand.takeKneeDiscardTarget.Get();
+	if(!MayMoveDuringSetUp() || hand.GetCardCount() == 0 || !target || !target->IsActiveInHierarchy())
+		return;
+	DeckCard &card = policy.ChooseCard(hand);
+	if(!card.movementAllowed || !card.movementEnabled)
+		return;
+	transcript.Add(
+		frame, "drop Player1 " + std::to_string(card.cardId) + " on the take-a-knee discard target");
+	move = control.StartRoutine(
+		MatchActions::Of(&control).ResolveTakeKneeDiscard(card, GameControl::Players::Player1),
+		"GameControl.ResolveTakeKneeDiscard");
 }
 
 void SimPlayer::ChooseSavedAudible(std::int64_t frame)

@@ -31,7 +31,9 @@ class SimTranscript;
 // one button of another kind, that button. When
 // nothing is shown, no routine of the road runs and player 1 is to move, it plays the card
 // its policy picks by starting the match's play operation on the controller, as a drop on
-// the play target does; at the last play of a half it plays its saved audible or the team
+// the play target does; in the drafts it drafts the policy's card and discards the policy's
+// cards down to the hand size; at an injury of its offence it takes an offered card; at the
+// last play of a half it plays its saved audible or the team
 // deck's top card onto the defensive-audible target, and in its saved-audible phase it saves
 // the policy's card or refuses (the policy's choice). The play results it reads off the dialog go to the
 // transcript.
@@ -66,6 +68,14 @@ private:
 	void MakeLastPlay(std::int64_t frame);
 	// An injury of player 1's offence: one of the offered cards onto the replacement target.
 	void ReplaceInjuredPlayer(std::int64_t frame);
+	// Drafts and the halftime discards, made while the set-up's routine waits for them: a card
+	// of the draft pool onto the hand, and hand cards onto the discard target down to the
+	// hand size (the panel's button then confirms).
+	bool MayMoveDuringSetUp() const;
+	void DraftCard(std::int64_t frame);
+	void DiscardCard(std::int64_t frame);
+	// A take-a-knee discard: a hand card onto its target while the target is shown.
+	void DiscardForTakeAKnee(std::int64_t frame);
 	// The saved-audible phase: a hand card onto the save target, or the prompt's refusal.
 	void ChooseSavedAudible(std::int64_t frame);
 	std::string ResultText(const ResolvePlayNotify &dialog) const;
