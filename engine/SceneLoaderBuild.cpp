@@ -305,7 +305,12 @@ void SceneLoaderBuild::Include(const nlohmann::json &entry, const std::string &p
 	{
 		Found next{path, nullptr, ""};
 		if(!FindDescription(inclusion->document->Root(), path, next.description, next.pointer))
-			Report({at, ""}, "the scene \"" + name + "\" has no object \"" + path + "\"");
+		{
+			std::string message = "the scene \"" + name + "\" has no object \"";
+			message += path;
+			message += '"';
+			Report({at, ""}, message);
+		}
 		else
 			found.push_back(std::move(next));
 	}
