@@ -364,7 +364,13 @@ void SimPlayer::DiscardForTakeAKnee(std::int64_t frame)
 	PlayerHand &hand = MatchTable::Hand(control, GameControl::Players::Player1);
 	// The target a finger drops on: the hand row's.
 	const engine::SceneObject *target = hand.takeKneeDiscardTarget.Get();
-	if(!MayMoveDuringSetUp() || hand.GetCardCount() == 0 || !target || !target->IsActiveInHierarchy())
+	// Player 1's turn to give up a card: its own move, or after the computer has given up its
+	// card (the team to move need not be the one that discards).
+	const bool turn =
+		control.player1DiscardCnt == 0
+		&& (control.activeTeam == GameControl::Players::Player1 || control.player2DiscardCnt > 0);
+	if(!turn || !move.IsDone() || (uiRoot && uiRoot->IsUIDialogActive()) || hand.GetCardCount() == 0
+		|| !target || !target->IsActiveInHierarchy() || hand.AnyCardAnimating())
 		return;
 	DeckCard &card = policy.ChooseCard(hand);
 	if(!card.movementAllowed || !card.movementEnabled)
