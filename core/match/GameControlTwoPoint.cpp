@@ -86,6 +86,8 @@ engine::Task<> GameControl::SetupForTakeAKneeDiscards(Players discardPlayer)
 	NotifyDialog &notice = MatchTable::Require(takeKneeDiscardNotify, "takeKneeDiscardNotify");
 	co_await notice.ShowDialog(discardPlayer);
 	co_await MatchTable::UntilHidden(notice);
+	// The resolution holds the mover's hand still; the discard is a card picked up from it.
+	MatchTable::Hand(*this, discardPlayer).EnableMovement();
 	SetShown(takeKneeDiscardTarget, true);
 	if(discardPlayer == Players::Player2)
 		co_await AIDiscardTakeKnee();

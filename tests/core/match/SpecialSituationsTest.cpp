@@ -326,6 +326,9 @@ TEST(SpecialSituationsTest, TakeAKneeDiscardsInBothOrders)
 			table.DealHand(Players::Player1, hand1);
 		if(!hand2.empty())
 			table.DealHand(Players::Player2, hand2);
+		// The resolution that calls for the discards holds the mover's hand still.
+		if(!hand1.empty())
+			table.Hand(Players::Player1).DisableMovement(false);
 		engine::RoutineHandle step = table.Start(control.SetupForTakeAKneeDiscards(c.defence), "take a knee");
 		table.runner.RunUntil(
 			[&] { return step.IsDone(); }, SpecialTestTable::kFrameBudget, "the first discard set-up");
@@ -333,6 +336,8 @@ TEST(SpecialSituationsTest, TakeAKneeDiscardsInBothOrders)
 		{
 			EXPECT_EQ(control.gameState, GameStates::TakeKneeDiscards);
 			EXPECT_EQ(control.player1DiscardCnt, 0) << "the human's drop is awaited";
+			EXPECT_TRUE(table.Hand(Players::Player1).GetLeftmostCard().movementEnabled)
+				<< "the human can pick a card up to discard it";
 			table.Run(control.ResolveTakeKneeDiscard(
 						  table.Hand(Players::Player1).GetLeftmostCard(), Players::Player1),
 				"the human's discard");
