@@ -21,10 +21,7 @@
 #include "engine/SceneObject.h"
 #include "engine/SeededRandom.h"
 #include "engine/TweenRunner.h"
-#include "table/OpponentDefensiveThreat.h"
-#include "table/OpponentOffensiveThreat.h"
 #include "table/PlayerHand.h"
-#include "table/SoundAudio.h"
 
 #include <exception>
 #include <memory>
@@ -131,32 +128,7 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 		if(!found)
 			return finish(false, "the GamePlay table has no match controller");
 		if(!found->ai)
-		{
-			// The table's coach, on the controller's object, while the scene carries none.
-			AI &coach = object->AddComponent<AI>();
-			coach.gameControl = engine::Ref<GameControl>(*found);
-			coach.playerDictionary = found->playerDictionary;
-			found->ai = &coach;
-		}
-		engine::Scene &table = engine.Scenes().ActiveScene();
-		if(!found->opponentOffensiveThreat)
-		{
-			auto &threat =
-				table.CreateObject("OpponentOffensiveThreat").AddComponent<OpponentOffensiveThreat>();
-			threat.gameControl = engine::Ref<GameControl>(*found);
-			threat.playerDictionary = found->playerDictionary;
-			found->opponentOffensiveThreat = &threat;
-		}
-		if(!found->opponentDefensiveThreat)
-		{
-			auto &threat =
-				table.CreateObject("OpponentDefensiveThreat").AddComponent<OpponentDefensiveThreat>();
-			threat.playerDictionary = found->playerDictionary;
-			found->opponentDefensiveThreat = &threat;
-		}
-		if(!found->soundAudio)
-			found->soundAudio =
-				&engine.Scenes().ActiveScene().CreateObject("SoundAudio").AddComponent<SoundAudio>();
+			return finish(false, "the GamePlay table has no computer coach");
 	}
 	catch(const std::exception &failure)
 	{
