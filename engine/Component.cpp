@@ -155,6 +155,11 @@ void Component::TryStart()
 	Guard("Start", [this] { Start(); });
 }
 
+void Component::Update(float)
+{
+	updates = false;
+}
+
 void Component::RunUpdate(float dt)
 {
 	if(started && enabled && object->IsActiveInHierarchy())

@@ -78,7 +78,9 @@ protected:
 	virtual void Start() {}
 	virtual void OnShown() {}
 	virtual void OnHidden() {}
-	virtual void Update(float dt) { (void)dt; }
+	// A component without an Update of its own is left out of the frame's updates once the
+	// base one has run.
+	virtual void Update(float dt);
 	virtual void OnDestroyed() {}
 
 private:
@@ -103,6 +105,7 @@ private:
 	bool enabled = true;
 	bool awoken = false;
 	bool started = false;
+	bool updates = true;  // cleared by the base Update
 	// OnShown() has run and OnHidden() has not yet.
 	bool shownNotified = false;
 	std::vector<std::shared_ptr<Routine>> routines;

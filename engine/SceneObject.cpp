@@ -365,7 +365,7 @@ void SceneObject::CollectUpdates(std::vector<Component *> &list) const
 	if(!shown)
 		return;
 	for(const auto &component : components)
-		if(component->started && component->enabled)
+		if(component->started && component->enabled && component->updates)
 			list.push_back(component.get());
 	for(const auto &child : children)
 		child->CollectUpdates(list);
