@@ -96,6 +96,7 @@ void SceneObject::SetParent(SceneObject *newParent, bool keepWorldTransform)
 		parent = newParent;
 		scene = nullptr;
 		newParent->children.push_back(std::move(self));
+		newParent->Wake();
 	}
 	else
 	{
@@ -152,6 +153,7 @@ SceneObject &SceneObject::CreateChild(std::string childName)
 	SceneObject &created = *child;
 	child->parent = this;
 	children.push_back(std::move(child));
+	Wake();
 	created.UpdateShown();
 	return created;
 }
@@ -211,6 +213,7 @@ SceneObject &SceneObject::Clone(SceneObject *newParent) const
 	{
 		copy->parent = newParent;
 		newParent->children.push_back(std::move(copy));
+		newParent->Wake();
 	}
 	else
 	{
@@ -243,6 +246,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component)
 	Component &attached = *component;
 	attached.object = this;
 	components.push_back(std::move(component));
+	Wake();
 	if(shown)
 		attached.HandleShown();
 }
@@ -309,6 +313,8 @@ void SceneObject::UpdateShown()
 	if(want == shown)
 		return;
 	shown = want;
+	if(shown)
+		Wake();
 	// A hook may flip the state again; the loops stop as soon as it no longer matches, and the
 	// nested UpdateShown() has brought everything in line with the new state.
 	for(std::size_t i = 0; i < components.size() && shown == want; ++i)
@@ -360,15 +366,30 @@ void SceneObject::AbandonRoutines()
 		child->AbandonRoutines();
 }
 
-void SceneObject::CollectUpdates(std::vector<Component *> &list) const
+bool SceneObject::CollectUpdates(std::vector<Component *> &list) const
 {
-	if(!shown)
-		return;
+	// A hidden subtree updates nothing now; showing it wakes its ancestors.
+	if(!shown || quiet)
+		return false;
+	bool mayUpdate = false;
 	for(const auto &component : components)
-		if(component->started && component->enabled && component->updates)
+	{
+		if(!component->updates)
+			continue;
+		mayUpdate = true;
+		if(component->started && component->enabled)
 			list.push_back(component.get());
+	}
 	for(const auto &child : children)
-		child->CollectUpdates(list);
+		mayUpdate = child->CollectUpdates(list) || mayUpdate;
+	quiet = !mayUpdate;
+	return mayUpdate;
+}
+
+void SceneObject::Wake()
+{
+	for(SceneObject *object = this; object; object = object->parent)
+		object->quiet = false;
 }
 
 }  // namespace engine

@@ -177,7 +177,9 @@ private:
 	void NotifyDestroyed();
 	void AbandonRoutines();
 	// Update phase: the started, enabled components of the shown subtree.
-	void CollectUpdates(std::vector<Component *> &list) const;
+	bool CollectUpdates(std::vector<Component *> &list) const;
+	// Clears the quiet mark of the object and its ancestors: something below may update again.
+	void Wake();
 
 	Engine &engine;
 	std::string name;
@@ -190,6 +192,8 @@ private:
 
 	bool activeSelf = true;
 	bool shown = false;
+	// Set by a walk that found no component below with an Update of its own; cleared by Wake().
+	mutable bool quiet = false;
 	bool destroyed = false;
 	bool tearingDown = false;
 
