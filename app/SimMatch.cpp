@@ -9,6 +9,7 @@
 #include "app/SimWatch.h"
 #include "core/DeckUIRoot.h"
 #include "core/GameControl.h"
+#include "core/GameSettings.h"
 #include "core/match/MatchTable.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
@@ -95,8 +96,13 @@ bool HalfIsOver(const GameControl &control)
 SimMatch::Result SimMatch::Play(const Settings &settings)
 {
 	Result result;
+	result.starsOnly = settings.seed % 2 == 0;
+	result.injuries = settings.seed % 4 < 2;
 	SimTranscript transcript(settings.transcript);
+	const SimWatch *watched = nullptr;
 	auto finish = [&](bool passed, std::string reason) {
+		if(watched)
+			result.occurrences = watched->Occurrences();
 		result.passed = passed;
 		result.reason = OneLine(std::move(reason));
 		result.transcript = transcript.Lines();
@@ -117,6 +123,7 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 	engine::RecordingAudioBackend &audio = engine::RecordingAudioBackend::InstallOn(engine);
 	engine::SceneLoader(settings.contentRoot).Install(engine);
 	engine::HeadlessRunner runner(engine);
+	engine.Store().SetInt("useInjuries", result.injuries ? 1 : 0);
 
 	GameControl *found = nullptr;
 	try
@@ -135,6 +142,18 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 		return finish(false, std::string("the set-up failed: ") + failure.what());
 	}
 	GameControl &control = *found;
+	if(result.starsOnly)
+	{
+		// The launch settings of the menus' new game: one game of stars only against the computer.
+		GameSettings &launch =
+			engine.Scenes().ActiveScene().CreateObject("GameSettings").AddComponent<GameSettings>();
+		launch.launchType = GameSettings::LaunchTypes::StartNew;
+		launch.team1 = TeamInfo::Teams::SanFrancisco;
+		launch.team2 = TeamInfo::Teams::NewEngland;
+		launch.gameStartType = GameControl::StartType::StarsOnly;
+		launch.gameType = GameControl::GameType::SoloVsAI;
+		launch.soloMode = GameControl::SoloMode::SingleGame;
+	}
 	engine::Scene &scene = engine.Scenes().ActiveScene();
 	control.ai->SetCardPolicy([&p2](PlayerHand &hand) -> DeckCard & { return p2->ChooseCard(hand); });
 
@@ -142,6 +161,7 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 	engine::SceneObject *uiObject = engine.Scenes().FindObject("QZUI", true);
 	const DeckUIRoot *uiRoot = uiObject ? uiObject->GetComponent<DeckUIRoot>() : nullptr;
 	SimWatch watch(control, uiRoots, audio, transcript);
+	watched = &watch;
 	SimPlayer player(control, uiRoot, uiObject, *p1, transcript);
 	SimInvariants invariants;
 	// The match's own set-up: the default launch, San Francisco against New England, with the

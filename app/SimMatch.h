@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -39,10 +40,15 @@ public:
 		std::int64_t frames = 0;
 		int player1Score = 0;
 		int player2Score = 0;
-		int cardChecks = 0;  // quiet moments at which the card census was checked
+		int cardChecks = 0;      // quiet moments at which the card census was checked
+		bool starsOnly = false;  // the kind of match the seed gave
+		bool injuries = true;
+		std::map<std::string, int> occurrences;  // dialogs come up and phases begun, by name
 		std::vector<std::string> transcript;
 	};
 
+	// Plays one match. Its kind follows from the seed: an even seed plays the stars-only match
+	// with its pregame draft, and two seeds in four play without injuries.
 	static Result Play(const Settings &settings);
 };
 

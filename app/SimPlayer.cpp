@@ -384,7 +384,7 @@ void SimPlayer::DiscardForTakeAKnee(std::int64_t frame)
 
 void SimPlayer::ChooseSavedAudible(std::int64_t frame)
 {
-	if(!move.IsDone() || control.activeTeam != GameControl::Players::Player1 || !control.audiblePrompt)
+	if(!saveMove.IsDone() || control.activeTeam != GameControl::Players::Player1 || !control.audiblePrompt)
 		return;
 	const engine::SceneObject &prompt = control.audiblePrompt->GetObject();
 	engine::Button *refuse = nullptr;
@@ -405,7 +405,7 @@ void SimPlayer::ChooseSavedAudible(std::int64_t frame)
 	}
 	DeckCard &card = policy.ChooseCard(hand);
 	transcript.Add(frame, "drop Player1 " + std::to_string(card.cardId) + " on the save-audible target");
-	move =
+	saveMove =
 		control.StartRoutine(MatchActions::Of(&control).SaveAudibleCard(card, GameControl::Players::Player1),
 			"GameControl.SaveAudibleCard");
 }

@@ -89,6 +89,8 @@ private:
 	std::set<std::pair<const engine::SceneObject *, const engine::Button *>> pressed;
 	engine::RoutineHandle road;
 	engine::RoutineHandle move;  // a move made while the set-up's routine still runs
+	// The save of the audible: its phase may open inside a draft pick that is still running.
+	engine::RoutineHandle saveMove;
 	int cardsPlayed = 0;
 };
 

@@ -51,6 +51,8 @@ void SimWatch::Observe(std::int64_t frame, const std::vector<std::string> &logLi
 
 	if(first || control.gameState != phase || control.half != half)
 	{
+		if(first || control.gameState != phase)
+			++occurrences["phase " + PhaseName(control.gameState)];
 		phase = control.gameState;
 		half = control.half;
 		transcript.Add(frame, "phase " + PhaseName(phase) + " half " + std::to_string(half));
@@ -76,6 +78,8 @@ void SimWatch::Observe(std::int64_t frame, const std::vector<std::string> &logLi
 		{
 			const engine::SceneObject &dialog = root.GetChild(i);
 			const bool now = dialog.IsActiveInHierarchy();
+			if(now && !shown[static_cast<std::size_t>(i)])
+				++occurrences[dialog.GetName()];
 			if(now != shown[static_cast<std::size_t>(i)])
 				transcript.Add(
 					frame, std::string(now ? "dialog shown " : "dialog closed ") + dialog.GetName());

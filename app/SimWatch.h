@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ public:
 
 	// The last stand-in line seen, or empty.
 	const std::string &LastStandIn() const { return lastStandIn; }
+	// How often each dialog came up and each phase began, by name.
+	const std::map<std::string, int> &Occurrences() const { return occurrences; }
 
 	static std::string PhaseName(GameControl::GameStates state);
 	static std::string PlayerName(Players player);
@@ -52,6 +55,7 @@ private:
 	const engine::RecordingAudioBackend &audio;
 	SimTranscript &transcript;
 
+	std::map<std::string, int> occurrences;
 	bool first = true;
 	GameControl::GameStates phase = GameControl::GameStates::Idle;
 	Players mover = Players::Player2;

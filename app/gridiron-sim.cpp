@@ -8,6 +8,8 @@
 #include "app/SimPolicy.h"
 
 #include <cstdio>
+#include <ctime>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,10 @@ int main(int argc, char **argv)
 
 	int passed = 0;
 	int failed = 0;
+	int starsOnly = 0;
+	int withInjuries = 0;
+	std::map<std::string, int> occurrences;
+	const std::clock_t cpuStart = std::clock();
 	for(int i = 0; i < options.matches; ++i)
 	{
 		SimMatch::Settings settings;
@@ -62,8 +68,23 @@ int main(int argc, char **argv)
 			std::printf("match %d seed %llu: FAILED after %lld frames: %s\n", i + 1, seed,
 				static_cast<long long>(result.frames), result.reason.c_str());
 		}
+		starsOnly += result.starsOnly;
+		withInjuries += result.injuries;
+		for(const auto &[name, count] : result.occurrences)
+			occurrences[name] += count;
 		std::fflush(stdout);
 	}
+
+	// What the run met, for a reader who wants to know which situations it covered.
+	const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+	std::printf("matches: %d stars-only, %d with injuries; CPU %.1f ms per match\n", starsOnly, withInjuries,
+		options.matches > 0 ? 1000. * cpuSeconds / options.matches : 0.);
+	std::string seen = "seen:";
+	for(const auto &[name, count] : occurrences)
+		seen += " " + name + " " + std::to_string(count) + ",";
+	if(seen.back() == ',')
+		seen.pop_back();
+	std::printf("%s\n", seen.c_str());
 	std::printf("%d passed, %d failed\n", passed, failed);
 	return failed > 0 ? 1 : 0;
 }
