@@ -31,7 +31,6 @@ const engine::ComponentRegistry::Registration<DriveSummaryNotify> kDriveSummaryN
 
 engine::Task<> DriveSummaryNotify::ShowDialog(Players team, std::vector<DriveSummaryEntry> driveSummaries)
 {
-	closeButton->interactable = true;
 	if(auto *title = titleTextPanel->GetComponentInChildren<engine::Text>(true))
 		title->text = gameControl->GetTeamName(team) + " Drive Summary";
 	const engine::Color shade =
@@ -71,8 +70,14 @@ engine::Task<> DriveSummaryNotify::ShowDialog(Players team, std::vector<DriveSum
 	}
 	driveScrollView->SetVerticalNormalizedPosition(0.f);
 
+	// The close button is usable once the notice is in: a slide out started during the slide in
+	// would leave it on screen.
+	closeButton->interactable = false;
 	GetObject().SetActive(true);
+	engine::Ref<engine::Button> close = closeButton;
 	co_await GetObject().GetComponent<UIPromptAnimations>()->SlideInLeft();
+	if(close)
+		close->interactable = true;
 }
 
 void DriveSummaryNotify::CloseButtonPressed()

@@ -134,5 +134,18 @@ TEST_F(DriveSummaryNotifyTest, TheCloseButtonSlidesItOutOnceEvenWhenPressedTwice
 	EXPECT_TRUE(close.IsInteractable()) << "usable again at the next showing";
 }
 
+TEST_F(DriveSummaryNotifyTest, ACloseDuringTheSlideInIsRefusedAndTheNoticeStillClosesAfterIt)
+{
+	engine::RoutineHandle shown =
+		Start(notify->ShowDialog(Players::Player1, {DriveSummaryEntry(1, 5, 1, 0, Result::None)}));
+	runner.RunFrames(1);
+	engine::Button &close = *notify->closeButton;
+	EXPECT_FALSE(close.Press()) << "sliding in";
+	RunToEnd(shown);
+	ASSERT_TRUE(close.Press());
+	runner.RunFor(1.);
+	EXPECT_FALSE(notify->GetObject().IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace gridiron::test
