@@ -34,8 +34,8 @@ public:
 	// what it was.
 	static engine::Task<> FadeInGroup(engine::Ref<engine::SceneObject> panel, double duration);
 	static engine::Task<> FadeInMark(engine::Ref<engine::SceneObject> mark, double duration);
-	// One stage of a notice's reveal, cut short once the notice has been closed (a tween on a
-	// hidden panel would never end); answers whether it was.
+	// A notice's reveal, cut short once the notice has been closed (a tween on a hidden panel
+	// would never end); answers whether it was.
 	static engine::Task<bool> StageUnlessClosed(
 		engine::Task<> stage, engine::Ref<engine::SceneObject> notice);
 	static engine::Task<> Pause(double seconds);

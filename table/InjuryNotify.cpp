@@ -32,6 +32,25 @@ const engine::ComponentRegistry::Registration<InjuryNotify> kInjuryNotifyType("I
 
 constexpr float kPanelSlide = 357.f;
 
+// The notice slides in and builds up: the action card's mark, the injured player, the call
+// for a replacement.
+engine::Task<> Reveal(engine::Ref<InjuryNotify> self, engine::Ref<engine::SceneObject> notice, bool injury)
+{
+	using Stages = BonusYardageStages;
+	co_await Stages::SlideNoticeIn(notice);
+	co_await DialogSteps::Pause(self->pauseTime);
+	co_await DialogSteps::FadeInMark(self->actionCardHighlighter, self->fadeOutDuration);
+	co_await DialogSteps::Pause(self->pauseTime);
+	co_await Stages::SlideInFromLeft(self->injuredPlayerPanel, kPanelSlide, self->slideOutTime);
+	co_await DialogSteps::Pause(self->pauseTime);
+	if(!injury)
+		co_return;
+	if(self->gameControl && self->gameControl->soundAudio)
+		self->gameControl->soundAudio->Play(SoundAudio::Sounds::Injury);
+	co_await Stages::SlideInFromLeft(self->chooseReplacementPanel, kPanelSlide, self->slideOutTime);
+	co_await DialogSteps::Pause(self->pauseTime);
+}
+
 }  // namespace
 
 std::string InjuryNotify::GetInjuredString(const std::string &cardName)
@@ -59,30 +78,8 @@ engine::Task<> InjuryNotify::ShowDialog(int actionCardId, int offensiveCardId)
 	Stages::SetShown(chooseReplacementPanel, false);
 	Stages::SetShown(actionCardHighlighter, false);
 	// The OK button closes the notice at any moment; the reveal then ends with it.
-	auto stage = [&notice](
-					 engine::Task<> step) { return DialogSteps::StageUnlessClosed(std::move(step), notice); };
-	if(co_await stage(Stages::SlideNoticeIn(notice)))
+	if(co_await DialogSteps::StageUnlessClosed(Reveal(self, notice, injury), notice))
 		co_return;
-	if(co_await stage(DialogSteps::Pause(self->pauseTime)))
-		co_return;
-	if(co_await stage(DialogSteps::FadeInMark(self->actionCardHighlighter, self->fadeOutDuration)))
-		co_return;
-	if(co_await stage(DialogSteps::Pause(self->pauseTime)))
-		co_return;
-	if(co_await stage(Stages::SlideInFromLeft(self->injuredPlayerPanel, kPanelSlide, self->slideOutTime)))
-		co_return;
-	if(co_await stage(DialogSteps::Pause(self->pauseTime)))
-		co_return;
-	if(injury)
-	{
-		if(self->gameControl && self->gameControl->soundAudio)
-			self->gameControl->soundAudio->Play(SoundAudio::Sounds::Injury);
-		if(co_await stage(
-			   Stages::SlideInFromLeft(self->chooseReplacementPanel, kPanelSlide, self->slideOutTime)))
-			co_return;
-		if(co_await stage(DialogSteps::Pause(self->pauseTime)))
-			co_return;
-	}
 	co_await Stages::SlideNoticeOut(notice, self->gameControl);
 }
 

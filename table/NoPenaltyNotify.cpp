@@ -28,6 +28,18 @@ const engine::ComponentRegistry::Registration<NoPenaltyNotify> kNoPenaltyNotifyT
 
 constexpr float kTextSlide = 225.f;
 
+// The notice slides in and builds up: the action card's mark, then the text.
+engine::Task<> Reveal(engine::Ref<NoPenaltyNotify> self, engine::Ref<engine::SceneObject> notice)
+{
+	using Stages = BonusYardageStages;
+	co_await Stages::SlideNoticeIn(notice);
+	co_await DialogSteps::Pause(self->pauseTime);
+	co_await DialogSteps::FadeInMark(self->actionCardHighlighter, self->fadeOutDuration);
+	co_await DialogSteps::Pause(self->pauseTime);
+	co_await Stages::SlideInFromLeft(self->textPanel, kTextSlide, self->slideOutTime);
+	co_await DialogSteps::Pause(self->pauseTime);
+}
+
 }  // namespace
 
 engine::Task<> NoPenaltyNotify::ShowDialog(int actionCardId)
@@ -40,19 +52,7 @@ engine::Task<> NoPenaltyNotify::ShowDialog(int actionCardId)
 	Stages::SetShown(textPanel, false);
 	Stages::SetShown(actionCardHighlighter, false);
 	// The OK button closes the notice at any moment; the reveal then ends with it.
-	auto stage = [&notice](
-					 engine::Task<> step) { return DialogSteps::StageUnlessClosed(std::move(step), notice); };
-	if(co_await stage(Stages::SlideNoticeIn(notice)))
-		co_return;
-	if(co_await stage(DialogSteps::Pause(self->pauseTime)))
-		co_return;
-	if(co_await stage(DialogSteps::FadeInMark(self->actionCardHighlighter, self->fadeOutDuration)))
-		co_return;
-	if(co_await stage(DialogSteps::Pause(self->pauseTime)))
-		co_return;
-	if(co_await stage(Stages::SlideInFromLeft(self->textPanel, kTextSlide, self->slideOutTime)))
-		co_return;
-	if(co_await stage(DialogSteps::Pause(self->pauseTime)))
+	if(co_await DialogSteps::StageUnlessClosed(Reveal(self, notice), notice))
 		co_return;
 	co_await Stages::SlideNoticeOut(notice, self->gameControl);
 }
