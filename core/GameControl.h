@@ -347,6 +347,9 @@ public:
 	engine::Task<> SaveAudibleCard(DeckCard &audibleCard, Players player);
 	void RefuseAudibleSave();
 	engine::Task<> DiscardForDefensiveAudible(DeckCard &playedCard);
+	// The cards a defensive audible is chosen from: the saved audible on its pile and the team
+	// deck in view, both open to the human, and the target shown; the hands put away.
+	engine::Task<> OfferDefensiveAudibleCards();
 	engine::Task<> PlayDefensiveAudible(DeckCard &playedCard, engine::SceneObject *parent);
 	void IncrementAudibleCount(Players player);
 	engine::Task<> AISaveAudible();

@@ -167,6 +167,11 @@ engine::Task<> GameControl::DiscardForDefensiveAudible(DeckCard &playedCard)
 	MatchTable::Require(soundAudio, "soundAudio").Play(SoundAudio::Sounds::CardDrop);
 	co_await MatchTable::Hand(*this, activeTeam).DeleteCard(playedCard);
 	MatchTable::Discards(*this, activeTeam).AddCard(cardId, true);
+	co_await OfferDefensiveAudibleCards();
+}
+
+engine::Task<> GameControl::OfferDefensiveAudibleCards()
+{
 	MatchTable::HandView(*this, Players::Player1).SetActive(false);
 	MatchTable::HandView(*this, Players::Player2).SetActive(false);
 

@@ -36,20 +36,6 @@ constexpr int kHalfCards = 10;
 constexpr int kStartFieldPosition = 45;
 constexpr int kAudiblesPerHalf = 3;
 // Where a team deck stands while its top card may be played, in its parent's units.
-constexpr engine::Vec3 kDeckInView{-107.f, 0.f, 0.f};
-
-// Player 1's team deck and saved-audible pile can be dragged only while an audible is chosen
-// from them (their cards' movementAllowed is scene data); outside it a deck card must not be
-// picked up, or it could be dropped as a hand card.
-void SetCardsMovable(Deck &deck, bool movable)
-{
-	for(int idx = 0; idx <= deck.GetTopCardIdx(); ++idx)
-		if(movable)
-			deck.GetCardAt(idx).EnableMovement();
-		else
-			deck.GetCardAt(idx).DisableMovement();
-}
-
 // Ten cards from the team deck into the hand: the computer's side face down (up while the
 // developer's flag is set), unanimated and unsorted; the human's face up, animated, sorted.
 engine::Task<> DealHalf(GameControl &control, Players player)
@@ -195,26 +181,7 @@ engine::Task<> GameControl::SetupForLastPlayOfHalf()
 {
 	Log::Write("Entering GameControl.SetupForLastPlayOfHalf");
 	playerLosingAtLastCard = half == 2 && player1Score < player2Score;
-	MatchTable::HandView(*this, Players::Player1).SetActive(false);
-	MatchTable::HandView(*this, Players::Player2).SetActive(false);
-
-	PlayerHand &savedRow = MatchTable::Require(GetSavedAudible(activeTeam), "saved-audible row");
-	if(savedRow.GetCardCount() > 0)
-	{
-		Deck &pile = MatchTable::SavedAudibleDeck(*this, activeTeam);
-		pile.GetObject().SetActive(true);
-		co_await savedRow.MoveAllToDeck(pile, activeTeam == Players::Player1 || aiTesting, false);
-	}
-
-	Deck &teamDeck = MatchTable::TeamDeck(*this, activeTeam);
-	origObjectPosition = teamDeck.GetObject().LocalPosition();
-	teamDeck.GetObject().SetLocalPosition(kDeckInView);
-	if(activeTeam == Players::Player1)
-	{
-		SetCardsMovable(teamDeck, true);
-		SetCardsMovable(MatchTable::SavedAudibleDeck(*this, activeTeam), true);
-	}
-	MatchTable::Require(defensiveAudibleTarget, "defensiveAudibleTarget").SetActive(true);
+	co_await OfferDefensiveAudibleCards();
 	co_await engine::NextFrame();
 }
 
