@@ -30,7 +30,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -73,6 +72,8 @@ public:
 				false, true);
 		answerHook = engine.AddFrameHook(engine::FramePhase::Input, [this](double) { AnswerDialogs(); });
 	}
+	MatchTestTable(const MatchTestTable &) = delete;
+	MatchTestTable &operator=(const MatchTestTable &) = delete;
 	~MatchTestTable()
 	{
 		engine.RemoveFrameHook(answerHook);
@@ -88,6 +89,8 @@ public:
 	}
 	PlayerHand &Hand(Players player) { return MatchTable::Hand(*control, player); }
 	Deck &InPlay(Players player) { return MatchTable::InPlay(*control, player); }
+	Deck &Discards(Players player) { return MatchTable::Discards(*control, player); }
+	int Position(Players player) const { return control->GetFieldPosition(player); }
 	void DealHand(Players player, std::vector<int> cardIds)
 	{
 		Run(Hand(player).ReceiveDeal(std::move(cardIds), false, true), "deal");
@@ -158,12 +161,16 @@ public:
 	engine::HeadlessRunner runner;
 	engine::RecordingAudioBackend *audio = nullptr;
 	GameControl *control = nullptr;
+	// The player's answers to the two choices a test may set.
+	std::string offensivePenaltyButton = "DefenseYardsButton";
+	std::string pointAfterButton = "SinglePointButton";
 	int resolvePlayShown = 0;     // frames on which the play-resolution dialog came up
 	int driveSummariesShown = 0;  // likewise the drive summary
 
 private:
-	// A player's answers, one button a frame: run the play as previewed, continue, take the
-	// single point, let a field-goal chance pass, and close or accept every notice.
+	// A player's answers, one button a frame: run the play as previewed, continue, the point
+	// after and the offensive-penalty option set above, let a field-goal chance pass, and close
+	// or accept every notice.
 	void AnswerDialogs()
 	{
 		if(ResolvePlayNotify *dialog = control->resolvePlayNotify)
@@ -173,16 +180,16 @@ private:
 		engine::SceneObject *root = engine.Scenes().FindObject("QZUI", true);
 		if(!root)
 			return;
-		static const char *const kPreference[] = {"RunPlayButton", "ContinueButton", "SinglePointButton",
-			"NoButton", "DefenseYardsButton", "CloseButton", "OKButton", "ExitButton"};
+		const std::vector<std::string> preference = {"RunPlayButton", "ContinueButton", pointAfterButton,
+			"NoButton", offensivePenaltyButton, "CloseButton", "OKButton", "ExitButton"};
 		engine::Button *best = nullptr;
-		int bestRank = std::size(kPreference);
+		std::size_t bestRank = preference.size();
 		for(engine::Button *button : root->GetComponentsInChildren<engine::Button>(false))
 		{
 			if(!button->interactable || !button->GetObject().IsActiveInHierarchy())
 				continue;
-			for(int rank = 0; rank < bestRank; ++rank)
-				if(button->GetObject().GetName() == kPreference[rank])
+			for(std::size_t rank = 0; rank < bestRank; ++rank)
+				if(button->GetObject().GetName() == preference[rank])
 				{
 					best = button;
 					bestRank = rank;
