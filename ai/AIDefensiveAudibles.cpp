@@ -6,7 +6,7 @@
 
 #include "core/Deck.h"
 #include "core/DeckCard.h"
-#include "core/match/MatchTable.h"
+#include "match/MatchTable.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "table/PlayerHand.h"

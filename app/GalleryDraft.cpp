@@ -16,7 +16,7 @@
 #include "core/GameControl.h"
 #include "core/PlayDeck.h"
 #include "core/TeamDeck.h"
-#include "core/match/MatchTable.h"
+#include "match/MatchTable.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"

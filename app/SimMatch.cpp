@@ -10,7 +10,7 @@
 #include "core/DeckUIRoot.h"
 #include "core/GameControl.h"
 #include "core/GameSettings.h"
-#include "core/match/MatchTable.h"
+#include "match/MatchTable.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessRunner.h"

@@ -9,7 +9,7 @@
 #include "core/DeckUIRoot.h"
 #include "core/GameControl.h"
 #include "core/PlayerCardDictionary.h"
-#include "core/match/MatchTable.h"
+#include "match/MatchTable.h"
 #include "engine/Button.h"
 #include "engine/HandlerBinding.h"
 #include "engine/SceneObject.h"

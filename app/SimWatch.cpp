@@ -4,7 +4,7 @@
 #include "app/SimTranscript.h"
 #include "core/Deck.h"
 #include "core/PlayerCardDictionary.h"
-#include "core/match/MatchTable.h"
+#include "match/MatchTable.h"
 #include "engine/RecordingAudioBackend.h"
 #include "engine/SceneObject.h"
 

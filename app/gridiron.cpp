@@ -4,7 +4,7 @@
 // default game: San Francisco against New England, against the computer.
 //   gridiron [--dev] [--screenshot FILE --at SECONDS]
 // --dev turns on the table's developer test screens.
-#include "core/match/MatchStart.h"
+#include "match/MatchStart.h"
 #include "engine/Engine.h"
 #include "engine/FileStore.h"
 #include "engine/Log.h"

@@ -1,7 +1,7 @@
 // SplashNewMatch.cpp
 #include "shell/SplashNewMatch.h"
 
-#include "core/match/MatchStart.h"
+#include "match/MatchStart.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
