@@ -5,9 +5,9 @@
 #include "core/Deck.h"
 #include "core/DeckCard.h"
 #include "core/GameControl.h"
-#include "match/MatchTable.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "match/MatchTable.h"
 #include "table/AIPlayingDefensiveAudibleNotify.h"
 #include "table/PlayerHand.h"
 

@@ -3,8 +3,8 @@
 // passes through these routines.
 #include "core/Deck.h"
 #include "core/GameControl.h"
-#include "match/MatchTable.h"
 #include "engine/Wait.h"
+#include "match/MatchTable.h"
 #include "table/DriveSummaryNotify.h"
 #include "table/OpponentOffensiveThreat.h"
 #include "table/PlayerHand.h"

@@ -2,11 +2,11 @@
 #include "match/MatchStart.h"
 
 #include "core/GameControl.h"
-#include "match/MatchTable.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "match/MatchTable.h"
 
 #include <string>
 
