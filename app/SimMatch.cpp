@@ -5,6 +5,7 @@
 #include "app/SimInvariants.h"
 #include "app/SimPlayer.h"
 #include "app/SimPolicy.h"
+#include "app/SimTable.h"
 #include "app/SimTranscript.h"
 #include "app/SimWatch.h"
 #include "core/DeckUIRoot.h"
@@ -54,16 +55,6 @@ std::string Join(const std::vector<std::string> &items)
 	for(const std::string &item : items)
 		joined += (joined.empty() ? "" : ", ") + item;
 	return joined.empty() ? "none" : joined;
-}
-
-// The canvases at the scene's roots: their direct children are the dialogs and notices.
-std::vector<const engine::SceneObject *> UiRoots(const engine::Scene &scene)
-{
-	std::vector<const engine::SceneObject *> roots;
-	for(int i = 0; i < scene.RootCount(); ++i)
-		if(scene.GetRoot(i).GetComponent<engine::Canvas>())
-			roots.push_back(&scene.GetRoot(i));
-	return roots;
 }
 
 // The dialogs and notices shown under the UI root.
@@ -117,31 +108,21 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 
 	engine::SeededRandom random(settings.seed);
 	engine::LogCapture log;
-	engine::Engine engine(random);
-	engine.SetThrowOnUnhandledFailure(true);
-	engine.SetStore(std::make_unique<engine::MemoryStore>());
-	engine::RecordingAudioBackend &audio = engine::RecordingAudioBackend::InstallOn(engine);
-	engine::SceneLoader(settings.contentRoot).Install(engine);
-	engine::HeadlessRunner runner(engine);
+	SimTable table(random, settings.contentRoot);
+	engine::Engine &engine = table.engine;
 	engine.Store().SetInt("useInjuries", result.injuries ? 1 : 0);
-
-	GameControl *found = nullptr;
 	try
 	{
-		engine.Scenes().LoadScene("GamePlay");
-		runner.RunFrames(2);
-		engine::SceneObject *object = engine.Scenes().FindObject("GameControl", true);
-		found = object ? object->GetComponent<GameControl>() : nullptr;
-		if(!found)
-			return finish(false, "the GamePlay table has no match controller");
-		if(!object->GetComponent<AI>())
-			return finish(false, "the GamePlay table has no computer coach");
+		table.Load();
 	}
 	catch(const std::exception &failure)
 	{
 		return finish(false, std::string("the set-up failed: ") + failure.what());
 	}
-	GameControl &control = *found;
+	GameControl &control = *table.control;
+	AI *coach = control.GetObject().GetComponent<AI>();
+	if(!coach)
+		return finish(false, "the GamePlay table has no computer coach");
 	if(result.starsOnly)
 	{
 		// The launch settings of the menus' new game: one game of stars only against the computer.
@@ -154,14 +135,12 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 		launch.gameType = GameControl::GameType::SoloVsAI;
 		launch.soloMode = GameControl::SoloMode::SingleGame;
 	}
-	engine::Scene &scene = engine.Scenes().ActiveScene();
-	control.GetObject().GetComponent<AI>()->SetCardPolicy(
-		[&p2](PlayerHand &hand) -> DeckCard & { return p2->ChooseCard(hand); });
+	engine::Scene &scene = table.Scene();
+	coach->SetCardPolicy([&p2](PlayerHand &hand) -> DeckCard & { return p2->ChooseCard(hand); });
 
-	const std::vector<const engine::SceneObject *> uiRoots = UiRoots(scene);
-	engine::SceneObject *uiObject = engine.Scenes().FindObject("QZUI", true);
-	const DeckUIRoot *uiRoot = uiObject ? uiObject->GetComponent<DeckUIRoot>() : nullptr;
-	SimWatch watch(control, uiRoots, audio, transcript);
+	engine::SceneObject *uiObject = table.uiObject;
+	const DeckUIRoot *uiRoot = table.uiRoot;
+	SimWatch watch(control, table.UiRoots(), *table.audio, transcript);
 	watched = &watch;
 	SimPlayer player(control, uiRoot, uiObject, *p1, transcript);
 	SimInvariants invariants;
@@ -244,7 +223,7 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 
 		try
 		{
-			engine.Step(runner.FrameTime());
+			engine.Step(table.runner.FrameTime());
 		}
 		catch(const std::exception &failure)
 		{

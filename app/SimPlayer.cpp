@@ -77,6 +77,16 @@ bool IsDraftPhase(GameControl::GameStates state)
 		   || state == States::PregameSoloDraft;
 }
 
+std::size_t ChoiceRank(std::string_view handler)
+{
+	return static_cast<std::size_t>(std::find(kChoices.begin(), kChoices.end(), handler) - kChoices.begin());
+}
+
+bool Listed(const std::vector<std::string> &names, std::string_view name)
+{
+	return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 bool IsExempt(const std::string &name)
 {
 	return std::find(QZUI::kExemptNames.begin(), QZUI::kExemptNames.end(), name) != QZUI::kExemptNames.end();
@@ -85,12 +95,18 @@ bool IsExempt(const std::string &name)
 }  // namespace
 
 SimPlayer::SimPlayer(GameControl &control, const DeckUIRoot *uiRoot, const engine::SceneObject *dialogRoot,
-	SimPolicy &policy, SimTranscript &transcript)
+	SimPolicy &policy, SimTranscript &transcript, Options options)
 	: control(control)
 	, uiRoot(uiRoot)
 	, dialogRoot(dialogRoot)
 	, policy(policy)
 	, transcript(transcript)
+	, options(std::move(options))
+{}
+
+SimPlayer::SimPlayer(GameControl &control, const DeckUIRoot *uiRoot, const engine::SceneObject *dialogRoot,
+	SimPolicy &policy, SimTranscript &transcript)
+	: SimPlayer(control, uiRoot, dialogRoot, policy, transcript, Options{})
 {}
 
 void SimPlayer::Act(std::int64_t frame)
@@ -103,6 +119,14 @@ void SimPlayer::Act(std::int64_t frame)
 		dialog && dialog->GetObject().IsActiveInHierarchy())
 		AnswerResolvePlay(frame, *dialog);
 	AnswerDialogs(frame);
+	const bool savingPhase = control.gameState == GameControl::GameStates::Player1ChooseAudible
+							 || control.gameState == GameControl::GameStates::Player2ChooseAudible;
+	if(!options.makesMoves)
+	{
+		if(savingPhase)
+			ChooseSavedAudible(frame);
+		return;
+	}
 	if(MayPlay())
 		PlayCard(frame);
 	else if(MayMakeLastPlay())
@@ -115,8 +139,7 @@ void SimPlayer::Act(std::int64_t frame)
 		DiscardCard(frame);
 	else if(control.gameState == GameControl::GameStates::TakeKneeDiscards)
 		DiscardForTakeAKnee(frame);
-	else if(control.gameState == GameControl::GameStates::Player1ChooseAudible
-			|| control.gameState == GameControl::GameStates::Player2ChooseAudible)
+	else if(savingPhase)
 		ChooseSavedAudible(frame);
 }
 
@@ -205,7 +228,7 @@ void SimPlayer::AnswerDialogs(std::int64_t frame)
 			continue;
 		// The choices a player makes here, in the order a player prefers them; a blocking
 		// notice with a single button of any other kind is closed with it.
-		std::vector<std::pair<int, engine::Button *>> choices;
+		std::vector<std::pair<std::string_view, engine::Button *>> choices;
 		std::vector<engine::Button *> pressable;
 		bool answered = false;
 		for(engine::Button *button : dialog.GetComponentsInChildren<engine::Button>())
@@ -220,7 +243,7 @@ void SimPlayer::AnswerDialogs(std::int64_t frame)
 				const auto known = std::find(kChoices.begin(), kChoices.end(), binding.HandlerName());
 				if(known != kChoices.end())
 				{
-					choices.emplace_back(static_cast<int>(known - kChoices.begin()), button);
+					choices.emplace_back(*known, button);
 					break;
 				}
 			}
@@ -231,9 +254,13 @@ void SimPlayer::AnswerDialogs(std::int64_t frame)
 		if(!choices.empty())
 		{
 			std::sort(choices.begin(), choices.end(),
-				[](const auto &a, const auto &b) { return a.first < b.first; });
-			press = choices[static_cast<std::size_t>(policy.ChooseOption(static_cast<int>(choices.size())))]
-						.second;
+				[](const auto &a, const auto &b) { return ChoiceRank(a.first) < ChoiceRank(b.first); });
+			std::vector<std::string_view> handlers;
+			handlers.reserve(choices.size());
+			for(const auto &choice : choices)
+				handlers.push_back(choice.first);
+			if(const int picked = PickChoice(handlers); picked >= 0)
+				press = choices[static_cast<std::size_t>(picked)].second;
 		}
 		else if(pressable.size() == 1 && !IsExempt(dialog.GetName()))
 			press = pressable.front();
@@ -396,18 +423,48 @@ void SimPlayer::ChooseSavedAudible(std::int64_t frame)
 	if(!refuse)
 		return;
 	PlayerHand &hand = MatchTable::Hand(control, GameControl::Players::Player1);
-	if(policy.ChooseOption(2) == 1 || hand.GetCardCount() == 0)
+	DeckCard *saved = AudibleToSave(hand);
+	if(!saved)
 	{
 		transcript.Add(frame, "press " + prompt.GetName() + " " + refuse->GetObject().GetName());
 		pressed.insert({&prompt, refuse});
 		refuse->Press();
 		return;
 	}
-	DeckCard &card = policy.ChooseCard(hand);
+	DeckCard &card = *saved;
 	transcript.Add(frame, "drop Player1 " + std::to_string(card.cardId) + " on the save-audible target");
 	saveMove =
 		control.StartRoutine(MatchActions::Of(&control).SaveAudibleCard(card, GameControl::Players::Player1),
 			"GameControl.SaveAudibleCard");
+}
+
+DeckCard *SimPlayer::AudibleToSave(PlayerHand &hand)
+{
+	if(!options.makesMoves)
+	{
+		if(!options.audibleToSave || hand.GetCardCount() == 0)
+			return nullptr;
+		return *options.audibleToSave == 0 ? &hand.GetLeftmostCard()
+										   : hand.GetCardForId(*options.audibleToSave);
+	}
+	if(policy.ChooseOption(2) == 1 || hand.GetCardCount() == 0)
+		return nullptr;
+	return &policy.ChooseCard(hand);
+}
+
+int SimPlayer::PickChoice(const std::vector<std::string_view> &handlers)
+{
+	for(const std::string &wanted : options.preferred)
+		for(std::size_t i = 0; i < handlers.size(); ++i)
+			if(handlers[i] == wanted)
+				return static_cast<int>(i);
+	std::vector<int> open;
+	for(std::size_t i = 0; i < handlers.size(); ++i)
+		if(!Listed(options.held, handlers[i]))
+			open.push_back(static_cast<int>(i));
+	if(open.empty())
+		return -1;
+	return open[static_cast<std::size_t>(policy.ChooseOption(static_cast<int>(open.size())))];
 }
 
 std::string SimPlayer::ResultText(const ResolvePlayNotify &dialog) const

@@ -4,8 +4,10 @@
 #include "engine/RoutineHandle.h"
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -17,33 +19,55 @@ namespace gridiron {
 
 class DeckCard;
 class DeckUIRoot;
+class PlayerHand;
 class GameControl;
 class ResolvePlayNotify;
 class SimPolicy;
 class SimTranscript;
 
-// The human at the table of a simulated match, player 1. Once per frame, in the input phase
-// where a finger's presses arrive, it answers what is shown by pressing the button a player
-// would press once that button can be pressed: the play-resolution dialog's run-play button
-// in the direction its policy picks (or its continue button when the computer attacks); on
-// every other dialog, one of the choices a player makes there (go on, close, kick, the point
-// after, a penalty choice, the coin ...), picked by its policy, and on a blocking notice with
-// one button of another kind, that button. When
-// nothing is shown, no routine of the road runs and player 1 is to move, it plays the card
-// its policy picks by starting the match's play operation on the controller, as a drop on
-// the play target does; in the drafts it drafts the policy's card and discards the policy's
-// cards down to the hand size; at an injury of its offence it takes an offered card; at the
-// last play of a half it plays its saved audible or the team
-// deck's top card onto the defensive-audible target, and in its saved-audible phase it saves
-// the policy's card or refuses (the policy's choice). The play results it reads off the dialog go to the
+// The scripted player 1 at the table, of the headless driver and of the tests; no component,
+// it only reads the table and acts through what a player touches. Once per frame, in the input
+// phase where a finger's presses arrive, it answers what is shown by pressing, through the
+// handlers bound to it, the button a player would press once that button can be pressed: the
+// play-resolution dialog's run-play button in the direction its policy picks (or its continue
+// button when the computer attacks); on every other dialog, one of the choices a player makes
+// there (go on, close, kick, the point after, a penalty choice, the coin ...), the first of its
+// preferred choices that the dialog offers, else the policy's pick; on a blocking notice with
+// one button of another kind, that button.
+//
+// When it makes player 1's moves, a move is started as a finger's drop starts it, through the
+// match actions on the controller: when nothing is shown, no routine of the road runs and
+// player 1 is to move, it plays the card its policy picks onto the play target; in the drafts
+// it drafts the policy's card and discards the policy's cards down to the hand size; at an
+// injury of its offence it takes an offered card; at the last play of a half it plays its
+// saved audible or the team deck's top card onto the defensive-audible target, and in its
+// saved-audible phase it saves the policy's card or refuses (the policy's choice). A scenario
+// test makes those moves itself: the player then only answers, and in the saved-audible phase
+// saves the card it is told or refuses. The play results it reads off the dialog go to the
 // transcript.
 class SimPlayer {
 public:
+	struct Options {
+		// Whether it makes player 1's moves.
+		bool makesMoves = true;
+		// Dialog choices by their handlers' names: pressed before the policy's pick where a
+		// dialog offers them (the first listed first), or never pressed.
+		std::vector<std::string> preferred = {};
+		std::vector<std::string> held = {};
+		// Without moves of its own, the hand card saved as the audible (0: the leftmost); none
+		// refuses the save.
+		std::optional<int> audibleToSave = std::nullopt;
+	};
+
 	// The dialog root is the UI root's object, whose direct children are the dialogs.
+	SimPlayer(GameControl &control, const DeckUIRoot *uiRoot, const engine::SceneObject *dialogRoot,
+		SimPolicy &policy, SimTranscript &transcript, Options options);
 	SimPlayer(GameControl &control, const DeckUIRoot *uiRoot, const engine::SceneObject *dialogRoot,
 		SimPolicy &policy, SimTranscript &transcript);
 
 	void Act(std::int64_t frame);
+	// The answers and moves; a test may change them between frames.
+	Options &Answers() { return options; }
 
 	// The routine of the road the player started last (or the set-up's), and whether it or
 	// any other routine of the controller still runs.
@@ -78,6 +102,10 @@ private:
 	void DiscardForTakeAKnee(std::int64_t frame);
 	// The saved-audible phase: a hand card onto the save target, or the prompt's refusal.
 	void ChooseSavedAudible(std::int64_t frame);
+	// The card to save, none to refuse.
+	DeckCard *AudibleToSave(PlayerHand &hand);
+	// Which of a dialog's pressable choices to press, by their handlers' names; -1 for none.
+	int PickChoice(const std::vector<std::string_view> &handlers);
 	std::string ResultText(const ResolvePlayNotify &dialog) const;
 
 	GameControl &control;
@@ -85,6 +113,7 @@ private:
 	const engine::SceneObject *dialogRoot;
 	SimPolicy &policy;
 	SimTranscript &transcript;
+	Options options;
 	// The buttons pressed in the showing of their dialog that is still on screen.
 	std::set<std::pair<const engine::SceneObject *, const engine::Button *>> pressed;
 	engine::RoutineHandle road;

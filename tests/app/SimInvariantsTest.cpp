@@ -7,7 +7,7 @@
 #include "core/ActionDeck.h"
 #include "core/ActionDeckDiscards.h"
 #include "engine/RoutineHandle.h"
-#include "tests/app/SimTestTable.h"
+#include "tests/match/MatchTestTable.h"
 
 #include <gtest/gtest.h>
 
@@ -33,14 +33,14 @@ TEST(SimInvariantsTest, ScoresMayOnlyRise)
 
 TEST(SimInvariantsTest, EveryCardStaysInExactlyOnePlace)
 {
-	SimTestTable table;
+	MatchTestTable table(MatchTestTable::AsLoaded(false));
 	Deck &inPlay = table.Get<Deck>("player1InPlayDiscards");
 	Deck &discards = table.Get<Deck>("player1Discards");
 	Deck &actions = table.Get<Deck>("actionDeck");
 	Deck &actionDiscards = table.Get<Deck>("actionDeckDiscards");
 	ASSERT_TRUE(dynamic_cast<ActionDeck *>(&actions));
 	ASSERT_TRUE(dynamic_cast<ActionDeckDiscards *>(&actionDiscards));
-	table.Deal(table.Hand1(), {5, 6, 7});
+	table.Deal(table.Hand(GameControl::Players::Player1), {5, 6, 7});
 	inPlay.AddCard(12, true);
 	actions.DeleteAllCards();
 	actions.AddCard(5, false);  // action card 5 is no player card 5
@@ -70,8 +70,8 @@ TEST(SimInvariantsTest, EveryCardStaysInExactlyOnePlace)
 
 TEST(SimInvariantsTest, OnlyACardSetAsideOrOfferedMayLeaveTheGame)
 {
-	SimTestTable table;
-	PlayerHand &hand = table.Hand1();
+	MatchTestTable table(MatchTestTable::AsLoaded(false));
+	PlayerHand &hand = table.Hand(GameControl::Players::Player1);
 	PlayerHand &discards = table.Get<PlayerHand>("draftDiscards");
 	table.Deal(hand, {5, 6, 7});
 	SimInvariants invariants;
@@ -81,7 +81,7 @@ TEST(SimInvariantsTest, OnlyACardSetAsideOrOfferedMayLeaveTheGame)
 		engine::RoutineHandle gone =
 			table.control->StartRoutine(row.DeleteCard(*row.GetCardForId(cardId)), "delete");
 		for(int frame = 0; frame < 600 && !gone.IsDone(); ++frame)
-			table.Step(1);
+			table.runner.RunFrames(1);
 		ASSERT_TRUE(gone.IsDone());
 	};
 	remove(hand, 7);

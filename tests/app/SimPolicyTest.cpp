@@ -5,7 +5,7 @@
 #include "app/SimPolicy.h"
 
 #include "core/DeckCard.h"
-#include "tests/app/SimTestTable.h"
+#include "tests/match/MatchTestTable.h"
 
 #include <gtest/gtest.h>
 
@@ -47,8 +47,8 @@ TEST(SimPolicyTest, ReadsThePolicyTexts)
 
 TEST(SimPolicyTest, PicksCardsOfTheHand)
 {
-	SimTestTable table;
-	PlayerHand &hand = table.Hand1();
+	MatchTestTable table(MatchTestTable::AsLoaded(false));
+	PlayerHand &hand = table.Hand(GameControl::Players::Player1);
 	table.Deal(hand, {5, 6, 7, 8, 9});
 	const int leftmost = hand.GetLeftmostCard().cardId;
 

@@ -12,7 +12,7 @@
 #include "table/ResolvePlayNotify.h"
 #include "table/Scoreboard.h"
 #include "table/TestDriveSummary.h"
-#include "tests/match/LoadedMatchTable.h"
+#include "tests/match/MatchTestTable.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ protected:
 		return ids;
 	}
 
-	LoadedMatchTable table;
+	MatchTestTable table{MatchTestTable::AsLoaded(false)};
 	engine::ScriptedDevButtons *buttons = nullptr;
 	GameControl *control = nullptr;
 	PlayerHand *hand = nullptr;

@@ -8,19 +8,15 @@
 // dropped on a hand card taking its place); the solitaire draft; the halftime draft with the
 // discards from 20 to 15 (the button only at 15, an undo, the saved audible back among the
 // cards), the second half dealt from the 15 kept; and a resumed pregame draft.
+#include "tests/match/MatchTestTable.h"
+
 #include "core/Deck.h"
 #include "core/DeckCard.h"
 #include "core/GameControl.h"
 #include "core/PlayDeck.h"
 #include "core/TeamDeck.h"
 #include "engine/Button.h"
-#include "engine/Engine.h"
-#include "engine/HeadlessRunner.h"
-#include "engine/LogCapture.h"
-#include "engine/MemoryStore.h"
-#include "engine/RecordingAudioBackend.h"
 #include "engine/RoutineHandle.h"
-#include "engine/SceneLoader.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "match/MatchTable.h"
@@ -52,8 +48,9 @@ constexpr int kFrameBudget = 60 * 900;
 constexpr const char *kSaveLine = "GameControl.SaveGame()";
 
 // The loaded table for a draft, with a human who presses every phase notice's OK as soon as it
-// is up, and the banners and notices seen in their order.
-class DraftTable {
+// is up and leaves the discard panel's button to the test, and the banners and notices seen
+// in their order.
+class DraftTable : public MatchTestTable {
 public:
 	struct Banner {
 		Players team;
@@ -62,21 +59,12 @@ public:
 	};
 
 	explicit DraftTable(GameType gameType, bool starsOnly = true)
-		: runner(engine)
-	{
-		engine.SetThrowOnUnhandledFailure(true);
-		engine.SetStore(std::make_unique<engine::MemoryStore>());
-		engine::RecordingAudioBackend::InstallOn(engine);
-		engine::SceneLoader(GRIDIRON_SOURCE_DIR "/content").Install(engine);
-		engine.Scenes().LoadScene("GamePlay");
-		runner.RunFrames(2);
 		// The start of the half that follows a draft is another part's; a failure there is
 		// reported by FailedBeforeStartOfHalf instead of ending the test.
-		engine.SetThrowOnUnhandledFailure(false);
-		engine::SceneObject *object = engine.Scenes().FindObject("GameControl", true);
-		control = object ? object->GetComponent<GameControl>() : nullptr;
-		if(!control)
-			throw std::runtime_error("the table has no match controller");
+		: MatchTestTable({.start = Start::AsLoaded,
+			.answers = {.makesMoves = false, .preferred = {}, .held = {"DiscardButtonPressed"}},
+			.throwOnUnhandledFailure = false})
+	{
 		control->gameType = gameType;
 		control->soloMode = GameControl::SoloMode::SingleGame;
 		// As the match set-up and its coin toss leave them before the pregame draft.
@@ -86,21 +74,14 @@ public:
 			starsOnly ? GameControl::StartType::StarsOnly : GameControl::StartType::PrebuiltTeams;
 		// The team decks as a stars-only match or a match of whole teams builds them (the
 		// tutorial's order is only for whole teams).
-		TeamDeckOf(Players::Player1).SetTeam(TeamInfo::Teams::SanFrancisco, starsOnly, false);
-		TeamDeckOf(Players::Player2)
+		TeamDeck(Players::Player1).SetTeam(TeamInfo::Teams::SanFrancisco, starsOnly, false);
+		TeamDeck(Players::Player2)
 			.SetTeam(
 				gameType == GameType::StandardSolo ? TeamInfo::Teams::Solitaire : TeamInfo::Teams::NewEngland,
 				starsOnly, false);
 		MatchTable::Require(control->playDeck, "playDeck").Initialize(true, true);
-		hook = engine.AddFrameHook(engine::FramePhase::Input, [this](double) { Watch(); });
+		LookEachFrame([this] { Watch(); });
 	}
-	~DraftTable() { engine.RemoveFrameHook(hook); }
-
-	TeamDeck &TeamDeckOf(Players team)
-	{
-		return dynamic_cast<TeamDeck &>(MatchTable::TeamDeck(*control, team));
-	}
-	PlayerHand &Hand(Players team) { return MatchTable::Hand(*control, team); }
 
 	// Runs the routine until it ends or the condition holds.
 	void Run(
@@ -110,6 +91,7 @@ public:
 		engine::RoutineHandle handle = control->StartRoutine(std::move(routine), "test");
 		runner.RunUntil([&] { return handle.IsDone() || until(); }, kFrameBudget, "the draft");
 	}
+	using MatchTestTable::Run;
 	// The human's pick: the first card of its pool, onto a hand card or joining the row.
 	int Pick(
 		DeckCard *handCard = nullptr, const std::function<bool()> &until = [] { return false; })
@@ -136,7 +118,7 @@ public:
 			kFrameBudget, "the human's saving phase");
 	}
 	// The team's cards in its team deck and its hand.
-	int CardsHeld(Players team) { return TeamDeckOf(team).GetCardCount() + Hand(team).GetCardCount(); }
+	int CardsHeld(Players team) { return TeamDeck(team).GetCardCount() + Hand(team).GetCardCount(); }
 	// Whether a routine failed before the start of the half that follows the draft.
 	bool FailedBeforeStartOfHalf() const
 	{
@@ -150,13 +132,8 @@ public:
 		return false;
 	}
 
-	engine::LogCapture log;
-	engine::Engine engine;
-	engine::HeadlessRunner runner;
-	GameControl *control = nullptr;
 	std::vector<Banner> banners;
 	std::vector<std::string> notices;
-	bool pressNotices = true;
 	// When each phase notice came up: the cards of the first pool, and the computer's hand
 	// cards face up and face down.
 	std::vector<int> poolCardsAtNotice;
@@ -176,7 +153,14 @@ private:
 				control->pregameDraftPhase2StartNotify, control->pregameDraftPhase3StartNotify,
 				control->pregameSoloDraftStartNotify, control->halftimeDraftStartNotify,
 				control->halftimeSoloDraftStartNotify, control->halftimeDraftDiscardsStartNotify})
-			if(notice && notice->GetObject().IsActiveSelf() && pressNotices)
+		{
+			const bool shown = notice && notice->GetObject().IsActiveSelf();
+			const bool opened = shown && !noticesShown.contains(notice);
+			if(shown)
+				noticesShown.insert(notice);
+			else
+				noticesShown.erase(notice);
+			if(opened)
 			{
 				notices.push_back(notice->GetObject().GetName());
 				poolCardsAtNotice.push_back(control->draftPool1->GetCardCount());
@@ -185,12 +169,12 @@ private:
 				for(const auto &card : Hand(Players::Player2).cards)
 					++(card->isFaceUp ? up : down);
 				computerFacesAtNotice.emplace_back(up, down);
-				notice->OKButtonPressed();
 			}
+		}
 	}
 
-	int hook = 0;
 	bool bannerShown = false;
+	std::set<const PregameDraftPhaseStartNotify *> noticesShown;
 };
 
 bool EndOfDraft(const DraftTable &table)
@@ -203,8 +187,8 @@ TEST(DraftTest, APregameDraftAgainstTheComputerRunsItsThreePhasesInTheirOrder)
 	DraftTable table(GameType::SoloVsAI);
 	GameControl &control = *table.control;
 	control.activeTeam = Players::Player1;  // the team that starts the first half
-	const int stars1 = table.TeamDeckOf(Players::Player1).GetCardCount();
-	const int stars2 = table.TeamDeckOf(Players::Player2).GetCardCount();
+	const int stars1 = table.TeamDeck(Players::Player1).GetCardCount();
+	const int stars2 = table.TeamDeck(Players::Player2).GetCardCount();
 	ASSERT_GT(stars1, 0);
 
 	table.Run(control.SetupForPregameDraft());
@@ -259,7 +243,7 @@ TEST(DraftTest, APregameDraftAgainstTheComputerRunsItsThreePhasesInTheirOrder)
 	// hand; the pools are empty.
 	EXPECT_EQ(table.CardsHeld(Players::Player1), stars1 + 10);
 	EXPECT_EQ(table.Hand(Players::Player1).GetCardCount(), 10);
-	EXPECT_EQ(table.TeamDeckOf(Players::Player2).GetCardCount(), stars2 + 10);
+	EXPECT_EQ(table.TeamDeck(Players::Player2).GetCardCount(), stars2 + 10);
 	EXPECT_EQ(control.draftPool1->GetCardCount() + control.draftPool2->GetCardCount(), 0);
 	// The human, to move after the computer's last pick, sees its cards fly into its deck.
 	EXPECT_EQ(table.log.Count("not started: object \"player1Hand\" is hidden"), 0);
@@ -272,7 +256,7 @@ TEST(DraftTest, TheSolitaireDraftIsTenPicksOfOneCardOutOfTwo)
 {
 	DraftTable table(GameType::StandardSolo);
 	GameControl &control = *table.control;
-	const int stars = table.TeamDeckOf(Players::Player1).GetCardCount();
+	const int stars = table.TeamDeck(Players::Player1).GetCardCount();
 	const int playDeckCards = control.playDeck->GetCardCount();
 
 	table.Run(control.SetupForPregameDraft());

@@ -2,9 +2,11 @@
 // The end of a single game over the loaded table: the saved game erased first, the table
 // cleared with every card back in its deck, the review prompt never offered whatever its
 // stored count, and the start scene loaded, from which a new match begins.
-#include "tests/match/EndTestTable.h"
+#include "tests/match/MatchTestTable.h"
 
 #include "core/ActionDeckDiscards.h"
+#include "engine/MemoryStore.h"
+#include "engine/PreferenceStore.h"
 #include "table/AppReviewNagDialog.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +34,7 @@ TEST(EndOfGameTest, ASingleGameErasesTheSaveClearsTheTableAndReturnsToTheStartSc
 	for(int storedCount : {0, -1, 4})
 	{
 		SCOPED_TRACE(storedCount);
-		EndTestTable table;
+		MatchTestTable table;
 		GameControl &control = *table.control;
 		table.engine.Store().SetInt("rateAppPromptCount", storedCount);
 		control.gameState = GameStates::GameOver;
@@ -64,7 +66,7 @@ TEST(EndOfGameTest, ASingleGameErasesTheSaveClearsTheTableAndReturnsToTheStartSc
 
 		ASSERT_EQ(table.scenesLoaded, std::vector<std::string>{"Splash"});
 		ASSERT_TRUE(table.atSplash);
-		const EndTestTable::TableAtSplash &at = *table.atSplash;
+		const MatchTestTable::TableAtSplash &at = *table.atSplash;
 		EXPECT_EQ(at.hand1 + at.hand2 + at.inPlay1 + at.inPlay2 + at.discards1 + at.discards2, 0);
 		EXPECT_EQ(at.teamDeck1, team1 + 2) << "the played cards gathered; hand cards are deleted";
 		EXPECT_EQ(at.teamDeck2, team2);

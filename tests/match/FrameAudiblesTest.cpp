@@ -3,12 +3,13 @@
 // offensive audible may be called, the phase after a refused save, the computer's replacement
 // card face down (up for the developer), and a defensive audible from the team deck while a
 // saved audible waits, which goes back into its row before the card is played.
-#include "tests/match/FrameMatchTable.h"
+#include "tests/match/MatchTestTable.h"
 
 #include "core/ActionDeck.h"
 #include "core/DefensivePlay.h"
 #include "core/PlayerCardDictionary.h"
 #include "core/TeamDeck.h"
+#include "table/EndAudibleSavePhaseDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ using SubType = DefensivePlay::DefensivePlaySubType;
 
 // A position of normal play: San Francisco (player 1) and New England in card order, player 1
 // to move against New England's threat, no audibles used.
-void SetPosition(FrameMatchTable &table, GameType gameType = GameType::SoloVsAI)
+void SetPosition(MatchTestTable &table, GameType gameType = GameType::SoloVsAI)
 {
 	GameControl &control = *table.control;
 	control.gameType = gameType;
@@ -47,7 +48,7 @@ void SetPosition(FrameMatchTable &table, GameType gameType = GameType::SoloVsAI)
 
 // The first pair (offensive, defensive) of shipped cards whose matchup meets the test.
 std::optional<std::pair<int, int>> FindPair(
-	FrameMatchTable &table, const std::function<bool(int offensiveCardId, int defensiveCardId)> &test)
+	MatchTestTable &table, const std::function<bool(int offensiveCardId, int defensiveCardId)> &test)
 {
 	const int count = table.control->playerDictionary->GetCardCount();
 	for(int off = 1; off <= count; ++off)
@@ -61,28 +62,28 @@ TEST(FrameAudiblesTest, DefensiveAudibleNeedsAThreatAnAudibleLeftAndNoOvertime)
 {
 	struct Case {
 		const char *name;
-		std::function<void(FrameMatchTable &)> change;
+		std::function<void(MatchTestTable &)> change;
 		bool possible;
 	};
 	const std::vector<Case> cases = {
-		{"a threat and none used", [](FrameMatchTable &) {}, true},
-		{"two used", [](FrameMatchTable &t) { t.control->player1AudibleCnt = 2; }, true},
-		{"three used", [](FrameMatchTable &t) { t.control->player1AudibleCnt = 3; }, false},
-		{"the other side's three do not count", [](FrameMatchTable &t) { t.control->player2AudibleCnt = 3; },
+		{"a threat and none used", [](MatchTestTable &) {}, true},
+		{"two used", [](MatchTestTable &t) { t.control->player1AudibleCnt = 2; }, true},
+		{"three used", [](MatchTestTable &t) { t.control->player1AudibleCnt = 3; }, false},
+		{"the other side's three do not count", [](MatchTestTable &t) { t.control->player2AudibleCnt = 3; },
 			true},
 		{"no threat: the first card of a half",
-			[](FrameMatchTable &t) { t.InPlay(Players::Player2).DeleteAllCards(); }, false},
+			[](MatchTestTable &t) { t.InPlay(Players::Player2).DeleteAllCards(); }, false},
 		{"only the own pile holds a card",
-			[](FrameMatchTable &t) {
+			[](MatchTestTable &t) {
 				t.InPlay(Players::Player2).DeleteAllCards();
 				t.InPlay(Players::Player1).AddCard(2, true);
 			},
 			true},
-		{"overtime", [](FrameMatchTable &t) { t.control->gameState = States::Overtime; }, false},
+		{"overtime", [](MatchTestTable &t) { t.control->gameState = States::Overtime; }, false},
 	};
 	for(const Case &c : cases)
 	{
-		FrameMatchTable table;
+		MatchTestTable table(MatchTestTable::AsLoaded());
 		SetPosition(table);
 		table.InPlay(Players::Player2).AddCard(31, true);
 		c.change(table);
@@ -90,7 +91,7 @@ TEST(FrameAudiblesTest, DefensiveAudibleNeedsAThreatAnAudibleLeftAndNoOvertime)
 	}
 
 	// The solitaire deck never calls one; its opponent does.
-	FrameMatchTable solo;
+	MatchTestTable solo(MatchTestTable::AsLoaded());
 	SetPosition(solo, GameType::StandardSolo);
 	solo.InPlay(Players::Player1).AddCard(2, true);
 	EXPECT_TRUE(solo.control->IsDefensiveAudiblePossible());
@@ -100,7 +101,7 @@ TEST(FrameAudiblesTest, DefensiveAudibleNeedsAThreatAnAudibleLeftAndNoOvertime)
 
 TEST(FrameAudiblesTest, OffensiveAudibleOnePerPlayAndNotAgainstADefenceSureToScore)
 {
-	FrameMatchTable table;
+	MatchTestTable table(MatchTestTable::AsLoaded());
 	SetPosition(table);
 	GameControl &control = *table.control;
 	const PlayerCardDictionary &cards = *control.playerDictionary;
@@ -158,7 +159,7 @@ TEST(FrameAudiblesTest, ARefusedSaveMovesThePhaseOn)
 	for(const auto &[from, to] : {std::pair{States::Player1ChooseAudible, States::Player2ChooseAudible},
 			std::pair{States::Player2ChooseAudible, States::NormalPlay}})
 	{
-		FrameMatchTable table;
+		MatchTestTable table(MatchTestTable::AsLoaded());
 		SetPosition(table);
 		GameControl &control = *table.control;
 		control.SetGameState(from);
@@ -175,13 +176,13 @@ TEST(FrameAudiblesTest, TheComputersReplacementCardArrivesFaceDownUnlessTesting)
 {
 	for(bool testing : {false, true})
 	{
-		FrameMatchTable table;
+		MatchTestTable table(MatchTestTable::AsLoaded());
 		SetPosition(table);
 		GameControl &control = *table.control;
 		control.aiTesting = testing;
 		control.activeTeam = Players::Player2;
 		control.SetGameState(States::Player2ChooseAudible);
-		table.Deal(Players::Player2, 3, false);
+		table.DealFromDeck(Players::Player2, 3, false);
 		const int replacement = table.TeamDeck(Players::Player2).GetTopCardId();
 		DeckCard &saved = table.Hand(Players::Player2).GetLeftmostCard();
 		const int savedId = saved.cardId;
@@ -201,13 +202,13 @@ TEST(FrameAudiblesTest, TheComputersReplacementCardArrivesFaceDownUnlessTesting)
 
 TEST(FrameAudiblesTest, DefensiveAudibleFromTheDeckSendsTheWaitingSavedAudibleBackToItsRow)
 {
-	FrameMatchTable table;
+	MatchTestTable table(MatchTestTable::AsLoaded());
 	SetPosition(table);
 	GameControl &control = *table.control;
 	table.InPlay(Players::Player2).AddCard(table.TeamDeck(Players::Player2).GetTopCardId(), true);
 	table.TeamDeck(Players::Player2).DeleteCard(table.InPlay(Players::Player2).GetTopCardId());
-	table.Deal(Players::Player1, 4);
-	table.Deal(Players::Player2, 4, false);
+	table.DealFromDeck(Players::Player1, 4);
+	table.DealFromDeck(Players::Player2, 4, false);
 	const int savedId = table.TeamDeck(Players::Player1).GetTopCardId();
 	table.TeamDeck(Players::Player1).DeleteCard(savedId);
 	table.Run(table.SavedRow(Players::Player1).AddCard(savedId, false, true), "saved audible");

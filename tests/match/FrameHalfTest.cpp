@@ -4,12 +4,15 @@
 // game only when the human starts, the human's saved audible and its replacement, the second
 // half's reshuffle), the last play of the half with and without a saved audible, and the match
 // set-up's default launch.
-#include "tests/match/FrameMatchTable.h"
+#include "tests/match/MatchTestTable.h"
 
 #include "core/ActionDeck.h"
 #include "core/GameSettings.h"
 #include "core/TeamDeck.h"
 #include "engine/PreferenceStore.h"
+#include "table/CoinFlipGoFirst.h"
+#include "table/CoinFlipHeadsTails.h"
+#include "table/EndAudibleSavePhaseDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +30,7 @@ constexpr const char *kSaveLine = "GameControl.SaveGame()";
 constexpr const char *kPlayLine = "Entering GameControl.PlayCard";
 
 // Both team decks built in card order and the action deck filled, as the set-up leaves them.
-void BuildDecks(FrameMatchTable &table, bool solitaire = false)
+void BuildDecks(MatchTestTable &table, bool solitaire = false)
 {
 	GameControl &control = *table.control;
 	control.gameType = solitaire ? GameControl::GameType::StandardSolo : GameControl::GameType::SoloVsAI;
@@ -40,8 +43,21 @@ void BuildDecks(FrameMatchTable &table, bool solitaire = false)
 	control.actionDeck->Initialize(true);
 }
 
+// The player's call of the coin (none: it holds the call) and its choice of half.
+void Answer(MatchTestTable &table, Call call, Half half)
+{
+	SimPlayer::Options &answers = table.Answers();
+	answers.preferred = {
+		"NoButtonPressed", half == Half::FirstHalf ? "firstHalfButtonPressed" : "secondHalfButtonPressed"};
+	answers.held.clear();
+	if(call == Call::None)
+		answers.held = {"headsButtonPressed", "tailsButtonPressed"};
+	else
+		answers.preferred.push_back(call == Call::Heads ? "headsButtonPressed" : "tailsButtonPressed");
+}
+
 // Index of the first log line containing the text, or the line count.
-std::size_t FirstLine(const FrameMatchTable &table, const char *text)
+std::size_t FirstLine(const MatchTestTable &table, const char *text)
 {
 	const std::vector<std::string> &lines = table.log.Lines();
 	return static_cast<std::size_t>(std::find_if(lines.begin(), lines.end(), [text](const std::string &line) {
@@ -67,15 +83,14 @@ TEST(FrameHalfTest, CoinTossByCallAndDraw)
 			Case{"heads called, tails fell: the computer won", Call::Heads, 1, Half::FirstHalf,
 				Players::Player1, false, "CoinTails"}})
 	{
-		FrameMatchTable table;
-		table.call = c.call;
-		table.half = c.choice;
+		MatchTestTable table(MatchTestTable::AsLoaded());
+		Answer(table, c.call, c.choice);
 		table.random.Push(c.draw);
 		Players first = GameControl::OtherTeam(c.first);
 		table.Run(table.control->CoinFlip([&first](Players team) { first = team; }), "GameControl.CoinFlip");
 		EXPECT_EQ(first, c.first) << c.name;
-		EXPECT_EQ(table.goFirstShown, c.goFirstShown) << c.name;
-		EXPECT_EQ(table.aiWinShown, !c.goFirstShown) << c.name;
+		EXPECT_EQ((table.Shown("CoinFlipGoFirst") > 0), c.goFirstShown) << c.name;
+		EXPECT_EQ((table.Shown("CoinFlipAIWin") > 0), !c.goFirstShown) << c.name;
 		EXPECT_EQ(table.coinPicture, c.picture) << c.name;
 		EXPECT_EQ(table.SoundCount(SoundAudio::Sounds::CoinFlip), 1) << c.name;
 	}
@@ -83,7 +98,7 @@ TEST(FrameHalfTest, CoinTossByCallAndDraw)
 
 TEST(FrameHalfTest, ComputerStartingDealsAndSavesBeforeTheHumanThenPlaysTheFirstCard)
 {
-	FrameMatchTable table;
+	MatchTestTable table(MatchTestTable::AsLoaded());
 	BuildDecks(table);
 	GameControl &control = *table.control;
 	control.firstPlayerInFirstHalf = Players::Player2;
@@ -102,7 +117,7 @@ TEST(FrameHalfTest, ComputerStartingDealsAndSavesBeforeTheHumanThenPlaysTheFirst
 
 	EXPECT_EQ(computerHandAtHumanDeal, 10);
 	EXPECT_EQ(computerSavedAtHumanDeal, 1);
-	EXPECT_EQ(table.promptsShown, 1);
+	EXPECT_EQ(table.Shown("AudiblePrompt"), 1);
 	// The computer played the half's first card, which only became the threat.
 	EXPECT_EQ(table.InPlay(Players::Player2).GetCardCount(), 1);
 	EXPECT_EQ(table.Hand(Players::Player2).GetCardCount(), 9);
@@ -119,11 +134,11 @@ TEST(FrameHalfTest, ComputerStartingDealsAndSavesBeforeTheHumanThenPlaysTheFirst
 
 TEST(FrameHalfTest, HumanStartingSavesTheAudibleGetsAReplacementAndSavesTheGame)
 {
-	FrameMatchTable table;
+	MatchTestTable table(MatchTestTable::AsLoaded());
 	BuildDecks(table);
 	GameControl &control = *table.control;
 	control.firstPlayerInFirstHalf = Players::Player1;
-	table.saveCardId = 0;
+	table.Answers().audibleToSave = 0;
 
 	table.Run(control.SetupForStartOfHalf(), "GameControl.SetupForStartOfHalf");
 
@@ -140,14 +155,14 @@ TEST(FrameHalfTest, HumanStartingSavesTheAudibleGetsAReplacementAndSavesTheGame)
 
 TEST(FrameHalfTest, TheSolitaireDeckIsDealtButSavesNoAudible)
 {
-	FrameMatchTable table;
+	MatchTestTable table(MatchTestTable::AsLoaded());
 	BuildDecks(table, true);
 	GameControl &control = *table.control;
 	control.firstPlayerInFirstHalf = Players::Player1;
 
 	table.Run(control.SetupForStartOfHalf(), "GameControl.SetupForStartOfHalf");
 
-	EXPECT_EQ(table.promptsShown, 1);
+	EXPECT_EQ(table.Shown("AudiblePrompt"), 1);
 	EXPECT_EQ(table.Hand(Players::Player2).GetCardCount(), 10);
 	EXPECT_EQ(table.SavedRow(Players::Player2).GetCardCount(), 0);
 	EXPECT_EQ(table.SavedRow(Players::Player1).GetCardCount(), 0);  // refused
@@ -158,7 +173,7 @@ TEST(FrameHalfTest, OnlyTheSecondHalfReshufflesTheTeamDecksBeforeTheDeal)
 {
 	for(int half : {1, 2})
 	{
-		FrameMatchTable table;
+		MatchTestTable table(MatchTestTable::AsLoaded());
 		BuildDecks(table);
 		GameControl &control = *table.control;
 		control.half = half;
@@ -188,7 +203,7 @@ TEST(FrameHalfTest, LastPlayFindsTheSavedAudibleOnItsPileAndCountsNoAudible)
 {
 	for(bool saved : {true, false})
 	{
-		FrameMatchTable table;
+		MatchTestTable table(MatchTestTable::AsLoaded());
 		BuildDecks(table);
 		GameControl &control = *table.control;
 		control.activeTeam = Players::Player2;
@@ -250,7 +265,7 @@ TEST(FrameHalfTest, OnlyTheSecondHalfsLastPlayWithPlayer1TrailingMarksTheLoss)
 	for(const Case &c :
 		{Case{2, 3, 7, true}, Case{2, 7, 7, false}, Case{1, 0, 7, false}, Case{2, 10, 7, false}})
 	{
-		FrameMatchTable table;
+		MatchTestTable table(MatchTestTable::AsLoaded());
 		BuildDecks(table);
 		GameControl &control = *table.control;
 		control.activeTeam = Players::Player1;
@@ -265,11 +280,11 @@ TEST(FrameHalfTest, OnlyTheSecondHalfsLastPlayWithPlayer1TrailingMarksTheLoss)
 
 TEST(FrameHalfTest, DefaultLaunchShowsThePrivacyNoticeOnceAndStartsTheFirstHalf)
 {
-	FrameMatchTable table;
+	MatchTestTable table(MatchTestTable::AsLoaded());
 	GameControl &control = *table.control;
 	engine::SceneObject &notice = table.engine.Scenes().ActiveScene().CreateObject("PrivacyDialog");
 	notice.SetActive(false);
-	table.call = Call::None;  // held until the draw is scripted
+	Answer(table, Call::None, Half::FirstHalf);  // the call held until the draw is scripted
 	engine::RoutineHandle setup = table.Start(control.Setup(), "GameControl.Setup");
 	table.RunUntil([&] { return notice.IsActiveSelf(); }, "the privacy notice");
 	EXPECT_EQ(table.engine.Store().GetInt("showedPrivacyPolicy", 0), 0);
@@ -284,8 +299,7 @@ TEST(FrameHalfTest, DefaultLaunchShowsThePrivacyNoticeOnceAndStartsTheFirstHalf)
 	EXPECT_EQ(control.half, 1);
 
 	table.random.Push(1);  // tails
-	table.call = Call::Tails;
-	table.half = Half::FirstHalf;
+	Answer(table, Call::Tails, Half::FirstHalf);
 	table.RunUntil([&] { return setup.IsDone(); }, "the set-up");
 	EXPECT_EQ(control.firstPlayerInFirstHalf, Players::Player1);
 	table.RunUntil([&] { return control.gameState == States::NormalPlay; }, "the first half");
@@ -296,7 +310,7 @@ TEST(FrameHalfTest, DefaultLaunchShowsThePrivacyNoticeOnceAndStartsTheFirstHalf)
 
 TEST(FrameHalfTest, LaunchSettingsAndStoredSettingsDecideTheMatch)
 {
-	FrameMatchTable table;
+	MatchTestTable table(MatchTestTable::AsLoaded());
 	GameControl &control = *table.control;
 	table.engine.Store().SetInt("showedPrivacyPolicy", 1);
 	table.engine.Store().SetInt("useInjuries", 0);

@@ -7,6 +7,8 @@
 // are in the scene too: player 1's cards drag with the hand row as their row, every row and
 // deck gates its input on the UI root that holds the card chooser, and the drag threshold
 // follows the screen.
+#include "tests/match/MatchTestTable.h"
+
 #include "core/ActionDeck.h"
 #include "core/CardContentLoader.h"
 #include "core/Deck.h"
@@ -15,14 +17,10 @@
 #include "core/PlayDeck.h"
 #include "core/TeamDeck.h"
 #include "engine/Camera.h"
-#include "engine/Engine.h"
 #include "engine/EventSystem.h"
 #include "engine/FingerSelectable.h"
-#include "engine/LogCapture.h"
-#include "engine/MemoryStore.h"
 #include "engine/QuadRenderer.h"
 #include "engine/RoutineHandle.h"
-#include "engine/SceneLoader.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "table/AdaptingEventSystemDragThreshold.h"
@@ -48,72 +46,37 @@
 namespace gridiron {
 namespace {
 
-constexpr double kFrame = 1. / 60.;
-
 const char *const kNineTargets[] = {"normalPlayTarget", "audiblePlayTarget", "saveAudibleTarget",
 	"selectDefensiveAudibleTarget", "selectOffensiveAudibleTarget", "injuryReplacementTarget",
 	"chooseDraftPickTarget", "takeKneeDiscardTarget", "discardDraftPickTarget"};
 
-// The loaded table, with the helpers that read and wire it.
-class GamePlayTable {
-public:
-	void Load(int width, int height)
-	{
-		engine.SetThrowOnUnhandledFailure(true);
-		engine.SetStore(std::make_unique<engine::MemoryStore>());
-		engine::Screen::Of(engine).SetSize(width, height);
-		engine::SceneLoader(GRIDIRON_SOURCE_DIR "/content").Install(engine);
-		engine.Scenes().LoadScene("GamePlay");
-		// The load lands at the end of the first frame; the second starts the table.
-		engine.Step(kFrame);
-		engine.Step(kFrame);
-		ASSERT_EQ(engine.Scenes().ActiveSceneName(), "GamePlay");
-	}
+// The table as it loads on a screen of that size, unanswered.
+MatchTestTable::Options OnScreen(int width, int height)
+{
+	MatchTestTable::Options options = MatchTestTable::AsLoaded(false);
+	options.screen = std::make_pair(width, height);
+	return options;
+}
 
-	engine::SceneObject &Object(const std::string &path)
-	{
-		// Paths as the scene file writes them, from the scene's roots.
-		std::string_view fromRoot = path.starts_with('/') ? std::string_view(path).substr(1) : path;
-		engine::SceneObject *object = engine.Scenes().FindObject(fromRoot, true);
-		if(!object)
-			throw std::runtime_error("no object " + path);
-		return *object;
-	}
-	template <class T>
-	T &Get(const std::string &path)
-	{
-		T *component = Object(path).GetComponent<T>();
-		if(!component)
-			throw std::runtime_error(path + " has no such component");
-		return *component;
-	}
-	PlayerHand &Hand(int player)
-	{
-		std::string p = "player" + std::to_string(player);
-		return Get<PlayerHand>("/" + p + "HandManager/" + p + "HandGroup/" + p + "Hand");
-	}
+// The hand row of player 1 or 2 by its path in the scene file.
+PlayerHand &HandRow(MatchTestTable &table, int player)
+{
+	const std::string p = "player" + std::to_string(player);
+	return table.Get<PlayerHand>("/" + p + "HandManager/" + p + "HandGroup/" + p + "Hand");
+}
 
-	// The scene's match controller, which the rows already answer to.
-	void WireRows() { control = &Get<GameControl>("/GameControl"); }
-	void Deal(PlayerHand &row, int first, int count)
-	{
-		std::vector<int> ids;
-		for(int id = first; id < first + count; ++id)
-			ids.push_back(id);
-		engine::RoutineHandle deal = control->StartRoutine(row.ReceiveDeal(ids, false, true), "deal");
-		engine.Step(kFrame);
-		ASSERT_TRUE(deal.IsDone());
-	}
-
-	engine::LogCapture quietLog;
-	engine::Engine engine;
-	GameControl *control = nullptr;
-};
+// Cards first to first + count - 1.
+std::vector<int> Ids(int first, int count)
+{
+	std::vector<int> ids;
+	for(int id = first; id < first + count; ++id)
+		ids.push_back(id);
+	return ids;
+}
 
 TEST(GamePlaySceneTest, RowsAreNamedTypedAndWired)
 {
-	GamePlayTable table;
-	table.Load(1920, 1200);
+	MatchTestTable table(OnScreen(1920, 1200));
 	struct RowCase {
 		const char *path;
 		PlayerHand::HandTypes type;
@@ -165,7 +128,7 @@ TEST(GamePlaySceneTest, RowsAreNamedTypedAndWired)
 	{
 		std::string p = "/player" + std::to_string(player) + "HandManager";
 		HandManager &manager = table.Get<HandManager>(p);
-		EXPECT_EQ(manager.GetHandRow(), &table.Hand(player));
+		EXPECT_EQ(manager.GetHandRow(), &HandRow(table, player));
 		ASSERT_TRUE(manager.GetSavedAudibleRow());
 		EXPECT_EQ(manager.GetSavedAudibleRow()->handType, PlayerHand::HandTypes::SavedAudible);
 		EXPECT_TRUE(manager.viewAudibleButton.Get());
@@ -176,8 +139,7 @@ TEST(GamePlaySceneTest, RowsAreNamedTypedAndWired)
 
 TEST(GamePlaySceneTest, DecksHoldEnoughSlotsUnderTheirStoredNames)
 {
-	GamePlayTable table;
-	table.Load(1920, 1200);
+	MatchTestTable table(OnScreen(1920, 1200));
 	struct DeckCase {
 		const char *name;
 		int leastSlots;
@@ -209,8 +171,8 @@ TEST(GamePlaySceneTest, DecksHoldEnoughSlotsUnderTheirStoredNames)
 	EXPECT_TRUE(dynamic_cast<InPlayDiscards *>(&table.Get<Deck>("/player2InPlayDiscards")));
 	// The decks deal into their children: a team deck into its player's hand, the action
 	// deck onto its discards.
-	EXPECT_EQ(table.Get<Deck>("/player1Deck").childDeck.Get(), &table.Hand(1).GetObject());
-	EXPECT_EQ(table.Get<Deck>("/player2Deck").childDeck.Get(), &table.Hand(2).GetObject());
+	EXPECT_EQ(table.Get<Deck>("/player1Deck").childDeck.Get(), &HandRow(table, 1).GetObject());
+	EXPECT_EQ(table.Get<Deck>("/player2Deck").childDeck.Get(), &HandRow(table, 2).GetObject());
 	EXPECT_EQ(table.Get<Deck>("/actionDeck").childDeck.Get(), &table.Object("/actionDeckDiscards"));
 }
 
@@ -224,11 +186,9 @@ TEST(GamePlaySceneTest, TenCardsNeedTheSwipeBarOnlyWhereTheViewIsNarrow)
 	for(Case c : {Case{1600, 1200, true}, Case{1920, 1200, true}, Case{2400, 1200, false}})
 	{
 		SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-		GamePlayTable fresh;
-		fresh.Load(c.width, c.height);
-		fresh.WireRows();
-		PlayerHand &hand = fresh.Hand(1);
-		fresh.Deal(hand, 1, 10);
+		MatchTestTable fresh(OnScreen(c.width, c.height));
+		PlayerHand &hand = HandRow(fresh, 1);
+		fresh.Deal(hand, Ids(1, 10));
 		EXPECT_EQ(hand.swipeBar->IsActiveSelf(), c.tenNeedBar);
 		const engine::Camera &camera = *engine::Camera::Main(fresh.engine);
 		float bottom = camera.GetObject().WorldPosition().y - camera.orthographicSize;
@@ -244,7 +204,7 @@ TEST(GamePlaySceneTest, TenCardsNeedTheSwipeBarOnlyWhereTheViewIsNarrow)
 			}
 		}
 		// Fourteen cards never fit: the bar spans the row.
-		fresh.Deal(hand, 11, 4);
+		fresh.Deal(hand, Ids(11, 4));
 		ASSERT_TRUE(hand.swipeBar->IsActiveSelf());
 		EXPECT_NEAR(hand.swipeBar->LocalScale().x * 10.f, 14.f * hand.GetSlot(), 1e-3);
 		EXPECT_LT(hand.swipeBar->WorldPosition().y, -camera.orthographicSize / 4.f)
@@ -254,9 +214,8 @@ TEST(GamePlaySceneTest, TenCardsNeedTheSwipeBarOnlyWhereTheViewIsNarrow)
 
 TEST(GamePlaySceneTest, TouchPiecesAreInPlaceAndWired)
 {
-	GamePlayTable table;
-	table.Load(1920, 1200);
-	PlayerHand &hand = table.Hand(1);
+	MatchTestTable table(OnScreen(1920, 1200));
+	PlayerHand &hand = HandRow(table, 1);
 
 	// Player 1's team deck and saved audible are dragged onto the audible targets as cards of
 	// the hand row; player 2's cards are never picked up.
@@ -313,8 +272,7 @@ TEST(GamePlaySceneTest, TouchPiecesAreInPlaceAndWired)
 	EXPECT_EQ(decks, 12);
 
 	// A dealt hand card is draggable as a card of its row.
-	table.WireRows();
-	table.Deal(hand, 1, 3);
+	table.Deal(hand, Ids(1, 3));
 	engine::SceneObject &templateCard = hand.cardTemplate->GetObject();
 	EXPECT_TRUE(templateCard.GetComponent<engine::FingerSelectable>());
 	EXPECT_TRUE(templateCard.GetComponent<CardDrag>());

@@ -3,7 +3,7 @@
 // human's card face down until the computer's is down, a level pair of plays at the end of
 // the second round of a single game (the match ends level) and of a playoff game (a third
 // round), and a round dealt from a team deck of one card.
-#include "tests/match/EndTestTable.h"
+#include "tests/match/MatchTestTable.h"
 
 #include "core/ActionDeckDiscards.h"
 #include "engine/Text.h"
@@ -19,7 +19,7 @@ using GameStates = GameControl::GameStates;
 
 TEST(OvertimeTest, TheStartPutsBothTeamsAt30WithThreeCardsAndNoAudibles)
 {
-	EndTestTable table;
+	MatchTestTable table;
 	GameControl &control = *table.control;
 	control.half = 2;
 	control.player1Score = control.player2Score = 17;
@@ -41,7 +41,7 @@ TEST(OvertimeTest, TheStartPutsBothTeamsAt30WithThreeCardsAndNoAudibles)
 	EXPECT_EQ(control.half, 3);
 	EXPECT_EQ(control.overtimeRound, 1);
 	EXPECT_EQ(control.activeTeam, Players::Player1);
-	EXPECT_EQ(table.overtimeNoticesClosed, 1);
+	EXPECT_EQ(table.Shown("StartOfOvertimeNotify"), 1);
 	EXPECT_EQ(control.player1FieldPosition, 30);
 	EXPECT_EQ(control.player2FieldPosition, 30);
 	for(Players player : {Players::Player1, Players::Player2})
@@ -75,7 +75,7 @@ TEST(OvertimeTest, ALevelLastPairEndsASingleGameAfterTwoRoundsAndNeverAPlayoffGa
 	for(const LevelRoundCase &c : cases)
 	{
 		SCOPED_TRACE(c.name);
-		EndTestTable table;
+		MatchTestTable table;
 		GameControl &control = *table.control;
 		table.EnterOvertime(c.round);
 		const auto pair = table.FindQuietPair();
@@ -88,10 +88,10 @@ TEST(OvertimeTest, ALevelLastPairEndsASingleGameAfterTwoRoundsAndNeverAPlayoffGa
 
 		table.PlayFromHand(Players::Player1, human);
 
-		EXPECT_EQ(table.resolvePlayShown, 2) << "each card attacks once";
+		EXPECT_EQ(table.Shown("ResolvePlayNotify"), 2) << "each card attacks once";
 		if(c.matchEnds)
 		{
-			EXPECT_EQ(table.boxScoresClosed, 1);
+			EXPECT_EQ(table.Shown("CommercialBreakNotify"), 1);
 			EXPECT_EQ(table.scenesLoaded, std::vector<std::string>{"Splash"});
 			ASSERT_TRUE(table.atSplash);
 			EXPECT_EQ(table.atSplash->phase, GameStates::GameOver);
@@ -105,14 +105,14 @@ TEST(OvertimeTest, ALevelLastPairEndsASingleGameAfterTwoRoundsAndNeverAPlayoffGa
 		EXPECT_EQ(control.activeTeam, Players::Player1);
 		EXPECT_EQ(table.Hand(Players::Player1).GetCardCount(), 3);
 		EXPECT_EQ(table.Hand(Players::Player2).GetCardCount(), 3);
-		EXPECT_EQ(table.boxScoresClosed, 0);
+		EXPECT_EQ(table.Shown("CommercialBreakNotify"), 0);
 		EXPECT_TRUE(table.scenesLoaded.empty());
 	}
 }
 
 TEST(OvertimeTest, TheHumansCardLiesFaceDownUntilTheComputersIsDown)
 {
-	EndTestTable table;
+	MatchTestTable table;
 	GameControl &control = *table.control;
 	table.EnterOvertime(1);
 	const auto pair = table.FindQuietPair();
@@ -146,7 +146,7 @@ TEST(OvertimeTest, TheHumansCardLiesFaceDownUntilTheComputersIsDown)
 
 TEST(OvertimeTest, ARoundFromADeckOfOneDealsItThenRefillsFromThePlayedCards)
 {
-	EndTestTable table;
+	MatchTestTable table;
 	GameControl &control = *table.control;
 	table.EnterOvertime(2);
 	const auto pair = table.FindQuietPair();
@@ -175,7 +175,7 @@ TEST(OvertimeTest, ARoundFromADeckOfOneDealsItThenRefillsFromThePlayedCards)
 
 TEST(OvertimeTest, AComputerTouchdownAnsweredByOneOfTheHumansGoesOn)
 {
-	EndTestTable table;
+	MatchTestTable table;
 	GameControl &control = *table.control;
 	table.EnterOvertime(1);
 	control.player1Score = control.player2Score = 20;
@@ -194,7 +194,7 @@ TEST(OvertimeTest, AComputerTouchdownAnsweredByOneOfTheHumansGoesOn)
 	EXPECT_EQ(control.player1Score, 27);
 	EXPECT_EQ(control.gameState, GameStates::Overtime);
 	EXPECT_EQ(control.overtimeRound, 2);
-	EXPECT_EQ(table.boxScoresClosed, 0);
+	EXPECT_EQ(table.Shown("CommercialBreakNotify"), 0);
 	EXPECT_TRUE(table.scenesLoaded.empty());
 	EXPECT_EQ(control.activeTeam, Players::Player1);
 	for(Players player : {Players::Player1, Players::Player2})
@@ -211,7 +211,7 @@ TEST(OvertimeTest, AComputerTouchdownAnsweredByOneOfTheHumansGoesOn)
 // game is over within two rounds, through the box score to the start scene.
 TEST(OvertimeTest, AWholeOvertimeOfASingleGameEndsInTheStartScene)
 {
-	EndTestTable table;
+	MatchTestTable table;
 	GameControl &control = *table.control;
 	control.half = 2;
 	control.player1Score = control.player2Score = 14;
@@ -228,7 +228,7 @@ TEST(OvertimeTest, AWholeOvertimeOfASingleGameEndsInTheStartScene)
 		table.PlayFromHand(Players::Player1, hand.GetLeftmostCard().cardId);
 	}
 	EXPECT_EQ(table.scenesLoaded, std::vector<std::string>{"Splash"});
-	EXPECT_EQ(table.boxScoresClosed, 1);
+	EXPECT_EQ(table.Shown("CommercialBreakNotify"), 1);
 	ASSERT_TRUE(table.atSplash);
 	EXPECT_EQ(table.atSplash->phase, GameStates::GameOver);
 }

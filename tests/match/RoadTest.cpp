@@ -36,7 +36,7 @@ TEST(RoadTest, FirstCardOfAHalfBecomesTheThreatWithoutADialog)
 
 	table.PlayFromHand(Players::Player2, 30);
 
-	EXPECT_EQ(table.resolvePlayShown, 0);
+	EXPECT_EQ(table.Shown("ResolvePlayNotify"), 0);
 	EXPECT_EQ(table.InPlay(Players::Player2).GetTopCardId(), 30);
 	Deck &discards = MatchTable::Discards(control, Players::Player2);
 	for(int slot = 0; slot < discards.GetCardCount(); ++slot)
@@ -87,13 +87,13 @@ TEST(RoadTest, MismatchGainDrawsABonusCappedByTheFieldPosition)
 		EXPECT_EQ(stats.bonusYards, c.bonusYards) << "position " << c.position;
 		EXPECT_EQ(g.player1Score, c.score) << "position " << c.position;
 		EXPECT_EQ(stats.yards, c.yards) << "position " << c.position;
-		EXPECT_EQ(t.resolvePlayShown, 1);
+		EXPECT_EQ(t.Shown("ResolvePlayNotify"), 1);
 	}
 }
 
 TEST(RoadTest, SoloHelmetDefenceStopsThePlayersBonusButNotTheSolitaireDecks)
 {
-	MatchTestTable probe(GameControl::GameType::StandardSolo);
+	MatchTestTable probe({.gameType = GameControl::GameType::StandardSolo});
 	GameControl &rules = *probe.control;
 	rules.activeTeam = Players::Player2;
 	auto pair = probe.FindPair([&](int off, int def, const PlayResult &r) {
@@ -104,7 +104,7 @@ TEST(RoadTest, SoloHelmetDefenceStopsThePlayersBonusButNotTheSolitaireDecks)
 	ASSERT_TRUE(pair);
 	for(Players offence : {Players::Player1, Players::Player2})
 	{
-		MatchTestTable t(GameControl::GameType::StandardSolo);
+		MatchTestTable t({.gameType = GameControl::GameType::StandardSolo});
 		GameControl &g = *t.control;
 		g.activeTeam = GameControl::OtherTeam(offence);
 		t.PutInPlay(offence, {pair->first});
@@ -216,7 +216,7 @@ TEST(RoadTest, TheFourthCardOfADriveEndsItWithItsSummary)
 
 	table.Run(control.PreviewAndResolvePlay(), "GameControl.PreviewAndResolvePlay");
 
-	EXPECT_EQ(table.driveSummariesShown, 1);
+	EXPECT_EQ(table.Shown("DriveSummaryNotify"), 1);
 	EXPECT_EQ(table.InPlay(Players::Player1).GetCardCount(), 0);
 	EXPECT_EQ(MatchTable::Discards(control, Players::Player1).GetCardCount(), 4);
 	EXPECT_EQ(control.player1FieldPosition, 45);
@@ -312,14 +312,14 @@ TEST(RoadTest, NoHuddleThreatAttacksTwiceAndTheNextCardIsOnlyADiscard)
 	EXPECT_TRUE(control.noHuddleDiscard);
 	EXPECT_FALSE(control.noHuddleOffense);
 	EXPECT_EQ(control.opponentOffensiveThreat->cardId, -1);
-	EXPECT_EQ(table.resolvePlayShown, 2);
+	EXPECT_EQ(table.Shown("ResolvePlayNotify"), 2);
 
 	// Player 1's next card only becomes its threat; the move passes and the computer answers it.
-	const int shownBefore = table.resolvePlayShown;
+	const int shownBefore = table.Shown("ResolvePlayNotify");
 	table.PlayFromHand(Players::Player1, 40);
 	EXPECT_EQ(table.log.Count("GameControl.ResolvePlay() - No Huddle Discard Flag turned off"), 1);
 	EXPECT_FALSE(control.noHuddleDiscard);
-	EXPECT_EQ(table.resolvePlayShown, shownBefore + 1);  // only the computer's answer was previewed
+	EXPECT_EQ(table.Shown("ResolvePlayNotify"), shownBefore + 1);  // only the computer's answer was previewed
 	EXPECT_EQ(control.activeTeam, Players::Player1);
 }
 

@@ -3,7 +3,7 @@
 // audibles over the loaded table, with the action deck stacked so that the card drawn is known
 // (its numbers are the shipped card's, named beside each constant) and a player who presses the
 // human's buttons as told.
-#include "tests/match/SpecialTestTable.h"
+#include "tests/match/MatchTestTable.h"
 
 #include "core/ActionCardDictionary.h"
 #include "core/ActionDeckDiscards.h"
@@ -34,7 +34,18 @@ constexpr int kDefensivePenalty = 21;
 constexpr int kInjury = 3;  // the injury mark
 constexpr int kNoInjury = 9;
 
-using SpecialTable = SpecialTestTable;
+// The loaded table with player 1 (the human) to move and defending, the play deck built for
+// injury replacements, and the offence's reset as the player's answer to an offensive penalty
+// unless a test says otherwise.
+class SpecialTable : public MatchTestTable {
+public:
+	SpecialTable()
+		: MatchTestTable({.replacementDeck = true,
+			.answers = {.makesMoves = false, .preferred = {"NoButtonPressed", "resetOffenseButtonPressed"}}})
+	{
+		control->activeTeam = Players::Player1;
+	}
+};
 
 TEST(SpecialSituationsTest, OffenceKicksGoodMissedAndBlocked)
 {
@@ -112,21 +123,21 @@ TEST(SpecialSituationsTest, BlockedDefensiveKickTouchdownResetsTheOffenceOnce)
 TEST(SpecialSituationsTest, OffensivePenaltyYardage)
 {
 	struct Case {
-		const char *button;
+		const char *handler;  // of the button player 1 presses
 		int offencePosition;
 		int defencePosition;
 		int penaltyYards;
 		int offenceAfter;
 		int defenceAfter;
 	};
-	const Case cases[] = {{"ResetOffenseButton", 50, 45, 0, 45, 45},
-		{"ResetOffenseButton", 20, 45, 25, 45, 45}, {"CloseButton", 30, 45, 15, 45, 45},
-		{"DefenseYardsButton", 30, 45, 10, 30, 35}, {"DefenseYardsButton", 30, 8, 10, 30, 45}};
+	const Case cases[] = {{"resetOffenseButtonPressed", 50, 45, 0, 45, 45},
+		{"resetOffenseButtonPressed", 20, 45, 25, 45, 45}, {"closeButtonPressed", 30, 45, 15, 45, 45},
+		{"defenseYardsButtonPressed", 30, 45, 10, 30, 35}, {"defenseYardsButtonPressed", 30, 8, 10, 30, 45}};
 	for(const Case &c : cases)
 	{
 		SpecialTable table;
 		GameControl &control = *table.control;
-		table.offensivePenaltyButton = c.button;
+		table.Answers().preferred = {"NoButtonPressed", c.handler};
 		control.player2FieldPosition = c.offencePosition;
 		control.player1FieldPosition = c.defencePosition;
 		table.PutInPlay(Players::Player2, {30});
@@ -138,7 +149,7 @@ TEST(SpecialSituationsTest, OffensivePenaltyYardage)
 			control.ResolveOffensivePenalty(Players::Player1, kOffensivePenalty, PlayerCard::PlayType::Run),
 			"GameControl.ResolveOffensivePenalty");
 
-		const std::string name = std::string(c.button) + " at " + std::to_string(c.offencePosition);
+		const std::string name = std::string(c.handler) + " at " + std::to_string(c.offencePosition);
 		EXPECT_TRUE(control.penaltyOnPlay) << name;
 		EXPECT_EQ(control.player2TeamStats.penaltiesAgainst, 1) << name;
 		EXPECT_EQ(control.player2TeamStats.penaltyYards, c.penaltyYards) << name;
@@ -331,7 +342,7 @@ TEST(SpecialSituationsTest, TakeAKneeDiscardsInBothOrders)
 			table.Hand(Players::Player1).DisableMovement(false);
 		engine::RoutineHandle step = table.Start(control.SetupForTakeAKneeDiscards(c.defence), "take a knee");
 		table.runner.RunUntil(
-			[&] { return step.IsDone(); }, SpecialTestTable::kFrameBudget, "the first discard set-up");
+			[&] { return step.IsDone(); }, SpecialTable::kFrameBudget, "the first discard set-up");
 		if(c.player1Cards > 0)
 		{
 			EXPECT_EQ(control.gameState, GameStates::TakeKneeDiscards);
@@ -389,7 +400,7 @@ TEST(SpecialSituationsTest, OffensiveAudibleFromTheDeckAndFromTheSavedAudible)
 			<< "the replaced threat goes to the discards";
 		EXPECT_EQ(source.GetCardIdxForId(audibleId), -1);
 		EXPECT_EQ(teamDeck.GetObject().LocalPosition().x, deckPlace.x);
-		EXPECT_GE(table.resolvePlayShown, 1) << "the new threat is previewed";
+		EXPECT_GE(table.Shown("ResolvePlayNotify"), 1) << "the new threat is previewed";
 	}
 }
 
@@ -490,7 +501,7 @@ TEST(SpecialSituationsTest, InjuryCheckOnlyWithInjuriesOnAndWithoutAPenalty)
 		GameControl &control = *table.control;
 		control.activeTeam = Players::Player2;
 		control.useInjuries = c.useInjuries;
-		table.offensivePenaltyButton = "DefenseYardsButton";
+		table.Answers().preferred = {"NoButtonPressed", "defenseYardsButtonPressed"};
 		table.PutInPlay(Players::Player1, {c.cards.first});
 		table.PutInPlay(Players::Player2, {c.cards.second});
 		table.DealHand(Players::Player1, {40, 41, 42});

@@ -19,7 +19,7 @@
 #include "table/CardLibrary.h"
 #include "table/PlayerHand.h"
 #include "table/QZUI.h"
-#include "tests/match/LoadedMatchTable.h"
+#include "tests/match/MatchTestTable.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ std::string Describe(const engine::FieldReference &reference)
 
 TEST(TableSceneTest, EveryReferenceIsSetEveryButtonBoundAndEveryComponentKnown)
 {
-	LoadedMatchTable table;
+	MatchTestTable table{MatchTestTable::AsLoaded(false)};
 	const engine::ComponentRegistry &registry = engine::ComponentRegistry::Global();
 
 	// References the table leaves empty on purpose, each with its reason.
@@ -102,7 +102,7 @@ TEST(TableSceneTest, EveryReferenceIsSetEveryButtonBoundAndEveryComponentKnown)
 
 TEST(TableSceneTest, NoTwoRowsOrDecksShareTheNameTheirStoredKeysBeginWith)
 {
-	LoadedMatchTable table;
+	MatchTestTable table{MatchTestTable::AsLoaded(false)};
 	std::map<std::string, int> names;
 	for(PlayerHand *row : table.All<PlayerHand>())
 		++names[row->GetObject().GetName()];
@@ -115,7 +115,7 @@ TEST(TableSceneTest, NoTwoRowsOrDecksShareTheNameTheirStoredKeysBeginWith)
 
 TEST(TableSceneTest, TheDialogsStandHiddenUnderTheUIRootAndTheScoreboardOnTheTable)
 {
-	LoadedMatchTable table;
+	MatchTestTable table{MatchTestTable::AsLoaded(false)};
 	const engine::SceneObject &uiRoot = *table.Scene().Find("QZUI", true);
 	ASSERT_TRUE(uiRoot.GetComponent<QZUI>());
 	// Each dialog the controller opens is a direct child of the UI root, hidden at the start,
@@ -144,7 +144,7 @@ TEST(TableSceneTest, TheDialogsStandHiddenUnderTheUIRootAndTheScoreboardOnTheTab
 
 TEST(TableSceneTest, TheShippedCardsReachTheControllerRowsDecksAndPictures)
 {
-	LoadedMatchTable table;
+	MatchTestTable table{MatchTestTable::AsLoaded(false)};
 	CardLibrary &library = CardLibrary::Of(table.engine);
 	ASSERT_TRUE(library.IsLoaded());
 	GameControl &control = *table.Scene().Find("GameControl", true)->GetComponent<GameControl>();

@@ -1,0 +1,63 @@
+// SimTable.h
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/HeadlessRunner.h"
+#include "engine/SceneObject.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Random;
+class RecordingAudioBackend;
+class Scene;
+}  // namespace engine
+
+namespace gridiron {
+
+class DeckUIRoot;
+class GameControl;
+
+// The GamePlay table headless, as the match driver and the tests play it: an engine over the
+// draw source it is given, in its strict failure mode, at fixed 1/60 s frames, with a store in
+// memory, the recording audio backend and the content's scene loader. Load() loads the table
+// and starts it (two frames), then finds its match controller and its UI root, and throws
+// std::runtime_error when the table has no controller.
+class SimTable {
+public:
+	SimTable(engine::Random &random, const std::filesystem::path &contentRoot);
+	SimTable(const SimTable &) = delete;
+	SimTable &operator=(const SimTable &) = delete;
+
+	void Load();
+
+	engine::Scene &Scene();
+	// The object at the path from the scene's roots (hidden ones too), or std::runtime_error.
+	// A leading slash is the roots' own, as the scene file writes a reference.
+	engine::SceneObject &Object(const std::string &path);
+	template <class T>
+	T &Get(const std::string &path)
+	{
+		T *component = Object(path).template GetComponent<T>();
+		if(!component)
+			throw std::runtime_error(path + " lacks the component");
+		return *component;
+	}
+	// The canvases at the scene's roots: their direct children are the dialogs and notices.
+	std::vector<const engine::SceneObject *> UiRoots();
+
+	engine::Engine engine;
+	engine::HeadlessRunner runner;
+	engine::RecordingAudioBackend *audio = nullptr;
+	GameControl *control = nullptr;
+	engine::SceneObject *uiObject = nullptr;  // the UI root, "QZUI"
+	const DeckUIRoot *uiRoot = nullptr;
+
+private:
+	std::filesystem::path contentRoot;
+};
+
+}  // namespace gridiron
