@@ -19,8 +19,8 @@ namespace gridiron {
 
 class DeckCard;
 class DeckUIRoot;
-class PlayerHand;
 class GameControl;
+class PlayerHand;
 class ResolvePlayNotify;
 class SimPolicy;
 class SimTranscript;

@@ -298,7 +298,10 @@ public:
 
 	// Field goals, penalties, injuries, two-point tries, take a knee and offensive audibles.
 	// playToRun is the two-point dialog's choice (1 a run, 2 a pass).
+	// The field-goal target (the check an action card must reach, before the kicker's rating)
+	// from the team's field position, or from any field position.
 	int GetFGTargetNum(Players team) const;
+	static int GetFGTargetNumAt(int fieldPosition);
 	float GetFGChanceOfSuccess(Players team, bool defensiveFG, int &cardDrawTarget) const;
 	float GetFGChanceOfSuccess(Players team, bool defensiveFG) const;
 	bool isAutomaticFGTry() const;

@@ -18,11 +18,6 @@ namespace {
 // Beyond this distance no kick is possible.
 constexpr int kMaxKickingDistance = 44;
 
-int TargetForDistance(int distance)
-{
-	return distance / 5 + 2;
-}
-
 // The top card of a pile that is a deck of the table; -1 for an empty pile or another kind.
 int TopCardId(const CardPile *pile)
 {
@@ -34,7 +29,12 @@ int TopCardId(const CardPile *pile)
 
 int GameControl::GetFGTargetNum(Players team) const
 {
-	return TargetForDistance(GetFieldPosition(team));
+	return GetFGTargetNumAt(GetFieldPosition(team));
+}
+
+int GameControl::GetFGTargetNumAt(int fieldPosition)
+{
+	return fieldPosition / 5 + 2;
 }
 
 float GameControl::GetFGChanceOfSuccess(Players team, bool defensiveFG, int &cardDrawTarget) const
@@ -51,7 +51,7 @@ float GameControl::GetFGChanceOfSuccess(Players team, bool defensiveFG, int &car
 		return 0.f;
 
 	const int needed =
-		std::max(0, TargetForDistance(distance) - playerDictionary->GetFieldGoalAttemptNum(kickerId));
+		std::max(0, GetFGTargetNumAt(distance) - playerDictionary->GetFieldGoalAttemptNum(kickerId));
 	cardDrawTarget = needed;
 	if(!actionDeck || !actionCardDictionary)
 		return 0.f;

@@ -5,9 +5,10 @@
 //
 // The view owns the content's place: on the axes it scrolls, the content hangs from the
 // viewport's top (vertical) and left (horizontal) edge and is moved by the normalised scroll
-// positions, Unity-style: vertical 1 shows the top of the content and 0 its bottom,
-// horizontal 0 its left end and 1 its right end. Content no larger than the viewport does not
-// move. Positions are clamped to 0..1; there is no elastic overshoot and no inertia.
+// positions, which grow as the scene's axes do, upwards and to the right: vertical 1 shows the
+// top of the content and 0 its bottom, horizontal 0 its left end and 1 its right end. Content
+// no larger than the viewport does not move. Positions are clamped to 0..1; there is no
+// elastic overshoot and no inertia.
 #pragma once
 
 #include "engine/Component.h"

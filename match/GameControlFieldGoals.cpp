@@ -24,7 +24,7 @@ engine::Task<> GameControl::AttemptFieldGoal(Players team, bool defensiveFG)
 	++GetTeamStats(team).fgTries;
 	int cardDrawTarget = 0;
 	const float chance = GetFGChanceOfSuccess(team, defensiveFG, cardDrawTarget);
-	const int target = distance / 5 + 2;
+	const int target = GetFGTargetNumAt(distance);
 	// The need of the kick itself: a kick the chance rules out (no kicker, out of range) must
 	// not count as good because its shown need is 0.
 	const int needed =

@@ -10,7 +10,8 @@ mapfile -t sources < <(git ls-files --cached --others --exclude-standard -- \
 clang-format --dry-run --Werror "${sources[@]}"
 mapfile -t units < <(printf '%s\n' "${sources[@]}" | grep -E '^(engine|core|table|match|ai|shell|season|saves|tutorial|app)/.*\.cpp$')
 [ ${#units[@]} -eq 0 ] && exit 0
-run-clang-tidy -quiet -p "$build" -j "$(nproc)" "${units[@]/#/$root/}" >"$build/clang-tidy.log" 2>&1 || {
+# The build's flags are the compiler's; clang does not know all of them.
+run-clang-tidy -quiet -p "$build" -j "$(nproc)" -extra-arg=-Wno-unknown-warning-option "${units[@]/#/$root/}" >"$build/clang-tidy.log" 2>&1 || {
   grep -E 'warning:|error:' "$build/clang-tidy.log" | sort -u | head -50
   echo "lint: clang-tidy found problems (full log: $build/clang-tidy.log)"
   exit 1

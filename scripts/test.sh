@@ -2,6 +2,7 @@
 # test.sh: install what is missing, build, check the sources against .clang-format and
 # .clang-tidy and the floors' includes against the README's order, and run every test twice:
 # in the normal build and in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Last, the game and the match driver built for release, which a few whole matches try.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -14,3 +15,9 @@ bash "$root/scripts/check-floors.sh"
 bash "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DGRIDIRON_SANITIZE=ON -DGRIDIRON_BENCH=OFF
 (cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --no-tests=error --output-on-failure -j"$jobs" --timeout 600)
+
+# A release build, as a player makes one: only the shipped programs, tried by a few whole
+# matches; the tests have run in the two builds above.
+NINJA_FLAGS="gridiron gridiron-sim gridiron-gallery" \
+  bash "$root/scripts/build.sh" "$root/build-release" -DCMAKE_BUILD_TYPE=Release -DGRIDIRON_BENCH=OFF
+"$root/build-release/app/gridiron-sim" --seed 1 --matches 4 --until end

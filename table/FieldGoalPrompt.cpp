@@ -50,7 +50,8 @@ std::string FieldGoalPrompt::GetPlayCountString(int inPlayCards)
 
 std::string FieldGoalPrompt::GetDistanceString(int fieldPosition)
 {
-	return "From " + std::to_string(fieldPosition) + " yards. Needs " + std::to_string(fieldPosition / 5 + 2);
+	return "From " + std::to_string(fieldPosition) + " yards. Needs "
+		   + std::to_string(GameControl::GetFGTargetNumAt(fieldPosition));
 }
 
 std::string FieldGoalPrompt::GetKickerString(const std::string &cardName, int kickerRating)

@@ -163,8 +163,9 @@ engine::Task<> Scoreboard::SetFieldPosition(
 	}
 	else
 		SetText(label, std::to_string(newFieldPosition));
-	SetText(
-		target, newFieldPosition < kFieldGoalRange ? std::to_string(GetFGTargetNum(newFieldPosition)) : "X");
+	SetText(target, newFieldPosition < kFieldGoalRange
+						? std::to_string(GameControl::GetFGTargetNumAt(newFieldPosition))
+						: "X");
 }
 
 void Scoreboard::SetFieldPositionColor(Players team, PlayerCard::PlayType playType)
@@ -220,11 +221,6 @@ std::string Scoreboard::GetTeamRecordString(const ScoreboardTeamRecord &teamReco
 	if(teamRecord.gamesTied != 0)
 		text += "-" + std::to_string(teamRecord.gamesTied);
 	return text + ")";
-}
-
-int Scoreboard::GetFGTargetNum(int fieldPosition)
-{
-	return fieldPosition / 5 + 2;
 }
 
 int Scoreboard::ReadCountStart(const std::string &label)

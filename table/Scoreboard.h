@@ -56,8 +56,6 @@ public:
 
 	// "(won-lost)" or "(won-lost-tied)".
 	static std::string GetTeamRecordString(const ScoreboardTeamRecord &teamRecord);
-	// The field-goal target of a field position: position / 5 + 2.
-	static int GetFGTargetNum(int fieldPosition);
 	// The start of a count read from a label: "TD" and anything that is not a whole number
 	// read as 0, the latter with a log line.
 	static int ReadCountStart(const std::string &label);
