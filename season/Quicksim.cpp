@@ -5,6 +5,7 @@
 #include "core/PlayerCardDictionary.h"
 #include "core/QuicksimDeal.h"
 #include "engine/Random.h"
+#include "season/TeamCardIndex.h"
 
 #include <stdexcept>
 #include <string>
@@ -12,8 +13,10 @@
 
 namespace gridiron {
 
-Quicksim::Quicksim(const PlayerCardDictionary &playerCardDictionary, engine::Random &random)
+Quicksim::Quicksim(
+	const PlayerCardDictionary &playerCardDictionary, const TeamCardIndex &teamCards, engine::Random &random)
 	: playerCardDictionary(&playerCardDictionary)
+	, teamCards(&teamCards)
 	, random(&random)
 {}
 
@@ -109,12 +112,9 @@ void Quicksim::AdjustScore(Players player, int score)
 // The whole team in id order; cards played in the first half are dealt afresh for the second.
 void Quicksim::InitializeDeck(Players player)
 {
+	const std::vector<int> &ids = teamCards->GetCardIds(GetTeam(player));
 	std::vector<int> &deck = GetTeamDeck(player);
-	const Teams team = GetTeam(player);
-	const int count = playerCardDictionary->GetCardCount();
-	for(int id = 1; id <= count; ++id)
-		if(playerCardDictionary->GetTeamId(id) == team)
-			deck.push_back(id);
+	deck.insert(deck.end(), ids.begin(), ids.end());
 }
 
 void Quicksim::ShuffleDeck(Players player)

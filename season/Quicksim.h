@@ -13,6 +13,7 @@ class Random;
 namespace gridiron {
 
 class PlayerCardDictionary;
+class TeamCardIndex;
 
 // One simulated game of the season week, played card by card in step with the game on the
 // table. Each side is dealt real cards of its team (11 and 10 each half); every card answers
@@ -35,8 +36,10 @@ public:
 	static constexpr int kFieldGoalLine = 30;
 	static constexpr int kDriveCards = 4;
 
-	// The game's dictionary and draw stay referenced for its lifetime.
-	Quicksim(const PlayerCardDictionary &playerCardDictionary, engine::Random &random);
+	// The game's dictionary, its index of the teams' cards and the draw stay referenced for its
+	// lifetime.
+	Quicksim(const PlayerCardDictionary &playerCardDictionary, const TeamCardIndex &teamCards,
+		engine::Random &random);
 
 	// A new game of the two teams: scores 0, half 1, nothing played, the first half dealt.
 	void SetupGame(Teams team1, Teams team2, bool playoff);
@@ -83,6 +86,7 @@ public:
 	int cardsPlayed = 0;  // both sides, both halves
 	bool playoff = false;  // a playoff game is never left level
 	const PlayerCardDictionary *playerCardDictionary;
+	const TeamCardIndex *teamCards;
 	engine::Random *random;
 
 private:

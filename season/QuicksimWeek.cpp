@@ -6,6 +6,7 @@ namespace gridiron {
 QuicksimWeek::QuicksimWeek(const PlayerCardDictionary &playerCardDictionary, engine::Random &random)
 	: playerCardDictionary(&playerCardDictionary)
 	, random(&random)
+	, teamCards(playerCardDictionary)
 {}
 
 void QuicksimWeek::AddGame(Teams team1, Teams team2, bool playoff)
@@ -15,7 +16,7 @@ void QuicksimWeek::AddGame(Teams team1, Teams team2, bool playoff)
 
 Quicksim QuicksimWeek::CreateNewGame(Teams team1, Teams team2, bool playoff) const
 {
-	Quicksim game(*playerCardDictionary, *random);
+	Quicksim game(*playerCardDictionary, teamCards, *random);
 	game.SetupGame(team1, team2, playoff);
 	return game;
 }

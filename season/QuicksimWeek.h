@@ -3,6 +3,7 @@
 
 #include "core/TeamInfo.h"
 #include "season/Quicksim.h"
+#include "season/TeamCardIndex.h"
 
 #include <vector>
 
@@ -16,13 +17,16 @@ class PlayerCardDictionary;
 
 // The week's simulated games, the season's games that the table does not play, in the order
 // they were added (fixture order). The table steps every game once per card it plays outside
-// overtime; a bye week plays them all out at once. The draws come in list order.
+// overtime; a bye week plays them all out at once. The draws come in list order. Its games
+// refer to its index of the teams' cards, so the week stays where it was made.
 class QuicksimWeek {
 public:
 	using Teams = TeamInfo::Teams;
 
 	// Every game made here is given this dictionary and draw.
 	QuicksimWeek(const PlayerCardDictionary &playerCardDictionary, engine::Random &random);
+	QuicksimWeek(const QuicksimWeek &) = delete;
+	QuicksimWeek &operator=(const QuicksimWeek &) = delete;
 
 	// A new week: no games.
 	void Initialize() { gameList.clear(); }
@@ -36,6 +40,7 @@ public:
 	std::vector<Quicksim> gameList;
 	const PlayerCardDictionary *playerCardDictionary;
 	engine::Random *random;
+	TeamCardIndex teamCards;
 };
 
 }  // namespace gridiron

@@ -6,11 +6,13 @@
 
 #include "core/PlayerCardDictionary.h"
 #include "engine/ScriptedRandom.h"
+#include "season/TeamCardIndex.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace gridiron {
@@ -44,8 +46,18 @@ PlayerCard MakeCard(int id, Teams team, const Plays &plays)
 	return card;
 }
 
+struct Cards {
+	explicit Cards(PlayerCardDictionary cards)
+		: dictionary(std::move(cards))
+		, index(dictionary)
+	{}
+
+	PlayerCardDictionary dictionary;
+	TeamCardIndex index;
+};
+
 // The first cards of each team as given, the rest default.
-PlayerCardDictionary Dictionary(const std::vector<Plays> &dallas, const std::vector<Plays> &denver)
+Cards Dictionary(const std::vector<Plays> &dallas, const std::vector<Plays> &denver)
 {
 	std::vector<PlayerCard> cards;
 	for(int i = 0; i < 2 * kTeamCards; ++i)
@@ -55,7 +67,7 @@ PlayerCardDictionary Dictionary(const std::vector<Plays> &dallas, const std::vec
 		const auto index = static_cast<std::size_t>(first ? i : i - kTeamCards);
 		cards.push_back(MakeCard(i + 1, first ? Teams::Dallas : Teams::Denver, index < given.size() ? given[index] : Plays{}));
 	}
-	return PlayerCardDictionary(std::move(cards));
+	return Cards(PlayerCardDictionary(std::move(cards)));
 }
 
 // Draws that leave a shuffled deck of 15 in order (the last card swapped with itself each
@@ -86,9 +98,9 @@ void Steps(Quicksim &game, int steps)
 
 TEST(QuicksimTest, ANewGameIsDealtElevenAndTenFromItsTeams)
 {
-	const PlayerCardDictionary cards = Dictionary({}, {});
+	const Cards cards = Dictionary({}, {});
 	engine::ScriptedRandom draws(InOrder());
-	Quicksim game(cards, draws);
+	Quicksim game(cards.dictionary, cards.index, draws);
 	game.SetupGame(Teams::Dallas, Teams::Denver, false);
 	EXPECT_EQ(game.team1Hand, Ids(1, 11));
 	EXPECT_EQ(game.team1Deck, Ids(12, 15));
@@ -105,7 +117,7 @@ TEST(QuicksimTest, ANewGameIsDealtElevenAndTenFromItsTeams)
 
 	// A shuffle swaps the drawn card with the last one, from the whole deck down.
 	engine::ScriptedRandom first({0});
-	Quicksim shuffled(cards, first);
+	Quicksim shuffled(cards.dictionary, cards.index, first);
 	shuffled.SetupGame(Teams::Dallas, Teams::Denver, true);
 	EXPECT_EQ(shuffled.GetTeam(Players::Player2), Teams::Denver);
 	EXPECT_TRUE(shuffled.playoff);
@@ -121,11 +133,11 @@ TEST(QuicksimTest, EachCardAnswersTheOtherSidesLastCardUnlessItsDriveWasJustClea
 	// the side that has just played, moves and scores. Card 16 is also an 8-yard run, which
 	// Dallas's card 2 would answer had Denver's drive not just been cleared. Card 17 is an
 	// 8-yard run that Dallas's card 3, a Pass defence, answers.
-	const PlayerCardDictionary cards = Dictionary(
+	const Cards cards = Dictionary(
 		{{PlayType::Pass, 35, PlayType::Maul}, {PlayType::Run, 0, PlayType::Pass}, {PlayType::Run, 0, PlayType::Pass}},
 		{{PlayType::Run, 8, PlayType::Run}, {PlayType::Run, 8, PlayType::Maul}});
 	engine::ScriptedRandom draws(InOrder());
-	Quicksim game(cards, draws);
+	Quicksim game(cards.dictionary, cards.index, draws);
 	game.SetupGame(Teams::Dallas, Teams::Denver, false);
 
 	game.Step();  // Dallas's first card answers nothing
@@ -178,9 +190,9 @@ TEST(QuicksimTest, FieldPositionsScoreOnTheirThresholds)
 		std::vector<Plays> dallas;
 		for(int yards : c.yards)
 			dallas.push_back({c.offence, yards, PlayType::Maul});
-		const PlayerCardDictionary cards = Dictionary(dallas, std::vector<Plays>(kTeamCards, {PlayType::Run, 0, c.defence}));
+		const Cards cards = Dictionary(dallas, std::vector<Plays>(kTeamCards, {PlayType::Run, 0, c.defence}));
 		engine::ScriptedRandom draws(InOrder());
-		Quicksim game(cards, draws);
+		Quicksim game(cards.dictionary, cards.index, draws);
 		game.SetupGame(Teams::Dallas, Teams::Denver, false);
 		Steps(game, 2 * c.denverCards);
 		EXPECT_EQ(game.team2Score, c.denverScore) << c.name;
@@ -193,9 +205,9 @@ TEST(QuicksimTest, FieldPositionsScoreOnTheirThresholds)
 
 TEST(QuicksimTest, AGameIsFortyTwoStepsWithTheHalfChangingInTheTwentyFirst)
 {
-	const PlayerCardDictionary cards = Dictionary({}, {});
+	const Cards cards = Dictionary({}, {});
 	engine::ScriptedRandom draws(InOrder({0}));
-	Quicksim game(cards, draws);
+	Quicksim game(cards.dictionary, cards.index, draws);
 	game.SetupGame(Teams::Dallas, Teams::Denver, false);
 	Steps(game, 20);
 	EXPECT_EQ(game.half, 1);
@@ -221,7 +233,7 @@ TEST(QuicksimTest, AGameIsFortyTwoStepsWithTheHalfChangingInTheTwentyFirst)
 
 	// PlayGame from new takes the same 42 steps; a finished game plays no further.
 	engine::ScriptedRandom again(InOrder({0}));
-	Quicksim played(cards, again);
+	Quicksim played(cards.dictionary, cards.index, again);
 	played.SetupGame(Teams::Dallas, Teams::Denver, false);
 	played.PlayGame();
 	EXPECT_EQ(played.cardsPlayed, 42);
@@ -245,11 +257,11 @@ TEST(QuicksimTest, ALevelGameIsSettledByTheDrawButARegularSeasonTieMayStand)
 		{"a regular-season game settled for the second side", false, {3, 1}, 0, 7},
 		{"a regular-season game settled for the first side", false, {1, 0}, 7, 0},
 	};
-	const PlayerCardDictionary cards = Dictionary({}, {});
+	const Cards cards = Dictionary({}, {});
 	for(const auto &c : cases)
 	{
 		engine::ScriptedRandom draws(InOrder(c.draws));
-		Quicksim game(cards, draws);
+		Quicksim game(cards.dictionary, cards.index, draws);
 		game.SetupGame(Teams::Dallas, Teams::Denver, c.playoff);
 		game.PlayGame();
 		EXPECT_EQ(game.team1Score, c.team1Score) << c.name;
@@ -259,7 +271,7 @@ TEST(QuicksimTest, ALevelGameIsSettledByTheDrawButARegularSeasonTieMayStand)
 
 	// A tie that stood is tried again at every further step; a decided game draws nothing.
 	engine::ScriptedRandom draws(InOrder({0, 0, 2, 1}));
-	Quicksim game(cards, draws);
+	Quicksim game(cards.dictionary, cards.index, draws);
 	game.SetupGame(Teams::Dallas, Teams::Denver, false);
 	game.PlayGame();
 	game.Step();
@@ -274,9 +286,9 @@ TEST(QuicksimTest, ALevelGameIsSettledByTheDrawButARegularSeasonTieMayStand)
 
 TEST(QuicksimTest, ATeamWithoutAHandOfCardsCannotBeDealt)
 {
-	const PlayerCardDictionary cards = Dictionary({}, {});
+	const Cards cards = Dictionary({}, {});
 	engine::ScriptedRandom draws(InOrder());
-	Quicksim game(cards, draws);
+	Quicksim game(cards.dictionary, cards.index, draws);
 	EXPECT_THROW(game.SetupGame(Teams::Dallas, Teams::Seattle, false), std::logic_error);
 }
 
