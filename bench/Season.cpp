@@ -19,7 +19,10 @@ namespace {
 using gridiron::TeamInfo;
 
 struct QuietLog {
-	QuietLog() { previous = engine::Log::SetSink([](std::string_view) {}); }
+	QuietLog()
+	{
+		previous = engine::Log::SetSink([](std::string_view) {});
+	}
 	~QuietLog() { engine::Log::SetSink(std::move(previous)); }
 	engine::Log::Sink previous;
 };
@@ -38,7 +41,8 @@ void TenTeamSeason(benchmark::State &state)
 			const std::size_t games = week.weeklyGames.size();
 			for(std::size_t g = 0; g < games; ++g)
 			{
-				const gridiron::ScheduledGame game = season.GetWeeklySchedule(season.currentWeek).weeklyGames[g];
+				const gridiron::ScheduledGame game =
+					season.GetWeeklySchedule(season.currentWeek).weeklyGames[g];
 				season.SaveResult(game.team1, random.Range(0, 5) * 7, game.team2, random.Range(0, 5) * 7);
 			}
 		}
@@ -55,7 +59,8 @@ void SimulatedGameFromNew(benchmark::State &state)
 	gridiron::QuicksimWeek week(cards, random);
 	for(auto _ : state)
 	{
-		gridiron::Quicksim game = week.CreateNewGame(TeamInfo::Teams::Chicago, TeamInfo::Teams::Denver, false);
+		gridiron::Quicksim game =
+			week.CreateNewGame(TeamInfo::Teams::Chicago, TeamInfo::Teams::Denver, false);
 		game.PlayGame();
 		benchmark::DoNotOptimize(game.team1Score);
 	}

@@ -152,7 +152,8 @@ void Quicksim::PlayCard(Players player)
 void Quicksim::ResolvePlay(Players player, int offensiveCardId, int defensiveCardId)
 {
 	const OffensivePlay &offence = playerCardDictionary->GetOffensivePlays(offensiveCardId).at(0);
-	const PlayerCard::PlayType defence = playerCardDictionary->GetDefensivePlays(defensiveCardId).defensivePlayType;
+	const PlayerCard::PlayType defence =
+		playerCardDictionary->GetDefensivePlays(defensiveCardId).defensivePlayType;
 	if(defence == PlayerCard::PlayType::Maul || offence.offensivePlayType == PlayerCard::PlayType::Maul
 		|| offence.offensivePlayType == defence)
 		return;

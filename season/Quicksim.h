@@ -83,7 +83,7 @@ public:
 	int team1FieldPosition = kStartFieldPosition;  // yards still needed
 	int team2FieldPosition = kStartFieldPosition;
 	int half = 1;
-	int cardsPlayed = 0;  // both sides, both halves
+	int cardsPlayed = 0;   // both sides, both halves
 	bool playoff = false;  // a playoff game is never left level
 	const PlayerCardDictionary *playerCardDictionary;
 	const TeamCardIndex *teamCards;

@@ -19,6 +19,9 @@ namespace {
 using Teams = TeamInfo::Teams;
 using WeekType = WeeklySchedule::WeekType;
 
+// Wild cards, semifinals and the bowl game of a ten-team league.
+constexpr std::size_t kMostPlayoffWeeks = 3;
+
 std::string MemberName(Teams team)
 {
 	return std::string(CardContentNames::Name(team));
@@ -51,15 +54,14 @@ void RequireLeague(const std::vector<Teams> &teams)
 {
 	const int size = static_cast<int>(teams.size());
 	if(size != 0 && PlayoffPlaces(size) == 0)
-		throw std::invalid_argument("SeasonSchedule - a league of " + std::to_string(size)
-									+ " teams; a season has 4, 6, 8 or 10");
+		throw std::invalid_argument(
+			"SeasonSchedule - a league of " + std::to_string(size) + " teams; a season has 4, 6, 8 or 10");
 	const std::vector<Teams> league = TeamInfo::GetActiveTeams();
 	for(auto it = teams.begin(); it != teams.end(); ++it)
 	{
 		if(std::find(league.begin(), league.end(), *it) == league.end())
-			throw std::invalid_argument(
-				"SeasonSchedule - " + MemberName(*it) + " (" + std::to_string(static_cast<int>(*it))
-				+ ") is not a league team");
+			throw std::invalid_argument("SeasonSchedule - " + MemberName(*it) + " ("
+										+ std::to_string(static_cast<int>(*it)) + ") is not a league team");
 		if(std::find(teams.begin(), it, *it) != it)
 			throw std::invalid_argument("SeasonSchedule - " + MemberName(*it) + " is listed twice");
 	}
@@ -104,18 +106,18 @@ void SeasonSchedule::RandomizeTeamList(const std::vector<Teams> &teams, engine::
 void SeasonSchedule::ScheduleRegularSeason()
 {
 	const int n = static_cast<int>(teamList.size());
+	// The team in slot i of week s: index 0 never moves, index i turns by s.
+	auto team = [&](int s, int i) {
+		const int index = i == 0 ? 0 : 1 + (i - 1 + s) % (n - 1);
+		return teamList[static_cast<std::size_t>(index)];
+	};
 	weeklySchedules.clear();
-	weeklySchedules.reserve(static_cast<std::size_t>(lastWeekOfSeason + 3));
-	std::vector<int> slots(static_cast<std::size_t>(n));
+	weeklySchedules.reserve(static_cast<std::size_t>(lastWeekOfSeason) + kMostPlayoffWeeks);
 	for(int s = 0; s < n - 1; ++s)
 	{
-		slots[0] = 0;
-		for(int i = 1; i < n; ++i)
-			slots[static_cast<std::size_t>(i)] = 1 + (i - 1 + s) % (n - 1);
 		WeeklySchedule week(n, WeekType::RegularSeason);
 		for(int j = 0; j < n / 2; ++j)
-			week.AddGame(ScheduledGame(teamList[static_cast<std::size_t>(slots[static_cast<std::size_t>(j)])],
-				teamList[static_cast<std::size_t>(slots[static_cast<std::size_t>(n - 1 - j)])]));
+			week.AddGame(ScheduledGame(team(s, j), team(s, n - 1 - j)));
 		weeklySchedules.push_back(std::move(week));
 	}
 	for(int w = 0; w < n - 1; ++w)
@@ -188,8 +190,8 @@ SeasonSchedule::Teams SeasonSchedule::GetOpponent(Teams team) const
 bool SeasonSchedule::IsSeasonComplete() const
 {
 	engine::Log::Write("SeasonSchedule.IsSeasonComplete() - executing");
-	const bool complete = currentWeek >= 0 && currentWeek < GetScheduleLength() && IsVantorBowlWeek(currentWeek)
-						  && AllWeeklyGamesPlayed(currentWeek);
+	const bool complete = currentWeek >= 0 && currentWeek < GetScheduleLength()
+						  && IsVantorBowlWeek(currentWeek) && AllWeeklyGamesPlayed(currentWeek);
 	engine::Log::Write(std::string("SeasonSchedule.IsSeasonComplete() - returns ") + TrueFalse(complete));
 	return complete;
 }
@@ -272,7 +274,8 @@ void SeasonSchedule::SchedulePlayoffGames()
 			const Teams second = winner(1);
 			const bool secondRanksHigher = PositionIn(seeds, second) < PositionIn(seeds, first);
 			type = WeekType::SemiFinal;
-			games = {{seed(1), secondRanksHigher ? first : second}, {seed(2), secondRanksHigher ? second : first}};
+			games = {
+				{seed(1), secondRanksHigher ? first : second}, {seed(2), secondRanksHigher ? second : first}};
 		}
 		break;
 	case WeekType::SemiFinal:

@@ -38,7 +38,8 @@ void AddGame(TeamSeasonRecord &record, int ownScore, int otherScore)
 
 void LogEvent(Teams team, const char *event)
 {
-	engine::Log::Write("SeasonSchedule.CheckForSpecialEvents() " + TeamInfo::GetTeamDescription(team) + event);
+	engine::Log::Write(
+		"SeasonSchedule.CheckForSpecialEvents() " + TeamInfo::GetTeamDescription(team) + event);
 }
 
 }  // namespace
@@ -87,9 +88,10 @@ SeasonSchedule::Standings SeasonSchedule::ComputeStandings() const
 			if(TeamSeasonRecord *record = recordOf(game.team2))
 				AddGame(*record, game.team2Score, game.team1Score);
 		}
-	std::stable_sort(records.begin(), records.end(), [](const TeamSeasonRecord &a, const TeamSeasonRecord &b) {
-		return TeamSeasonRecord::TeamRecordDescending(a, b) < 0;
-	});
+	std::stable_sort(
+		records.begin(), records.end(), [](const TeamSeasonRecord &a, const TeamSeasonRecord &b) {
+			return TeamSeasonRecord::TeamRecordDescending(a, b) < 0;
+		});
 	return records;
 }
 
@@ -176,10 +178,11 @@ bool SeasonSchedule::IsTeamClinchedPlayoffSpot(Teams team) const
 
 bool SeasonSchedule::IsTeamKnockedOut(Teams team) const
 {
-	engine::Log::Write(
-		"SeasonSchedule.IsTeamKnockedOut() - executing for team " + std::string(CardContentNames::Name(team)));
+	engine::Log::Write("SeasonSchedule.IsTeamKnockedOut() - executing for team "
+					   + std::string(CardContentNames::Name(team)));
 	const bool out = Contains(knockedOutTeams, team);
-	engine::Log::Write(std::string("SeasonSchedule.IsTeamKnockedOut() - returns ") + (out ? "True" : "False"));
+	engine::Log::Write(
+		std::string("SeasonSchedule.IsTeamKnockedOut() - returns ") + (out ? "True" : "False"));
 	return out;
 }
 
@@ -190,8 +193,8 @@ bool SeasonSchedule::InLeague(Teams team) const
 
 int SeasonSchedule::PositionIn(const Standings &standings, Teams team)
 {
-	auto it = std::find_if(
-		standings.begin(), standings.end(), [&](const TeamSeasonRecord &record) { return record.team == team; });
+	auto it = std::find_if(standings.begin(), standings.end(),
+		[&](const TeamSeasonRecord &record) { return record.team == team; });
 	return static_cast<int>(it - standings.begin()) + (it == standings.end() ? 0 : 1);
 }
 

@@ -35,7 +35,8 @@ TEST(QuicksimDealTest, EveryLeagueTeamOwnsTheLargerSimulatedHand)
 	EXPECT_TRUE(QuicksimDeal::Check(WithTeamCards(Teams::Seattle, 11)).empty());
 
 	const CardContent shortTeam = WithTeamCards(Teams::Seattle, 10);
-	const std::string message = "Team Seattle: 10 cards where a simulated season game deals 11 to a side each half";
+	const std::string message =
+		"Team Seattle: 10 cards where a simulated season game deals 11 to a side each half";
 	EXPECT_EQ(QuicksimDeal::Check(shortTeam), std::vector<std::string>{message});
 	EXPECT_TRUE(Lists(CardContentChecker::Check(shortTeam), message));
 }

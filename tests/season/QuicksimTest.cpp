@@ -65,7 +65,8 @@ Cards Dictionary(const std::vector<Plays> &dallas, const std::vector<Plays> &den
 		const bool first = i < kTeamCards;
 		const std::vector<Plays> &given = first ? dallas : denver;
 		const auto index = static_cast<std::size_t>(first ? i : i - kTeamCards);
-		cards.push_back(MakeCard(i + 1, first ? Teams::Dallas : Teams::Denver, index < given.size() ? given[index] : Plays{}));
+		cards.push_back(MakeCard(
+			i + 1, first ? Teams::Dallas : Teams::Denver, index < given.size() ? given[index] : Plays{}));
 	}
 	return Cards(PlayerCardDictionary(std::move(cards)));
 }
@@ -133,8 +134,8 @@ TEST(QuicksimTest, EachCardAnswersTheOtherSidesLastCardUnlessItsDriveWasJustClea
 	// the side that has just played, moves and scores. Card 16 is also an 8-yard run, which
 	// Dallas's card 2 would answer had Denver's drive not just been cleared. Card 17 is an
 	// 8-yard run that Dallas's card 3, a Pass defence, answers.
-	const Cards cards = Dictionary(
-		{{PlayType::Pass, 35, PlayType::Maul}, {PlayType::Run, 0, PlayType::Pass}, {PlayType::Run, 0, PlayType::Pass}},
+	const Cards cards = Dictionary({{PlayType::Pass, 35, PlayType::Maul}, {PlayType::Run, 0, PlayType::Pass},
+									   {PlayType::Run, 0, PlayType::Pass}},
 		{{PlayType::Run, 8, PlayType::Run}, {PlayType::Run, 8, PlayType::Maul}});
 	engine::ScriptedRandom draws(InOrder());
 	Quicksim game(cards.dictionary, cards.index, draws);
@@ -172,16 +173,21 @@ TEST(QuicksimTest, FieldPositionsScoreOnTheirThresholds)
 		int denverPosition;
 		std::size_t denverDrive;
 	} cases[] = {
-		{"a run against a pass defence moves the side that played", PlayType::Run, {8}, PlayType::Pass, 1, 0, 0, 37, 1},
-		{"a field goal at exactly 30 on the fourth card", PlayType::Run, {5, 5, 5, 0}, PlayType::Pass, 4, 3, 0, 45, 0},
-		{"nothing at 31 on the fourth card, but the drive clears", PlayType::Run, {5, 5, 4, 0}, PlayType::Pass, 4, 0, 0, 45, 0},
+		{"a run against a pass defence moves the side that played", PlayType::Run, {8}, PlayType::Pass, 1, 0,
+			0, 37, 1},
+		{"a field goal at exactly 30 on the fourth card", PlayType::Run, {5, 5, 5, 0}, PlayType::Pass, 4, 3,
+			0, 45, 0},
+		{"nothing at 31 on the fourth card, but the drive clears", PlayType::Run, {5, 5, 4, 0},
+			PlayType::Pass, 4, 0, 0, 45, 0},
 		{"nothing at 44 on the fourth card", PlayType::Run, {0, 0, 0, 1}, PlayType::Pass, 4, 0, 0, 45, 0},
 		{"a safety at 45 on the fourth card", PlayType::Run, {0, 0, 0, 0}, PlayType::Pass, 4, 0, 2, 45, 0},
 		{"a field goal needs the fourth card", PlayType::Run, {5, 5, 5}, PlayType::Pass, 3, 0, 0, 30, 3},
 		{"a touchdown at exactly 10 on the first card", PlayType::Pass, {35}, PlayType::Run, 1, 7, 0, 45, 0},
 		{"no touchdown at 11", PlayType::Pass, {34}, PlayType::Run, 1, 0, 0, 11, 1},
-		{"a touchdown beats a field goal on the fourth card", PlayType::Run, {5, 5, 5, 25}, PlayType::Pass, 4, 7, 0, 45, 0},
-		{"a Maul offence does nothing, even on the fourth card", PlayType::Maul, {20, 20, 20, 20, 20}, PlayType::Pass, 5, 0, 0, 45, 5},
+		{"a touchdown beats a field goal on the fourth card", PlayType::Run, {5, 5, 5, 25}, PlayType::Pass, 4,
+			7, 0, 45, 0},
+		{"a Maul offence does nothing, even on the fourth card", PlayType::Maul, {20, 20, 20, 20, 20},
+			PlayType::Pass, 5, 0, 0, 45, 5},
 		{"a Maul defence does nothing", PlayType::Run, {20, 20, 20, 20, 20}, PlayType::Maul, 5, 0, 0, 45, 5},
 		{"equal play types do nothing", PlayType::Pass, {20, 20, 20, 20, 20}, PlayType::Pass, 5, 0, 0, 45, 5},
 	};

@@ -19,8 +19,8 @@ using namespace seasontest;
 
 const PlayerCardDictionary &ShippedCards()
 {
-	static const PlayerCardDictionary cards = CardContentLoader::MakePlayerCardDictionary(
-		CardContentLoader::Load(GRIDIRON_SOURCE_DIR "/content"));
+	static const PlayerCardDictionary cards =
+		CardContentLoader::MakePlayerCardDictionary(CardContentLoader::Load(GRIDIRON_SOURCE_DIR "/content"));
 	return cards;
 }
 

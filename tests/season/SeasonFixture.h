@@ -46,14 +46,17 @@ void PlayWeekBy(SeasonSchedule &season, Pick pick)
 inline void PlayWeek(SeasonSchedule &season, const std::vector<int> &winners)
 {
 	std::size_t j = 0;
-	PlayWeekBy(season, [&](const ScheduledGame &) { return season.teamList[static_cast<std::size_t>(winners[j++])]; });
+	PlayWeekBy(season,
+		[&](const ScheduledGame &) { return season.teamList[static_cast<std::size_t>(winners[j++])]; });
 }
 
 // Every game is won by the team ranked higher in the ranking (best first).
 inline void PlayWeekByRank(SeasonSchedule &season, const std::vector<Teams> &ranking)
 {
 	auto rank = [&](Teams team) { return std::find(ranking.begin(), ranking.end(), team) - ranking.begin(); };
-	PlayWeekBy(season, [&](const ScheduledGame &game) { return rank(game.team1) < rank(game.team2) ? game.team1 : game.team2; });
+	PlayWeekBy(season, [&](const ScheduledGame &game) {
+		return rank(game.team1) < rank(game.team2) ? game.team1 : game.team2;
+	});
 }
 
 // The whole regular season by rank, so that the final standings are the ranking.

@@ -81,7 +81,8 @@ TEST(SeasonPropertyTest, SeededSeasonsOfEverySizeEndWithOneChampion)
 			std::set<Teams> seeds;
 			for(int k = 0; k < season.finalPlayOffSpot; ++k)
 				seeds.insert(standings[static_cast<std::size_t>(k)].team);
-			ASSERT_EQ(std::set<Teams>(season.playoffClinchedTeams.begin(), season.playoffClinchedTeams.end()), seeds);
+			ASSERT_EQ(std::set<Teams>(season.playoffClinchedTeams.begin(), season.playoffClinchedTeams.end()),
+				seeds);
 			ASSERT_EQ(season.playoffClinchedTeams.size(), seeds.size());
 			const std::set<Teams> out(season.knockedOutTeams.begin(), season.knockedOutTeams.end());
 			ASSERT_EQ(out.size(), season.knockedOutTeams.size());

@@ -25,7 +25,8 @@ using IndexWeek = std::vector<std::pair<int, int>>;
 IndexWeek AsIndices(const SeasonSchedule &season, const WeeklySchedule &week)
 {
 	auto index = [&](Teams team) {
-		return static_cast<int>(std::find(season.teamList.begin(), season.teamList.end(), team) - season.teamList.begin());
+		return static_cast<int>(
+			std::find(season.teamList.begin(), season.teamList.end(), team) - season.teamList.begin());
 	};
 	IndexWeek pairs;
 	for(const ScheduledGame &game : week.weeklyGames)
@@ -40,8 +41,8 @@ TEST(SeasonScheduleTest, FourAndSixTeamFixturesAreTheCircleMethodMirrored)
 		std::vector<IndexWeek> firstHalf;
 	} cases[] = {
 		{4, {{{0, 3}, {1, 2}}, {{0, 1}, {2, 3}}, {{0, 2}, {3, 1}}}},
-		{6, {{{0, 5}, {1, 4}, {2, 3}}, {{0, 1}, {2, 5}, {3, 4}}, {{0, 2}, {3, 1}, {4, 5}}, {{0, 3}, {4, 2}, {5, 1}},
-				{{0, 4}, {5, 3}, {1, 2}}}},
+		{6, {{{0, 5}, {1, 4}, {2, 3}}, {{0, 1}, {2, 5}, {3, 4}}, {{0, 2}, {3, 1}, {4, 5}},
+				{{0, 3}, {4, 2}, {5, 1}}, {{0, 4}, {5, 3}, {1, 2}}}},
 	};
 	for(const auto &c : cases)
 	{
@@ -81,7 +82,9 @@ TEST(SeasonScheduleTest, EveryLeagueSizeHasItsWeeksAndPlaces)
 			ASSERT_EQ(static_cast<int>(games.size()), c.n / 2);
 			EXPECT_EQ(games[0].team1, Teams::Dallas) << "week " << w;
 			for(Teams team : season.teamList)
-				EXPECT_EQ(std::count_if(games.begin(), games.end(), [&](const ScheduledGame &g) { return g.Involves(team); }), 1)
+				EXPECT_EQ(std::count_if(games.begin(), games.end(),
+							  [&](const ScheduledGame &g) { return g.Involves(team); }),
+					1)
 					<< c.n << " teams, week " << w;
 			// The player meets list indices n - 1, 1, 2, ... n - 2 in each half.
 			const int slot = w % (c.n - 1);
@@ -139,9 +142,10 @@ TEST(SeasonScheduleTest, ScoresStayWithTheirTeamsInEitherOrder)
 	EXPECT_TRUE(game.gamePlayed);
 	EXPECT_EQ(game.team1Score, 3);
 	EXPECT_EQ(game.team2Score, 10);
-	EXPECT_EQ(log.Lines(), (std::vector<std::string>{
-							   "SeasonSchedule.SaveResult() - saving game Team1 = Philadelphia 10 Team2 = NewEngland 3",
-							   "SeasonSchedule.SaveResult() - currentWeek = 0"}));
+	EXPECT_EQ(log.Lines(),
+		(std::vector<std::string>{
+			"SeasonSchedule.SaveResult() - saving game Team1 = Philadelphia 10 Team2 = NewEngland 3",
+			"SeasonSchedule.SaveResult() - currentWeek = 0"}));
 	EXPECT_EQ(season.currentWeek, 0);
 }
 
@@ -174,7 +178,7 @@ TEST(SeasonScheduleTest, AGameThatIsNotScheduledFailsAndChangesNothing)
 	season.SaveResult(a, 7, season.teamList[2], 0);
 	const std::vector<ScheduledGame> before = season.GetWeeklySchedule(0).weeklyGames;
 
-	EXPECT_THROW(season.SaveResult(p, 7, a, 0), std::invalid_argument);   // they meet in week 1
+	EXPECT_THROW(season.SaveResult(p, 7, a, 0), std::invalid_argument);  // they meet in week 1
 	EXPECT_THROW(season.SaveResult(p, 7, Teams::Denver, 0), std::invalid_argument);
 	EXPECT_THROW(season.GetOpponent(Teams::Denver), std::invalid_argument);
 	EXPECT_THROW(season.GetWeeklySchedule(-1), std::out_of_range);
@@ -236,8 +240,10 @@ TEST(SeasonScheduleTest, PlayoffWeeksFollowTheSeedsOfEachLeagueSize)
 			ASSERT_EQ(week.weeklyGames.size(), expected.seedPairs.size());
 			for(std::size_t g = 0; g < week.weeklyGames.size(); ++g)
 			{
-				EXPECT_EQ(week.weeklyGames[g].team1, seed(expected.seedPairs[g].first)) << "week " << p << " game " << g;
-				EXPECT_EQ(week.weeklyGames[g].team2, seed(expected.seedPairs[g].second)) << "week " << p << " game " << g;
+				EXPECT_EQ(week.weeklyGames[g].team1, seed(expected.seedPairs[g].first))
+					<< "week " << p << " game " << g;
+				EXPECT_EQ(week.weeklyGames[g].team2, seed(expected.seedPairs[g].second))
+					<< "week " << p << " game " << g;
 			}
 			std::size_t g = 0;
 			PlayWeekBy(season, [&](const ScheduledGame &) { return seed(expected.winningSeeds[g++]); });
@@ -265,7 +271,8 @@ TEST(SeasonScheduleTest, ByeTeamsHaveNoOpponentInTheWildCardWeek)
 		{
 			const Teams team = season.teamList[static_cast<std::size_t>(k)];
 			if(k < byes || k >= season.finalPlayOffSpot)
-				EXPECT_THROW(season.GetOpponent(team), std::invalid_argument) << n << " teams, seed " << k + 1;
+				EXPECT_THROW(season.GetOpponent(team), std::invalid_argument)
+					<< n << " teams, seed " << k + 1;
 			else
 				EXPECT_NO_THROW(season.GetOpponent(team));
 		}
@@ -294,8 +301,8 @@ TEST(SeasonScheduleTest, LevelPlayoffGamesGoToTeam2)
 	EXPECT_FALSE(season.WasTeamInVantorBowl(wildCard.team1));
 	EXPECT_EQ(season.currentWeek, 11);
 	EXPECT_TRUE(log.Contains("SeasonSchedule.CheckForSpecialEvents() - Season is complete"));
-	EXPECT_TRUE(log.Contains("SeasonSchedule.CheckForSpecialEvents() " + TeamInfo::GetTeamDescription(bowl.team2)
-							 + " has won championship!"));
+	EXPECT_TRUE(log.Contains("SeasonSchedule.CheckForSpecialEvents() "
+							 + TeamInfo::GetTeamDescription(bowl.team2) + " has won championship!"));
 	EXPECT_TRUE(log.Contains("SeasonSchedule.IsSeasonComplete() - returns True"));
 }
 

@@ -102,7 +102,8 @@ TEST(SeasonStandingsTest, TwoTeamsLevelWithOneWeekLeftAreBothInAMustWinGame)
 		EXPECT_FALSE(season.HasTeamClinchedPlayoff(t[static_cast<std::size_t>(k)]));
 		EXPECT_FALSE(season.HasTeamBeenKnockedOut(t[static_cast<std::size_t>(k)]));
 		EXPECT_TRUE(season.IsGameMustWin(t[static_cast<std::size_t>(k)])) << k;
-		EXPECT_TRUE(log.Contains(TeamInfo::GetTeamDescription(t[static_cast<std::size_t>(k)]) + " next game is must win!"));
+		EXPECT_TRUE(log.Contains(
+			TeamInfo::GetTeamDescription(t[static_cast<std::size_t>(k)]) + " next game is must win!"));
 	}
 	EXPECT_FALSE(log.Contains("has clinched"));
 	EXPECT_FALSE(log.Contains("has been knocked out"));
@@ -130,9 +131,9 @@ TEST(SeasonStandingsTest, TwoWeeksLeftOneGameBehindIsMustWinAndThreeBehindIsOut)
 	EXPECT_TRUE(far.IsGameMustWin(far.teamList[2]));
 	engine::LogCapture log;
 	EXPECT_TRUE(far.IsTeamKnockedOut(far.teamList[3]));
-	EXPECT_EQ(log.Lines(), (std::vector<std::string>{
-							   "SeasonSchedule.IsTeamKnockedOut() - executing for team SanFrancisco",
-							   "SeasonSchedule.IsTeamKnockedOut() - returns True"}));
+	EXPECT_EQ(log.Lines(),
+		(std::vector<std::string>{"SeasonSchedule.IsTeamKnockedOut() - executing for team SanFrancisco",
+			"SeasonSchedule.IsTeamKnockedOut() - returns True"}));
 }
 
 TEST(SeasonStandingsTest, FirstPlaceIsClinchedOnlyStrictlyAheadOrWithNoWeeksLeft)
