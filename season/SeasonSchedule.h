@@ -69,6 +69,7 @@ public:
 	bool IsTeamChampion(Teams team) const { return team == champion; }
 	bool IsTeamRunnerUp(Teams team) const { return team == runnerUp; }
 	// The team's latest played game, searching back from the current week; null when none.
+	// The pointer holds until the next result is recorded (a playoff week may be added).
 	const ScheduledGame *GetLastPlayedGameForTeam(Teams team) const;
 
 	// Standings over the completed regular-season weeks: a team's record, the records sorted

@@ -18,7 +18,13 @@ namespace {
 
 using Teams = TeamInfo::Teams;
 
+// 2,500 seasons of each size, 10,000 in all; under the sanitizers, where a season costs some
+// 30 times as much, a tenth of that.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kSeasonsPerSize = 250;
+#else
 constexpr int kSeasonsPerSize = 2500;
+#endif
 
 // Weeks in all by league size: the regular season and its playoff weeks.
 int ScheduleLength(int n)
