@@ -34,11 +34,15 @@ void Quicksim::SetupGame(Teams team1, Teams team2, bool playoff)
 
 void Quicksim::SetupForStartOfHalf()
 {
+	// Room for a whole half at once: a drive never holds more cards than its side's hand.
 	for(Players player : {Players::Player1, Players::Player2})
 	{
 		GetTeamDeck(player).clear();
 		GetHand(player).clear();
 		GetInPlayDiscards(player).clear();
+		GetTeamDeck(player).reserve(teamCards->GetCardIds(GetTeam(player)).size());
+		GetHand(player).reserve(QuicksimDeal::kFirstSideCards);
+		GetInPlayDiscards(player).reserve(QuicksimDeal::kFirstSideCards);
 	}
 	InitializeDeck(Players::Player1);
 	InitializeDeck(Players::Player2);
