@@ -444,6 +444,40 @@ TEST(CoachWastedEffect, JudgesTheCardAsTheNextThreat)
 	}
 }
 
+TEST(CoachNextThreat, CountsTheCardsOwnYardsFromItsFieldPosition)
+{
+	struct Case {
+		const char *name;
+		OffensivePlay play;
+		int coachInPlay;
+		int humanPosition;
+		bool threatens;
+	};
+	// The coach stands at 45.
+	const std::vector<Case> cases = {
+		{"45 yards reach the goal", Play(PlayType::Run, Direction::Middle, 45), 1, 45, true},
+		{"44 do not", Play(PlayType::Run, Direction::Middle, 44), 1, 45, false},
+		{"a pass too long for the coach is no threat", Play(PlayType::Pass, Direction::Middle, 51), 1, 45, false},
+		{"a clutch play on the coach's third card counts 15 more",
+			Play(PlayType::Run, Direction::Middle, 30, OffSubType::Clutch), 3, 45, true},
+		{"not on its second", Play(PlayType::Run, Direction::Middle, 30, OffSubType::Clutch), 2, 45, false},
+		// The yardage rule reads the side not moving: a hail mary is worth the human's distance.
+		{"a hail mary with the human at 45", Play(PlayType::Maul, Direction::Middle, 0, OffSubType::HailMary), 1, 45,
+			true},
+		{"a hail mary with the human at 29", Play(PlayType::Maul, Direction::Middle, 0, OffSubType::HailMary), 1, 29,
+			false},
+	};
+	for(const Case &c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		CoachPosition p;
+		p.Coach().inPlayCount = c.coachInPlay;
+		p.Human().fieldPosition = c.humanPosition;
+		const int card = p.Add(Attacking({c.play}));
+		EXPECT_EQ(p.Decide().DoesCardThreatenTD(card, Players::Player2), c.threatens);
+	}
+}
+
 TEST(CoachLastPlayOfHalf, UsesTheSavedAudibleUnlessANarrowLeadMeetsAMismatch)
 {
 	struct Case {
