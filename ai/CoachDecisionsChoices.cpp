@@ -143,7 +143,8 @@ int CoachDecisions::GetKillerOffense(Players team) const
 		const std::vector<OffensivePlay> &plays = view.cards->GetOffensivePlays(card);
 		if(plays.empty() || plays.front().offensivePlayType != PlayType::Maul)
 			continue;
-		if(plays.front().offensivePlaySubType == OffSubType::HailMary || plays.front().offensivePlayYardage >= 30)
+		if(plays.front().offensivePlaySubType == OffSubType::HailMary
+			|| plays.front().offensivePlayYardage >= 30)
 			return card;
 	}
 	return kNoCard;

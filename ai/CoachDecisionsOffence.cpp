@@ -28,13 +28,13 @@ int CoachDecisions::ShouldPlayOffensiveAudible(Players team, int offensiveCardId
 	{
 		if(position <= 30 && result.offReset)
 			return saved != kNoCard && CheckIfSavedAudibleKeepsDriveGoing(defensiveCardId) ? kSavedAudible
-																						  : kDeckAudible;
+																						   : kDeckAudible;
 		if(position > 30 || side.inPlayCount < 4 || result.touchdown)
 		{
 			if(position - result.totalGain < 55)
 				return kNoAudible;
 			return saved != kNoCard && CheckIfSavedAudiblePreventsSafety(defensiveCardId) ? kSavedAudible
-																						 : kDeckAudible;
+																						  : kDeckAudible;
 		}
 		if(saved != kNoCard && CheckIfSavedAudibleScoresTD(team, defensiveCardId))
 			return kSavedAudible;
@@ -55,7 +55,8 @@ int CoachDecisions::ShouldPlayOffensiveAudible(Players team, int offensiveCardId
 		const int index = GetFieldGoalIndex(offencePosition - result.totalGain, offensiveCardId);
 		if(saved != kNoCard)
 		{
-			const int savedPosition = std::max(offencePosition - TestMatchup(saved, defensiveCardId).totalGain, 5);
+			const int savedPosition =
+				std::max(offencePosition - TestMatchup(saved, defensiveCardId).totalGain, 5);
 			const int savedIndex = GetFieldGoalIndex(savedPosition, saved);
 			if(savedIndex >= -5 && savedIndex > index)
 				return kSavedAudible;

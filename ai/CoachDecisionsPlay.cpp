@@ -68,9 +68,10 @@ bool AnyOf(const CoachDecisions::Cards &cards, Predicate test)
 }  // namespace
 
 CoachDecisions::CoachDecisions(const CoachView &view, engine::Random &random)
-	: view(view), random(random), rule(view)
-{
-}
+	: view(view)
+	, random(random)
+	, rule(view)
+{}
 
 CoachDecisions::Answer CoachDecisions::GetCardToPlay(Players team) const
 {
@@ -149,7 +150,8 @@ AIPlay::AIPlayTypes CoachDecisions::GetLastPlayOfHalfAudible() const
 					   && !(narrowLead && CheckIfSavedAudibleIsDefensiveMismatch(Players::Player2));
 		}
 	}
-	return useSaved ? AIPlay::AIPlayTypes::DiscardForSavedAudible : AIPlay::AIPlayTypes::DiscardForAudibleFromDeck;
+	return useSaved ? AIPlay::AIPlayTypes::DiscardForSavedAudible
+					: AIPlay::AIPlayTypes::DiscardForAudibleFromDeck;
 }
 
 PlayResult CoachDecisions::TestMatchup(int offensiveCardId, int defensiveCardId) const
@@ -211,8 +213,8 @@ int CoachDecisions::DefenseCount(Players team, PlayType type) const
 bool CoachDecisions::AreAllOffensePlaysTooLongPass(int cardId, Players team) const
 {
 	const std::vector<OffensivePlay> &plays = view.cards->GetOffensivePlays(cardId);
-	return std::all_of(
-		plays.begin(), plays.end(), [&](const OffensivePlay &play) { return rule.IsPassTooLong(play, team); });
+	return std::all_of(plays.begin(), plays.end(),
+		[&](const OffensivePlay &play) { return rule.IsPassTooLong(play, team); });
 }
 
 bool CoachDecisions::DoesMojoApply(
@@ -248,7 +250,8 @@ bool CoachDecisions::DoesSpurApply(int offensiveCardId, int defensiveCardId) con
 	else if(offensiveCardId != kNoCard)
 	{
 		const PlayResult preview = TestMatchup(offensiveCardId, defensiveCardId);
-		after = preview.touchdown || preview.turnover ? 45 : std::max(human.fieldPosition - preview.totalGain, 0);
+		after =
+			preview.touchdown || preview.turnover ? 45 : std::max(human.fieldPosition - preview.totalGain, 0);
 	}
 	return after < Side(Players::Player2).fieldPosition;
 }
@@ -375,7 +378,8 @@ bool CoachDecisions::IsChamelionOffense(int offensiveCardId) const
 	for(const OffensivePlay &play : view.cards->GetOffensivePlays(offensiveCardId))
 	{
 		run = run || play.offensivePlayType == PlayType::Run;
-		pass = pass || (play.offensivePlayType == PlayType::Pass && !rule.IsPassTooLong(play, Players::Player2));
+		pass =
+			pass || (play.offensivePlayType == PlayType::Pass && !rule.IsPassTooLong(play, Players::Player2));
 	}
 	return run && pass;
 }
@@ -401,7 +405,8 @@ void CoachDecisions::DeleteStrongDefenseCardsFromList(Cards &cardList) const
 {
 	if(cardList.size() <= 1)
 		return;
-	const auto subType = [this](int card) { return view.cards->GetDefensivePlays(card).defensivePlaySubType; };
+	const auto subType = [this](
+							 int card) { return view.cards->GetDefensivePlays(card).defensivePlaySubType; };
 	if(IsTeamLosing(Active()) && AnyOf(cardList, [&](int card) { return !IsPickOrScoop(subType(card)); }))
 		RemoveWhere(cardList, [&](int card) { return IsPickOrScoop(subType(card)); });
 	if(cardList.size() >= 2 && AnyOf(cardList, [&](int card) { return !IsStrongDefense(subType(card)); }))

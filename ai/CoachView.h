@@ -46,8 +46,8 @@ struct CoachView {
 	GameControl::GameStates gameState = GameControl::GameStates::NormalPlay;
 	GameControl::GameType gameType = GameControl::GameType::SoloVsAI;
 	int half = 1;
-	int threatCardId = 0;         // the card shown as the opponent's threat; 0 or less: none
-	int numCardsSinceOffTD = 0;   // -1 right after an offensive touchdown
+	int threatCardId = 0;        // the card shown as the opponent's threat; 0 or less: none
+	int numCardsSinceOffTD = 0;  // -1 right after an offensive touchdown
 	bool defensiveAudiblePossible = false;
 	bool tutorialEnabled = false;  // tutorial mode
 	bool lesson30Completed = false;

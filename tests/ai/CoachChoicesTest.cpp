@@ -71,7 +71,8 @@ struct SaveCase {
 };
 
 const std::vector<SaveCase> kSaveCases = {
-	{"trailing: a loss of 10 yards or more first", {kWeakRun, kKillerDefence, HailMaryMaul(), kSack}, 0, 7, 3},
+	{"trailing: a loss of 10 yards or more first", {kWeakRun, kKillerDefence, HailMaryMaul(), kSack}, 0, 7,
+		3},
 	{"then a hail-mary Maul", {kWeakRun, kKillerDefence, HailMaryMaul()}, 0, 7, 2},
 	{"or a 30-yard Maul", {kWeakRun, kKillerDefence, LongMaul()}, 0, 7, 2},
 	{"then the end-drive defence", {kWeakRun, kShortLoss, kKillerDefence}, 0, 7, 2},
@@ -82,10 +83,11 @@ const std::vector<SaveCase> kSaveCases = {
 		Join({{kKillerDefence, kRun3, kWeakRun, kWeakRun}, Repeat(kPass1, 5)}), 7, 0, 0},
 	{"but not when one sector holds fewer",
 		Join({{kKillerDefence, kRun2, kWeakRun, kWeakRun, kWeakRun}, Repeat(kPass1, 5)}), 7, 0, 2},
-	{"level, 7 pass and 3 run defences, strong pass zones: the strongest pass defence, an end-drive one on a tie",
+	{"level, 7 pass and 3 run defences, strong pass zones: the strongest pass defence, an end-drive one on a "
+	 "tie",
 		Join({{kPass3, kPassEndDrive3}, Repeat(kPass0, 5), Repeat(kRun2, 3)}), 0, 0, 1},
-	{"with weak pass zones the weakest defence", Join({{kPass3, kPass1}, Repeat(kPass0, 5), Repeat(kRun2, 3)}), 0,
-		0, 2},
+	{"with weak pass zones the weakest defence",
+		Join({{kPass3, kPass1}, Repeat(kPass0, 5), Repeat(kRun2, 3)}), 0, 0, 2},
 	{"a sack card while level", {kRun2, kSack}, 0, 0, 1},
 };
 
@@ -98,7 +100,8 @@ TEST(CoachSavedAudible, FollowsTheSavingRules)
 		p.view.gameState = GameStates::Player2ChooseAudible;
 		p.Score(c.coachScore, c.humanScore);
 		const std::vector<int> hand = p.Deal(Players::Player2, c.hand);
-		EXPECT_EQ(p.Decide().GetCardToSaveAsAudible(Players::Player2), hand.at(static_cast<std::size_t>(c.expect)));
+		EXPECT_EQ(
+			p.Decide().GetCardToSaveAsAudible(Players::Player2), hand.at(static_cast<std::size_t>(c.expect)));
 	}
 }
 

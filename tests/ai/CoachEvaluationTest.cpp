@@ -33,9 +33,10 @@ const std::vector<OffenceCase> kOffenceCases = {
 		{Play(PlayType::Run, Direction::Left, 8), Play(PlayType::Pass, Direction::Right, 12)}, 0, 0, 35.f},
 	{"a lone 10-yard Maul counts half", {Play(PlayType::Maul, Direction::Middle, 10)}, 0, 0, 5.f},
 	{"a clutch play adds 7.5", {Play(PlayType::Run, Direction::Middle, 10, OffSubType::Clutch)}, 0, 0, 17.5f},
-	{"a no-huddle play adds 8", {Play(PlayType::Run, Direction::Middle, 10, OffSubType::NoHuddle)}, 0, 0, 18.f},
-	{"a QB sneak is 20 whatever its yards", {Play(PlayType::Run, Direction::Middle, 3, OffSubType::QBSneak)}, 0, 0,
-		20.f},
+	{"a no-huddle play adds 8", {Play(PlayType::Run, Direction::Middle, 10, OffSubType::NoHuddle)}, 0, 0,
+		18.f},
+	{"a QB sneak is 20 whatever its yards", {Play(PlayType::Run, Direction::Middle, 3, OffSubType::QBSneak)},
+		0, 0, 20.f},
 	{"a first mojo play adds half its extra yards",
 		{WithExtra(Play(PlayType::Run, Direction::Middle, 10, OffSubType::Mojo), 6)}, 0, 0, 13.f},
 	{"a later spur play does not",
@@ -43,17 +44,21 @@ const std::vector<OffenceCase> kOffenceCases = {
 			WithExtra(Play(PlayType::Run, Direction::Left, 4, OffSubType::Spur), 6)},
 		0, 0, 14.f},
 	{"a hail mary second play is 25 while losing, whatever came before",
-		{Play(PlayType::Run, Direction::Middle, 10), Play(PlayType::Maul, Direction::Left, 0, OffSubType::HailMary)},
+		{Play(PlayType::Run, Direction::Middle, 10),
+			Play(PlayType::Maul, Direction::Left, 0, OffSubType::HailMary)},
 		0, 7, 25.f},
 	{"and 0 otherwise",
-		{Play(PlayType::Run, Direction::Middle, 10), Play(PlayType::Maul, Direction::Left, 0, OffSubType::HailMary)},
+		{Play(PlayType::Run, Direction::Middle, 10),
+			Play(PlayType::Maul, Direction::Left, 0, OffSubType::HailMary)},
 		0, 0, 0.f},
 	{"a take-a-knee second play is 50 while winning",
-		{Play(PlayType::Run, Direction::Middle, 10), Play(PlayType::Run, Direction::Left, 0, OffSubType::TakeKnee)}, 7,
-		0, 50.f},
+		{Play(PlayType::Run, Direction::Middle, 10),
+			Play(PlayType::Run, Direction::Left, 0, OffSubType::TakeKnee)},
+		7, 0, 50.f},
 	{"and 0 otherwise",
-		{Play(PlayType::Run, Direction::Middle, 10), Play(PlayType::Run, Direction::Left, 0, OffSubType::TakeKnee)}, 0,
-		0, 0.f},
+		{Play(PlayType::Run, Direction::Middle, 10),
+			Play(PlayType::Run, Direction::Left, 0, OffSubType::TakeKnee)},
+		0, 0, 0.f},
 };
 
 TEST(CoachEvaluation, ValuesThePlays)
@@ -81,24 +86,28 @@ struct DefenceCase {
 
 const std::vector<DefenceCase> kDefenceCases = {
 	{"no gain over 2 sectors", Defence(PlayType::Run, DefSubType::NoGain), {1, 1, 0}, 0, 0, 50.f},
-	{"a pick-six over 3 sectors while losing", Defence(PlayType::Pass, DefSubType::Pick6), {1, 1, 1}, 0, 7, 150.f},
+	{"a pick-six over 3 sectors while losing", Defence(PlayType::Pass, DefSubType::Pick6), {1, 1, 1}, 0, 7,
+		150.f},
 	{"while level", Defence(PlayType::Pass, DefSubType::Pick6), {1, 1, 1}, 0, 0, 0.f},
 	{"while leading", Defence(PlayType::Pass, DefSubType::Scoop6), {1, 1, 1}, 7, 0, 0.f},
 	{"minus 4 over 2 sectors", Defence(PlayType::Run, DefSubType::Minus, 4), {1, 1, 0}, 0, 0, 8.f},
-	{"a Maul's minus counts half again", Defence(PlayType::Maul, DefSubType::Minus, 4), {1, 1, 0}, 0, 0, 12.f},
+	{"a Maul's minus counts half again", Defence(PlayType::Maul, DefSubType::Minus, 4), {1, 1, 0}, 0, 0,
+		12.f},
 	{"the end of the drive", Defence(PlayType::Run, DefSubType::NoGainEndDrive), {1, 1, 0}, 0, 0, 60.f},
 	{"a turnover", Defence(PlayType::Run, DefSubType::Turnover, 10), {1, 0, 0}, 0, 0, 50.f},
 	{"a loss of 5 over 2 sectors", Defence(PlayType::Run, DefSubType::Loss, 5), {1, 1, 0}, 0, 0, 60.f},
 	{"a big-safety loss of 5", Defence(PlayType::Run, DefSubType::LossBigSafety, 5), {1, 0, 0}, 0, 0, 35.f},
-	{"a goal-line stand while winning", Defence(PlayType::Run, DefSubType::NoGainGoalLine), {1, 1, 0}, 7, 0, 48.f},
+	{"a goal-line stand while winning", Defence(PlayType::Run, DefSubType::NoGainGoalLine), {1, 1, 0}, 7, 0,
+		48.f},
 	{"while level", Defence(PlayType::Run, DefSubType::NoGainGoalLine), {1, 1, 0}, 0, 0, 24.f},
 	{"a prevent defence", Defence(PlayType::Pass, DefSubType::NoGainPrevent), {1, 1, 0}, 0, 0, 25.f},
-	{"the computer's own pick-six is an invalid subtype worth 0", Defence(PlayType::Pass, DefSubType::Pick6AI),
-		{1, 1, 1}, 0, 7, 0.f},
+	{"the computer's own pick-six is an invalid subtype worth 0",
+		Defence(PlayType::Pass, DefSubType::Pick6AI), {1, 1, 1}, 0, 7, 0.f},
 };
 
 TEST(CoachEvaluation, ValuesTheDefence)
 {
+	const engine::LogCapture log;  // the invalid subtype's line
 	for(const DefenceCase &c : kDefenceCases)
 	{
 		SCOPED_TRACE(c.name);
@@ -167,10 +176,11 @@ TEST(CoachEvaluation, DraftsTheBestAndDiscardsTheWorstDrawingAmongTies)
 			specs.push_back(Scoring(total));
 		const std::vector<int> row = p.Deal(Players::Player2, specs);
 		CoachDecisions decisions = p.Decide();
-		const AIPlayerEval chosen =
-			c.draft ? decisions.GetCardToDraft(Players::Player2, row) : decisions.GetCardToDiscard(Players::Player2);
+		const AIPlayerEval chosen = c.draft ? decisions.GetCardToDraft(Players::Player2, row)
+											: decisions.GetCardToDiscard(Players::Player2);
 		EXPECT_EQ(chosen.cardId, row.at(static_cast<std::size_t>(c.expect)));
-		EXPECT_FLOAT_EQ(chosen.totalEval, static_cast<float>(c.totals.at(static_cast<std::size_t>(c.expect))));
+		EXPECT_FLOAT_EQ(
+			chosen.totalEval, static_cast<float>(c.totals.at(static_cast<std::size_t>(c.expect))));
 		EXPECT_EQ(p.random.Remaining(), 0u);
 	}
 }

@@ -84,11 +84,12 @@ const std::vector<AudibleCase> kAudibleCases = {
 		[](AudiblePosition &a) { Deck(a, {Running(5)}); }, 1},
 	{"a reset at 30 with a saved audible that keeps the drive going", kEndDrive, 30,
 		[](AudiblePosition &a) { Saved(a, Running(5, 0, PlayType::Pass)); }, 2},
-	{"a saved audible that is reset too: the deck", kEndDrive, 30, [](AudiblePosition &a) { Saved(a, Running(5)); },
-		1},
+	{"a saved audible that is reset too: the deck", kEndDrive, 30,
+		[](AudiblePosition &a) { Saved(a, Running(5)); }, 1},
 	{"a reset at 31 is no special case", kEndDrive, 31, kNothing, 0},
-	{"a 15-yard loss at 40 (55): the saved audible that prevents the safety", Defending(PlayType::Run, DefSubType::Loss, 15),
-		40, [](AudiblePosition &a) { Saved(a, Running(5, 0, PlayType::Pass)); }, 2},
+	{"a 15-yard loss at 40 (55): the saved audible that prevents the safety",
+		Defending(PlayType::Run, DefSubType::Loss, 15), 40,
+		[](AudiblePosition &a) { Saved(a, Running(5, 0, PlayType::Pass)); }, 2},
 	{"without one, the deck", Defending(PlayType::Run, DefSubType::Loss, 15), 40, kNothing, 1},
 	{"a 14-yard loss (54): played", Defending(PlayType::Run, DefSubType::Loss, 14), 40, kNothing, 0},
 	{"a late drive at 20 with nothing that scores: played", kNoGain, 20,
@@ -158,7 +159,8 @@ const std::vector<AudibleCase> kAudibleCases = {
 			Saved(a, Running(5, 0, PlayType::Pass));
 		},
 		2},
-	{"a matched play and nothing better: played", kNoGain, 45, [](AudiblePosition &a) { LastCard(a, 1, 0, 0); }, 0},
+	{"a matched play and nothing better: played", kNoGain, 45,
+		[](AudiblePosition &a) { LastCard(a, 1, 0, 0); }, 0},
 	{"a mismatched play: the saved audible that gains more", kPassNoGain, 45,
 		[](AudiblePosition &a) {
 			LastCard(a, 1, 0, 0);
