@@ -1,16 +1,14 @@
 // CoachDecisions.h
 #pragma once
 
-#include "ai/AIPlay.h"
-#include "ai/AIPlayerEval.h"
 #include "ai/CoachPlayRule.h"
 #include "ai/CoachView.h"
 #include "core/GameControl.h"
 #include "core/OffensivePlay.h"
 #include "core/PlayResult.h"
-#include "table/FieldGoalPrompt.h"
-#include "table/PenaltyDefenseDialog.h"
-#include "table/PenaltyOffenseDialog.h"
+#include "match/AIPlay.h"
+#include "match/AIPlayerEval.h"
+#include "match/MatchCoach.h"
 
 #include <vector>
 
@@ -70,12 +68,13 @@ public:
 	int GetCardForTakeKneeDiscard(Players team) const;
 	Answer GetCardToPlayInOvertime(Players team) const;
 
-	// On offence: 0 no audible, 1 an audible from the team deck, 2 the saved audible (the
-	// numbers of AIPlay::AIPlayTypes); the field-goal try; the penalty options.
-	int ShouldPlayOffensiveAudible(Players team, int offensiveCardId, int defensiveCardId) const;
-	FieldGoalPrompt::UserChoices ShouldTryFieldGoal(Players team) const;
-	PenaltyOffenseDialog::UserChoices OffensivePenaltyChoice(Players team) const;
-	static PenaltyDefenseDialog::UserChoices DefensivePenaltyChoice(int offensivePlayYardage);
+	// On offence: no audible, an audible from the team deck or the saved audible; the
+	// field-goal try; the penalty options.
+	AIPlay::AIPlayTypes ShouldPlayOffensiveAudible(
+		Players team, int offensiveCardId, int defensiveCardId) const;
+	MatchCoach::FieldGoalTry ShouldTryFieldGoal(Players team) const;
+	MatchCoach::OffensivePenaltyOption OffensivePenaltyChoice(Players team) const;
+	static MatchCoach::DefensivePenaltyOption DefensivePenaltyChoice(int offensivePlayYardage);
 
 	// Drafts, discards and injury replacements: the pool's best card and the hand's worst,
 	// ties drawn at random; an empty row gives no card (cardId -1). The scores behind them.

@@ -12,13 +12,14 @@ namespace gridiron {
 namespace {
 
 constexpr int kNoCard = -1;
-constexpr int kNoAudible = 0;
-constexpr int kDeckAudible = 1;
-constexpr int kSavedAudible = 2;
+constexpr AIPlay::AIPlayTypes kNoAudible = AIPlay::AIPlayTypes::NormalPlay;
+constexpr AIPlay::AIPlayTypes kDeckAudible = AIPlay::AIPlayTypes::DiscardForAudibleFromDeck;
+constexpr AIPlay::AIPlayTypes kSavedAudible = AIPlay::AIPlayTypes::DiscardForSavedAudible;
 
 }  // namespace
 
-int CoachDecisions::ShouldPlayOffensiveAudible(Players team, int offensiveCardId, int defensiveCardId) const
+AIPlay::AIPlayTypes CoachDecisions::ShouldPlayOffensiveAudible(
+	Players team, int offensiveCardId, int defensiveCardId) const
 {
 	const PlayResult result = TestMatchup(offensiveCardId, defensiveCardId);
 	const CoachView::Side &side = Side(team);
@@ -76,9 +77,9 @@ int CoachDecisions::ShouldPlayOffensiveAudible(Players team, int offensiveCardId
 	return kNoAudible;
 }
 
-FieldGoalPrompt::UserChoices CoachDecisions::ShouldTryFieldGoal(Players team) const
+MatchCoach::FieldGoalTry CoachDecisions::ShouldTryFieldGoal(Players team) const
 {
-	using Choices = FieldGoalPrompt::UserChoices;
+	using Choices = MatchCoach::FieldGoalTry;
 	const CoachView::Side &side = Side(team);
 	const CoachView::Side &computer = Side(Players::Player2);
 	const int computerLead = computer.score - Side(Players::Player1).score;
@@ -92,9 +93,9 @@ FieldGoalPrompt::UserChoices CoachDecisions::ShouldTryFieldGoal(Players team) co
 	return Choices::No;
 }
 
-PenaltyOffenseDialog::UserChoices CoachDecisions::OffensivePenaltyChoice(Players team) const
+MatchCoach::OffensivePenaltyOption CoachDecisions::OffensivePenaltyChoice(Players team) const
 {
-	using Choices = PenaltyOffenseDialog::UserChoices;
+	using Choices = MatchCoach::OffensivePenaltyOption;
 	if(view.half >= 2 && IsTeamWinning(team))
 		return Choices::ResetOffense;
 	if(Side(Offence()).fieldPosition <= 30)
@@ -104,10 +105,10 @@ PenaltyOffenseDialog::UserChoices CoachDecisions::OffensivePenaltyChoice(Players
 	return Side(Active()).fieldPosition <= 10 ? Choices::DefenseYards : Choices::ResetOffense;
 }
 
-PenaltyDefenseDialog::UserChoices CoachDecisions::DefensivePenaltyChoice(int offensivePlayYardage)
+MatchCoach::DefensivePenaltyOption CoachDecisions::DefensivePenaltyChoice(int offensivePlayYardage)
 {
-	return offensivePlayYardage <= 10 ? PenaltyDefenseDialog::UserChoices::OffenseYards
-									  : PenaltyDefenseDialog::UserChoices::RunPlay;
+	return offensivePlayYardage <= 10 ? MatchCoach::DefensivePenaltyOption::OffenseYards
+									  : MatchCoach::DefensivePenaltyOption::RunPlay;
 }
 
 int CoachDecisions::GetFieldGoalIndex(int fieldPosition, int offensiveCardId) const

@@ -41,7 +41,10 @@ struct AudiblePosition {
 		human = p.Add(humanCard);
 		p.Deal(Players::Player2, {Running(5)});
 	}
-	int Answer() { return p.Decide().ShouldPlayOffensiveAudible(Players::Player2, threat, human); }
+	int Answer()
+	{
+		return static_cast<int>(p.Decide().ShouldPlayOffensiveAudible(Players::Player2, threat, human));
+	}
 
 	CoachPosition p;
 	int threat = 0;
@@ -203,7 +206,7 @@ TEST(CoachFieldGoalIndex, RanksAKickOutOfRangeAsZero)
 
 TEST(CoachFieldGoal, KicksEarlyOnAGoodChanceOrLateWhenBehindByNineToEleven)
 {
-	using Choice = FieldGoalPrompt::UserChoices;
+	using Choice = MatchCoach::FieldGoalTry;
 	struct Case {
 		const char *name;
 		float chance;
@@ -244,7 +247,7 @@ TEST(CoachFieldGoal, KicksEarlyOnAGoodChanceOrLateWhenBehindByNineToEleven)
 
 TEST(CoachPenalties, ChoosesByHalfScorePositionAndPhase)
 {
-	using Choice = PenaltyOffenseDialog::UserChoices;
+	using Choice = MatchCoach::OffensivePenaltyOption;
 	struct Case {
 		const char *name;
 		int half;
@@ -274,8 +277,8 @@ TEST(CoachPenalties, ChoosesByHalfScorePositionAndPhase)
 		p.Coach().fieldPosition = c.defencePosition;
 		EXPECT_EQ(p.Decide().OffensivePenaltyChoice(Players::Player2), c.expect);
 	}
-	EXPECT_EQ(CoachDecisions::DefensivePenaltyChoice(10), PenaltyDefenseDialog::UserChoices::OffenseYards);
-	EXPECT_EQ(CoachDecisions::DefensivePenaltyChoice(11), PenaltyDefenseDialog::UserChoices::RunPlay);
+	EXPECT_EQ(CoachDecisions::DefensivePenaltyChoice(10), MatchCoach::DefensivePenaltyOption::OffenseYards);
+	EXPECT_EQ(CoachDecisions::DefensivePenaltyChoice(11), MatchCoach::DefensivePenaltyOption::RunPlay);
 }
 
 }  // namespace
