@@ -13,6 +13,7 @@
 #include "table/PlayerHand.h"
 
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -100,18 +101,27 @@ PlayResult AI::TestMatchup(int offensiveCardId, int defensiveCardId)
 MatchCoach::FieldGoalTry AI::ShouldTryFieldGoal(Players team)
 {
 	const CoachView view = View();
-	return CoachDecisions(view, Draw()).ShouldTryFieldGoal(team);
+	const FieldGoalTry choice = CoachDecisions(view, Draw()).ShouldTryFieldGoal(team);
+	engine::Log::Write(
+		std::string("AI.ShouldTryFieldGoal() - ") + (choice == FieldGoalTry::Yes ? "Yes" : "No"));
+	return choice;
 }
 
 MatchCoach::OffensivePenaltyOption AI::OffensivePenaltyChoice(Players team)
 {
 	const CoachView view = View();
-	return CoachDecisions(view, Draw()).OffensivePenaltyChoice(team);
+	const OffensivePenaltyOption choice = CoachDecisions(view, Draw()).OffensivePenaltyChoice(team);
+	engine::Log::Write(std::string("AI.OffensivePenaltyChoice() - ")
+					   + (choice == OffensivePenaltyOption::ResetOffense ? "ResetOffense" : "DefenseYards"));
+	return choice;
 }
 
 MatchCoach::DefensivePenaltyOption AI::DefensivePenaltyChoice(int offensivePlayYardage)
 {
-	return DefensivePenaltyRule(offensivePlayYardage);
+	const DefensivePenaltyOption choice = DefensivePenaltyRule(offensivePlayYardage);
+	engine::Log::Write(std::string("AI.DefensivePenaltyChoice() - ")
+					   + (choice == DefensivePenaltyOption::RunPlay ? "RunPlay" : "OffenseYards"));
+	return choice;
 }
 
 MatchCoach::DefensivePenaltyOption AI::DefensivePenaltyRule(int offensivePlayYardage)
