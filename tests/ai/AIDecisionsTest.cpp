@@ -7,6 +7,7 @@
 #include "core/ActionDeck.h"
 #include "core/Deck.h"
 #include "core/DeckCard.h"
+#include "engine/LogCapture.h"
 #include "table/PlayerHand.h"
 #include "tests/core/DeckFixture.h"
 #include "tests/core/PlayRuleFixture.h"
@@ -78,6 +79,7 @@ protected:
 			inPlay.AddCard(1 + i % 3, true);
 	}
 
+	engine::LogCapture log;  // the coach's lines for each answer
 	engine::Engine engine;
 	PlayerCardDictionary cards;
 	engine::Scene &scene;
