@@ -9,7 +9,7 @@
 #include <array>
 #include <climits>
 #include <cstddef>
-#include <optional>
+#include <functional>
 #include <string>
 #include <type_traits>
 
@@ -139,7 +139,7 @@ constexpr std::array<Players, 2> kPlayers = {Players::Player1, Players::Player2}
 
 }  // namespace
 
-void GameControl::Save(engine::PreferenceStore &store) const
+void GameControl::Save(engine::PreferenceStore &store, const std::function<void()> &afterDrives) const
 {
 	VisitScalars(
 		*this, [&store](const char *key, const auto &field, Range) { store.SetInt(key, ToStored(field)); });
@@ -152,6 +152,8 @@ void GameControl::Save(engine::PreferenceStore &store) const
 		for(std::size_t i = 0; i < drives.size(); ++i)
 			DriveSummaryEntryStore::Save(drives[i], store, player, static_cast<int>(i));
 	}
+	if(afterDrives)
+		afterDrives();
 
 	for(std::size_t q = 0; q < player1QuarterScores.size(); ++q)
 	{
@@ -164,23 +166,32 @@ void GameControl::Save(engine::PreferenceStore &store) const
 			[&store](const std::string &key, int value) { store.SetInt(key, value); });
 }
 
-bool GameControl::Restore(const engine::PreferenceStore &store)
+std::string GameControl::RestoreRefusal(const engine::PreferenceStore &store) const
 {
-	// Every value is checked before any field changes.
-	std::optional<std::string> refusal;
+	std::string refusal;
 	auto check = [&](const std::string &key, Range range) {
-		const int value = store.GetInt(key);
-		if(!refusal && !range.Contains(value))
-			refusal = "\"" + key + "\" holds " + std::to_string(value) + ", outside "
-					  + std::to_string(range.low) + " to " + std::to_string(range.high);
+		const int value = store.GetInt(key, INT_MIN);
+		// Missing, or a real where an integer belongs.
+		if(refusal.empty() && value == INT_MIN && store.GetInt(key, INT_MAX) == INT_MAX)
+			refusal = "\"" + key + "\" is missing or not an integer";
+		if(refusal.empty() && !range.Contains(value))
+			refusal = "\"" + key + "\" holds " + std::to_string(value) + ", outside " + std::to_string(range.low)
+					  + " to " + std::to_string(range.high);
 	};
+	if(!store.HasKey("gameState"))
+		return "no match is saved: the store holds no \"gameState\"";
 	VisitScalars(*this, [&](const char *key, const auto &, Range range) { check(key, range); });
 	for(Players player : kPlayers)
 		check(DriveCountKey(player), kDriveCount);
-	if(refusal)
+	return refusal;
+}
+
+bool GameControl::Restore(const engine::PreferenceStore &store)
+{
+	// Every value is checked before any field changes.
+	if(const std::string refusal = RestoreRefusal(store); !refusal.empty())
 	{
-		engine::Log::Write(
-			"GameControl.Restore() - the saved game is damaged: " + *refusal + "; it is not used");
+		engine::Log::Write("GameControl.Restore() - the saved game is not used: " + refusal);
 		return false;
 	}
 

@@ -148,8 +148,14 @@ engine::Task<> GameControl::Setup()
 		else if(settings.launchType == LaunchTypes::Resume)
 		{
 			if(co_await MatchSaver::Of(this).LoadGame())
-				Log::Write("GameControl.Setup() - going on from a loaded game's phase is not built yet; the "
-						   "default match");
+			{
+				if(soloMode == SoloMode::Season)
+					co_await season.ShowSchedule();
+				co_await ContinueLoadedPhase();
+				if(!gameLog)
+					gameLog = std::make_shared<GameLog>();
+				co_return;
+			}
 			defaultMatch = true;
 		}
 		else

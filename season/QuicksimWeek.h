@@ -5,9 +5,11 @@
 #include "season/Quicksim.h"
 #include "season/TeamCardIndex.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
+class PreferenceStore;
 class Random;
 }  // namespace engine
 
@@ -36,6 +38,14 @@ public:
 	// One step of every game; every game played out.
 	void StepAllGames();
 	void PlayAllGames();
+	// The week's games in the saved game: written, and read back over a new list (each game
+	// made afresh for its teams, then given its saved state). A saved week is outside input:
+	// SavedRefusal tells in one line why it cannot be used with the league given (a team
+	// outside it, a card id no card bears, a list longer than a deck), empty when it can.
+	void Save(engine::PreferenceStore &store) const;
+	void Restore(const engine::PreferenceStore &store);
+	static std::string SavedRefusal(const engine::PreferenceStore &store, const std::vector<Teams> &league,
+		const PlayerCardDictionary &cards);
 
 	std::vector<Quicksim> gameList;
 	const PlayerCardDictionary *playerCardDictionary;

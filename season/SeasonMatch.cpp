@@ -5,6 +5,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/PreferenceStore.h"
 #include "season/QuicksimWeek.h"
 #include "season/SeasonSchedule.h"
 #include "table/QuicksimScores.h"
@@ -45,9 +46,22 @@ bool SeasonMatch::NewSeason(Teams playersTeam, int teamCount)
 
 bool SeasonMatch::RestoreSeason()
 {
-	engine::Log::Write("SeasonMatch.RestoreSeason() - the saved season is not built yet; the default match");
-	Adopt(nullptr);
-	return false;
+	const engine::PreferenceStore &store = GetEngine().Store();
+	auto season = std::make_shared<SeasonSchedule>();
+	if(!SeasonSchedule::SaveExists(store) || !season->Restore(store))
+	{
+		Adopt(nullptr);
+		return false;
+	}
+	Adopt(std::move(season));
+	// The week's games are saved only with a game in progress; between games there are none.
+	const GameControl &control = Control();
+	const std::string refusal = QuicksimWeek::SavedRefusal(store, schedule->teamList, *control.playerDictionary);
+	if(refusal.empty())
+		week->Restore(store);
+	else
+		engine::Log::Write("SeasonMatch.RestoreSeason() - the saved week's games are not used: " + refusal);
+	return true;
 }
 
 bool SeasonMatch::ProcessByeWeek()
@@ -61,7 +75,7 @@ bool SeasonMatch::ProcessByeWeek()
 	week->PlayAllGames();
 	for(const Quicksim &game : week->gameList)
 		schedule->SaveResult(game.team1, game.team1Score, game.team2, game.team2Score);
-	engine::Log::Write("SeasonMatch.ProcessByeWeek() - saving the season is not built yet");
+	schedule->Save(GetEngine().Store());
 	return true;
 }
 

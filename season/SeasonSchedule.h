@@ -6,6 +6,7 @@
 #include "season/TeamSeasonRecord.h"
 #include "season/WeeklySchedule.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -43,6 +44,16 @@ public:
 
 	// Whether the store holds a saved season.
 	static bool SaveExists(const engine::PreferenceStore &store);
+	// The saved season: written whole and flushed (inside a batch, at its end); read back
+	// into this season, replacing its teams, weeks and lists. A saved season is outside input:
+	// SavedRefusal tells in one line why it cannot be used (a league of no season's size, a
+	// team outside it, a week or a game out of range), empty when it can; Restore checks it
+	// first and changes nothing on a refusal.
+	void Save(engine::PreferenceStore &store) const;
+	bool Restore(const engine::PreferenceStore &store);
+	static std::string SavedRefusal(const engine::PreferenceStore &store);
+	// Every key of the saved season, for erasing a damaged one alone.
+	static void DeleteSaved(engine::PreferenceStore &store);
 
 	// Recording one game of the current week, the scores given with their teams in either
 	// order. Throws std::invalid_argument, changing nothing, when the current week holds no
