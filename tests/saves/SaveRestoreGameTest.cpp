@@ -3,7 +3,7 @@
 // keys of every family; loaded onto a fresh table it rebuilds the same match, so that saving
 // it again gives the same store; the save is one write; damaged stores are refused with one
 // log line each and erased, with the settings kept, never half loaded.
-#include "../match/FrameMatchTable.h"
+#include "SavedGameTable.h"
 
 #include "core/GameSettings.h"
 #include "engine/FileStore.h"
@@ -24,69 +24,10 @@
 namespace gridiron {
 namespace {
 
+using namespace savestest;
+
 using Entries = engine::PreferenceStore::Entries;
 using States = GameControl::GameStates;
-
-int CountLines(const engine::LogCapture &log, const std::string &part)
-{
-	int count = 0;
-	for(const std::string &line : log.Lines())
-		count += line.find(part) != std::string::npos ? 1 : 0;
-	return count;
-}
-
-SaveRestoreGame &Saver(FrameMatchTable &table)
-{
-	SaveRestoreGame *saver = table.control->GetObject().GetComponent<SaveRestoreGame>();
-	if(!saver)
-		throw std::runtime_error("the table has no saved game");
-	return *saver;
-}
-
-// The default match run to its first save point; the store then holds the saved game.
-Entries FirstSave()
-{
-	FrameMatchTable table;
-	table.engine.Store().SetInt("showedPrivacyPolicy", 1);
-	table.control->gameSettings = nullptr;
-	engine::RoutineHandle setup = table.Start(table.control->Setup(), "GameControl.Setup");
-	try
-	{
-		table.RunUntil([&] { return table.engine.Store().WriteCount() > 0; }, "the first save");
-	}
-	catch(const std::exception &)
-	{
-		for(const std::string &line : table.log.Lines())
-			std::fprintf(stderr, "%s\n", line.c_str());
-		throw;
-	}
-	return table.engine.Store().Snapshot();
-}
-
-const Entries &SavedGame()
-{
-	static const Entries saved = FirstSave();
-	return saved;
-}
-
-void Fill(engine::PreferenceStore &store, const Entries &entries)
-{
-	store.DeleteAll();
-	for(const auto &[key, value] : entries)
-		if(const int *number = std::get_if<int>(&value))
-			store.SetInt(key, *number);
-		else
-			store.SetFloat(key, std::get<float>(value));
-}
-
-// A fresh table launched to resume the saved game in its store.
-void LaunchResume(FrameMatchTable &table)
-{
-	table.control->gameSettings = nullptr;
-	GameSettings &settings =
-		table.engine.Scenes().ActiveScene().CreateObject("GameSettings").AddComponent<GameSettings>();
-	settings.launchType = GameSettings::LaunchTypes::Resume;
-}
 
 TEST(SaveRestoreGame, FirstSaveHoldsEveryFamilyUnderItsKeys)
 {
