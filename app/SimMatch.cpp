@@ -91,6 +91,28 @@ bool HalfIsOver(const GameControl &control)
 		   || state == States::HalftimeDraftDiscard || state == States::GameOver;
 }
 
+// The match's memory store, telling the watcher of each save as it is written.
+class WatchedStore final : public engine::MemoryStore {
+public:
+	using Watcher = std::function<void(const Entries &, const std::string &)>;
+	WatchedStore(const engine::SeededRandom &random, Watcher watcher)
+		: random(random)
+		, watcher(std::move(watcher))
+	{}
+
+protected:
+	bool WriteSnapshot(const Entries &snapshot) override
+	{
+		if(watcher && snapshot.count("gameState"))
+			watcher(snapshot, random.State());
+		return true;
+	}
+
+private:
+	const engine::SeededRandom &random;
+	Watcher watcher;
+};
+
 }  // namespace
 
 SimMatch::Result SimMatch::Play(const Settings &settings)
@@ -119,7 +141,19 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 	engine::LogCapture log;
 	engine::Engine engine(random);
 	engine.SetThrowOnUnhandledFailure(true);
-	engine.SetStore(std::make_unique<engine::MemoryStore>());
+	engine.SetStore(std::make_unique<WatchedStore>(random, settings.onSave));
+	if(settings.resume)
+	{
+		for(const auto &[key, value] : *settings.resume)
+		{
+			if(const int *number = std::get_if<int>(&value))
+				engine.Store().SetInt(key, *number);
+			else
+				engine.Store().SetFloat(key, std::get<float>(value));
+		}
+	}
+	if(settings.resume && !random.SetState(settings.resumeDraw))
+		return finish(false, "the resumed draw's state cannot be read");
 	engine::RecordingAudioBackend &audio = engine::RecordingAudioBackend::InstallOn(engine);
 	engine::SceneLoader(settings.contentRoot).Install(engine);
 	engine::HeadlessRunner runner(engine);
@@ -142,7 +176,13 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 		return finish(false, std::string("the set-up failed: ") + failure.what());
 	}
 	GameControl &control = *found;
-	if(result.starsOnly)
+	if(settings.resume)
+	{
+		GameSettings &launch =
+			engine.Scenes().ActiveScene().CreateObject("GameSettings").AddComponent<GameSettings>();
+		launch.launchType = GameSettings::LaunchTypes::Resume;
+	}
+	else if(result.starsOnly)
 	{
 		// The launch settings of the menus' new game: one game of stars only against the computer.
 		GameSettings &launch =

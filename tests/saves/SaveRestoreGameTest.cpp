@@ -133,6 +133,12 @@ TEST(SaveRestoreGame, LoadThenSaveGivesTheSameStore)
 			ADD_FAILURE() << key << " changed after a load and a save";
 	}
 	EXPECT_EQ(savedRows, loadedRows);
+	if(std::getenv("SAVES_DEBUG"))
+		for(int i = 0; i < 10; ++i)
+		{
+			const std::string key = "player2Hand_Card" + std::to_string(i) + "_cardId";
+			std::fprintf(stderr, "%s %d %d\n", key.c_str(), std::get<int>(SavedGame().at(key)), std::get<int>(again.at(key)));
+		}
 	for(const auto &entry : again)
 		EXPECT_TRUE(SavedGame().count(entry.first)) << entry.first << " appeared after a load and a save";
 }
