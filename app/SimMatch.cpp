@@ -10,7 +10,6 @@
 #include "core/DeckUIRoot.h"
 #include "core/GameControl.h"
 #include "core/GameSettings.h"
-#include "core/match/MatchTable.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessRunner.h"
@@ -22,6 +21,7 @@
 #include "engine/SceneObject.h"
 #include "engine/SeededRandom.h"
 #include "engine/TweenRunner.h"
+#include "match/MatchTable.h"
 #include "table/PlayerHand.h"
 
 #include <exception>

@@ -4,9 +4,9 @@
 #include "app/SimTranscript.h"
 #include "core/Deck.h"
 #include "core/PlayerCardDictionary.h"
-#include "core/match/MatchTable.h"
 #include "engine/RecordingAudioBackend.h"
 #include "engine/SceneObject.h"
+#include "match/MatchTable.h"
 
 #include <array>
 #include <string_view>

@@ -4,7 +4,6 @@
 // default game: San Francisco against New England, against the computer.
 //   gridiron [--dev] [--screenshot FILE --at SECONDS]
 // --dev turns on the table's developer test screens.
-#include "core/match/MatchStart.h"
 #include "engine/Engine.h"
 #include "engine/FileStore.h"
 #include "engine/Log.h"
@@ -13,6 +12,7 @@
 #include "engine/TextureGenerators.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlRunOptions.h"
+#include "match/MatchStart.h"
 #include "table/CoinTextures.h"
 #include "table/DeveloperScreens.h"
 #include "table/ResultTextures.h"

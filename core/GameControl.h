@@ -271,7 +271,7 @@ public:
 		int offensiveCardId, int defensiveCardId, bool preview, PlayResult &playResult);
 
 	// The match's routines. Each is started on the controller's object and awaited by its
-	// caller; they live in core/match, above the table they drive. A routine given a card takes
+	// caller; they live in match/, above the table they drive. A routine given a card takes
 	// its id at once, because the card object may leave its row while the routine runs.
 
 	// The road of one play: the card played, its preview and resolution, what follows it.

@@ -1,0 +1,79 @@
+// GameControlEndOfGame.cpp
+// The end of a match, once its end-of-game box score has closed: the saved game erased, the
+// table cleared, the review prompt's rule, and the way back to the start scene.
+#include "core/ActionDeckDiscards.h"
+#include "core/GameControl.h"
+#include "engine/Engine.h"
+#include "engine/ExternalAddress.h"
+#include "engine/Log.h"
+#include "engine/PreferenceStore.h"
+#include "engine/SceneManager.h"
+#include "match/MatchTable.h"
+#include "match/MatchTutorial.h"
+#include "table/AppReviewNagDialog.h"
+#include "table/InjuryDraftPool.h"
+#include "table/OpponentOffensiveThreat.h"
+#include "table/PlayerHand.h"
+
+#include <algorithm>
+
+namespace gridiron {
+
+namespace {
+
+constexpr const char *kReviewCountKey = "rateAppPromptCount";
+constexpr const char *kStorePage = "https://gridiron.example/rate";
+// The start scene; until it exists, an empty scene that starts a new match.
+constexpr const char *kStartScene = "Splash";
+
+void EraseSave()
+{
+	engine::Log::Write("SaveRestoreGame.EraseSave() - the saved games are not built yet; nothing to erase");
+}
+
+}  // namespace
+
+engine::Task<> GameControl::DoEndOfGameProcessing()
+{
+	engine::Log::Write("Executing GameControl.DoEndOfGameProcessing()");
+	EraseSave();
+	MatchTable::Require(opponentOffensiveThreat, "opponentOffensiveThreat").SetCard(-1);
+	MatchTable::Hand(*this, Players::Player1).DeleteAllCards();
+	MatchTable::Hand(*this, Players::Player2).DeleteAllCards();
+	co_await CollectAllTeamCardsToDecks();
+	co_await MatchTable::Require(actionDeckDiscards, "actionDeckDiscards")
+		.MoveAllToChildDeck(false, false, false);
+	for(PlayerHand *pool : {draftPool1, draftPool2, static_cast<PlayerHand *>(injuryDraftPool)})
+		if(pool)
+			pool->DeleteAllCards();
+
+	// The review prompt; its limit is 0, so it is never offered. A damaged negative count
+	// must not offer it either.
+	engine::PreferenceStore *store = GetEngine().HasStore() ? &GetEngine().Store() : nullptr;
+	const int reviewCount = store ? std::max(0, store->GetInt(kReviewCountKey)) : 0;
+	if(gameType == GameType::SoloVsAI && !MatchTutorial::Enabled(*this) && reviewCount < maxReviewNags
+		&& player1Score > player2Score && playerLosingAtLastCard && appRatingDialog && store)
+	{
+		appRatingDialog->ShowDialog();
+		co_await MatchTable::UntilHidden(*appRatingDialog);
+		if(appRatingDialog->userChoice == AppReviewNagDialog::UserChoices::Yes)
+		{
+			store->SetInt(kReviewCountKey, maxReviewNags);
+			store->Flush();
+			engine::ExternalAddress::Of(GetEngine()).Open(kStorePage);
+		}
+		else
+		{
+			store->SetInt(kReviewCountKey, reviewCount + 1);
+			store->Flush();
+		}
+	}
+
+	if(soloMode == SoloMode::Season)
+		engine::Log::Write(
+			"GameControl.DoEndOfGameProcessing() - the season is not built yet; the result is not "
+			"recorded and the season ends here");
+	GetEngine().Scenes().LoadScene(kStartScene);
+}
+
+}  // namespace gridiron
