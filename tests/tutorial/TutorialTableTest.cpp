@@ -6,22 +6,16 @@
 #include "core/Deck.h"
 #include "core/GameControl.h"
 #include "engine/Button.h"
-#include "engine/Engine.h"
-#include "engine/LogCapture.h"
-#include "engine/MemoryStore.h"
-#include "engine/SceneLoader.h"
 #include "engine/SceneObject.h"
-#include "engine/Screen.h"
 #include "table/CancelAudibleDialog.h"
 #include "table/InjuryNotify.h"
 #include "table/QZUI.h"
 #include "table/ResolvePlayNotify.h"
+#include "tests/match/LoadedMatchTable.h"
 #include "tutorial/TutorialScriptedDialog.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <stdexcept>
 #include <string>
 
 namespace gridiron::test {
@@ -29,36 +23,14 @@ namespace {
 
 class TutorialTableTest : public testing::Test {
 protected:
-	TutorialTableTest()
-	{
-		engine.SetThrowOnUnhandledFailure(true);
-		engine.SetStore(std::make_unique<engine::MemoryStore>());
-		engine::Screen::Of(engine).SetSize(1920, 1200);
-		engine::SceneLoader(GRIDIRON_SOURCE_DIR "/content").Install(engine);
-		engine.Scenes().LoadScene("GamePlay");
-		// The load lands at the end of the first frame; the second starts the table.
-		engine.Step(1. / 60.);
-		engine.Step(1. / 60.);
-	}
-
-	engine::SceneObject &Object(const std::string &path)
-	{
-		engine::SceneObject *object = engine.Scenes().FindObject(path, true);
-		if(!object)
-			throw std::runtime_error("no object " + path);
-		return *object;
-	}
+	engine::SceneObject &Object(const std::string &path) { return table.Object(path); }
 	template <class T>
 	T &Get(const std::string &path)
 	{
-		T *component = Object(path).GetComponent<T>();
-		if(!component)
-			throw std::runtime_error(path + " has no such component");
-		return *component;
+		return table.Get<T>(path);
 	}
 
-	engine::LogCapture quietLog;
-	engine::Engine engine;
+	LoadedMatchTable table;
 };
 
 TEST_F(TutorialTableTest, TheDialogAndTheNoticeSitHiddenUnderTheUIRootAndWired)
