@@ -21,26 +21,46 @@ const engine::ComponentRegistry::Registration<AI> kAIType(
 
 }  // namespace
 
-engine::Task<> AI::GetCardToPlay(GameControl::Players team, std::function<void(AIPlay)> callback)
+engine::Task<> AI::GetCardToPlay(Players team, std::function<void(AIPlay)> callback)
 {
 	co_await engine::NextFrame();
 	AIPlay play;
-	PlayerHand *hand = Control().GetHand(team);
-	if(!hand || hand->GetCardCount() == 0)
-		engine::Log::Write("AI.GetCardToPlay() - no card in the computer's hand");
-	else
-	{
-		play.cardToPlay = cardPolicy ? &cardPolicy(*hand) : &hand->GetLeftmostCard();
+	play.cardToPlay = PolicyCard(team);
+	if(play.cardToPlay)
 		play.normalPlayReason = AIPlay::AINormalPlayReason::Fallback;
-	}
 	callback(play);
 }
 
-int AI::ShouldPlayOffensiveAudible(GameControl::Players, int, int)
+engine::Task<> AI::GetCardToPlayInOvertime(Players team, std::function<void(AIPlay)> callback)
+{
+	AIPlay play;
+	PlayerHand *hand = Control().GetHand(team);
+	if(hand && hand->GetCardCount() > 0)
+		play.cardToPlay = &hand->GetLeftmostCard();
+	callback(play);
+	co_return;
+}
+
+bool AI::IsPlayerThreateningTD()
+{
+	return false;
+}
+
+bool AI::CheckIfSavedAudiblePreventsTD()
+{
+	return false;
+}
+
+bool AI::CheckIfSavedAudibleIsDefensiveMismatch(Players)
+{
+	return false;
+}
+
+AIPlay::AIPlayTypes AI::ShouldPlayOffensiveAudible(Players, int, int)
 {
 	// The coach's audible judgement is not written yet: it always runs the play.
 	engine::Log::Write("AI.ShouldPlayOffensiveAudible() - not built yet; running the play");
-	return static_cast<int>(AIPlay::AIPlayTypes::NormalPlay);
+	return AIPlay::AIPlayTypes::NormalPlay;
 }
 
 PlayResult AI::TestMatchup(int offensiveCardId, int defensiveCardId)
@@ -59,9 +79,8 @@ PlayResult AI::TestMatchup(int offensiveCardId, int defensiveCardId)
 	return result;
 }
 
-FieldGoalPrompt::UserChoices AI::ShouldTryFieldGoal(GameControl::Players team)
+MatchCoach::FieldGoalTry AI::ShouldTryFieldGoal(Players team)
 {
-	using Players = GameControl::Players;
 	const GameControl &control = Control();
 	const int computerLead = control.player2Score - control.player1Score;
 	const HandRows *hand = control.GetHandManager(team);
@@ -71,20 +90,20 @@ FieldGoalPrompt::UserChoices AI::ShouldTryFieldGoal(GameControl::Players team)
 	const float chance = control.GetFGChanceOfSuccess(team, false);
 	if(computerLead >= -3 && handCards >= 4
 		&& ((chance > 75.f && inPlayCards == 1) || (chance > 95.f && inPlayCards == 2)))
-		return FieldGoalPrompt::UserChoices::Yes;
+		return FieldGoalTry::Yes;
 	const HandRows *computerHand = control.GetHandManager(Players::Player2);
 	const int humanLead = -computerLead;
 	if(control.half >= 2 && humanLead >= 9 && humanLead <= 11 && computerHand
 		&& computerHand->GetHandCardCount() == 1)
-		return FieldGoalPrompt::UserChoices::Yes;
-	return FieldGoalPrompt::UserChoices::No;
+		return FieldGoalTry::Yes;
+	return FieldGoalTry::No;
 }
 
-PenaltyOffenseDialog::UserChoices AI::OffensivePenaltyChoice(GameControl::Players team)
+MatchCoach::OffensivePenaltyOption AI::OffensivePenaltyChoice(Players team)
 {
-	using Choices = PenaltyOffenseDialog::UserChoices;
+	using Choices = OffensivePenaltyOption;
 	const GameControl &control = Control();
-	const GameControl::Players other = GameControl::OtherTeam(team);
+	const Players other = GameControl::OtherTeam(team);
 	if(control.half >= 2 && control.GetScore(team) > control.GetScore(other))
 		return Choices::ResetOffense;
 	if(control.GetFieldPosition(control.GetOffensiveTeam()) <= 30)
@@ -94,10 +113,15 @@ PenaltyOffenseDialog::UserChoices AI::OffensivePenaltyChoice(GameControl::Player
 	return control.GetFieldPosition(control.activeTeam) <= 10 ? Choices::DefenseYards : Choices::ResetOffense;
 }
 
-PenaltyDefenseDialog::UserChoices AI::DefensivePenaltyChoice(int offensivePlayYardage)
+MatchCoach::DefensivePenaltyOption AI::DefensivePenaltyChoice(int offensivePlayYardage)
 {
-	return offensivePlayYardage <= 10 ? PenaltyDefenseDialog::UserChoices::OffenseYards
-									  : PenaltyDefenseDialog::UserChoices::RunPlay;
+	return DefensivePenaltyRule(offensivePlayYardage);
+}
+
+MatchCoach::DefensivePenaltyOption AI::DefensivePenaltyRule(int offensivePlayYardage)
+{
+	return offensivePlayYardage <= 10 ? DefensivePenaltyOption::OffenseYards
+									  : DefensivePenaltyOption::RunPlay;
 }
 
 void AI::SetCardPolicy(CardPolicy policy)
@@ -111,6 +135,17 @@ GameControl &AI::Control() const
 	if(!control)
 		throw std::logic_error("AI - no match controller on " + GetObject().GetName());
 	return *control;
+}
+
+DeckCard *AI::PolicyCard(Players team) const
+{
+	PlayerHand *hand = Control().GetHand(team);
+	if(!hand || hand->GetCardCount() == 0)
+	{
+		engine::Log::Write("AI - no card in the computer's hand");
+		return nullptr;
+	}
+	return cardPolicy ? &cardPolicy(*hand) : &hand->GetLeftmostCard();
 }
 
 }  // namespace gridiron

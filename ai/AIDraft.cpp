@@ -1,6 +1,7 @@
 // AIDraft.cpp
 // The coach's choices of a card to keep or to give up outside normal play, standing in until
-// its card evaluation is written: the first card offered and the leftmost card held.
+// its card evaluation is written: the first card offered, the leftmost card held, and the card
+// policy's card for the saved audible.
 #include "ai/AI.h"
 
 #include "core/DeckCard.h"
@@ -9,7 +10,7 @@
 
 namespace gridiron {
 
-AIPlayerEval AI::GetCardToDraft(GameControl::Players, const PlayerHand &draftPool)
+AIPlayerEval AI::GetCardToDraft(Players, const PlayerHand &draftPool)
 {
 	AIPlayerEval eval;
 	if(draftPool.cards.empty() || !draftPool.cards.front())
@@ -19,7 +20,7 @@ AIPlayerEval AI::GetCardToDraft(GameControl::Players, const PlayerHand &draftPoo
 	return eval;
 }
 
-AIPlayerEval AI::GetCardToDiscard(GameControl::Players team)
+AIPlayerEval AI::GetCardToDiscard(Players team)
 {
 	AIPlayerEval eval;
 	PlayerHand *hand = Control().GetHand(team);
@@ -28,6 +29,17 @@ AIPlayerEval AI::GetCardToDiscard(GameControl::Players team)
 	else
 		eval.cardId = hand->GetLeftmostCard().cardId;
 	return eval;
+}
+
+DeckCard *AI::GetCardToSaveAsAudible(Players team)
+{
+	return PolicyCard(team);
+}
+
+DeckCard *AI::GetCardForTakeKneeDiscard(Players team)
+{
+	PlayerHand *hand = Control().GetHand(team);
+	return hand && hand->GetCardCount() > 0 ? &hand->GetLeftmostCard() : nullptr;
 }
 
 }  // namespace gridiron

@@ -28,7 +28,6 @@ class SceneObject;
 
 namespace gridiron {
 
-class AI;
 class AIPlayingDefensiveAudibleNotify;
 class AIPlayingOffensiveAudibleNotify;
 class AITestDialog;
@@ -493,7 +492,6 @@ public:
 	CancelAudibleDialog *cancelAudibleDialog = nullptr;
 	std::shared_ptr<GameLog> gameLog;  // created at set-up
 	QuicksimWeek *quicksimWeek = nullptr;
-	AI *ai = nullptr;
 	std::shared_ptr<SeasonSchedule> seasonSchedule;  // none outside season mode
 	ScheduleViewerDialog *scheduleViewerDialog = nullptr;
 	StandingsDialog *standingsDialog = nullptr;

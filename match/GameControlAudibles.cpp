@@ -3,8 +3,6 @@
 // replacement card, the discard that opens a defensive audible and the card that ends it (also
 // the last play of a half), the count of audibles, the two rules of when an audible may be
 // called, and the computer's own saving phase.
-#include "ai/AI.h"
-#include "ai/AIPlay.h"
 #include "core/Deck.h"
 #include "core/DeckCard.h"
 #include "core/DefensivePlay.h"
@@ -12,6 +10,8 @@
 #include "core/PlayerCardDictionary.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/Wait.h"
+#include "match/MatchCoach.h"
 #include "match/MatchTable.h"
 #include "match/MatchTutorial.h"
 #include "table/AudibleNotify.h"
@@ -241,9 +241,10 @@ engine::Task<> GameControl::AISaveAudible()
 	engine::SceneObject &target = MatchTable::Require(hand.saveAudibleTarget.Get(), "saveAudibleTarget");
 	target.SetActive(true);
 
-	AIPlay answer;
-	co_await MatchTable::Require(ai, "ai").GetCardToPlay(computer, [&answer](AIPlay play) { answer = play; });
-	if(!answer.cardToPlay)
+	// A frame for the target to show before the coach's card flies to it.
+	co_await engine::NextFrame();
+	DeckCard *chosen = MatchCoach::Of(this).GetCardToSaveAsAudible(computer);
+	if(!chosen)
 	{
 		// Nothing to save: the phase still moves on, or the start of the half would wait forever.
 		Log::Write("GameControl.AISaveAudible() - the computer has no card to save");
@@ -252,7 +253,7 @@ engine::Task<> GameControl::AISaveAudible()
 																   : GameStates::NormalPlay);
 		co_return;
 	}
-	DeckCard &card = *answer.cardToPlay;
+	DeckCard &card = *chosen;
 	co_await hand.EnsureCardVisible(card);
 	co_await hand.MoveCardToObject(card, target, aiTesting, true);
 	co_await SaveAudibleCard(card, computer);

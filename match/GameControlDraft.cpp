@@ -3,7 +3,6 @@
 // and forth, then a shared pool of 10 taken two at a time, then one last pick; in solitaire
 // ten picks of one card out of two. Each pick, in this draft or at halftime, goes through
 // ResolveDraftPick, which passes the turn, saves, and enters the next set-up.
-#include "ai/AI.h"
 #include "core/Deck.h"
 #include "core/DeckCard.h"
 #include "core/GameControl.h"
@@ -11,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
+#include "match/MatchCoach.h"
 #include "match/MatchTable.h"
 #include "match/MatchTutorial.h"
 #include "table/DraftPickNotify.h"
@@ -256,7 +256,7 @@ engine::Task<> GameControl::ResolveDraftPick(DeckCard &draftPickCard, DeckCard *
 engine::Task<> GameControl::AIDraftCard()
 {
 	PlayerHand &pool = MatchTable::Require(GetDraftPool(Players::Player2), "draft pool");
-	AIPlayerEval choice = MatchTable::Require(ai, "ai").GetCardToDraft(Players::Player2, pool);
+	AIPlayerEval choice = MatchCoach::Of(this).GetCardToDraft(Players::Player2, pool);
 	DeckCard *card = pool.GetCardForId(choice.cardId);
 	if(!card)
 	{

@@ -3,7 +3,6 @@
 // two in solitaire), and sets cards aside until it holds the hand size: the human through
 // drops, undos and the panel's confirmation, the computer one card at a time. The cards set
 // aside leave the game; the ones kept are the team deck of the second half.
-#include "ai/AI.h"
 #include "core/Deck.h"
 #include "core/DeckCard.h"
 #include "core/GameControl.h"
@@ -12,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
+#include "match/MatchCoach.h"
 #include "match/MatchTable.h"
 #include "match/MatchTutorial.h"
 #include "table/DraftDiscards.h"
@@ -221,7 +221,7 @@ engine::Task<> GameControl::ResolveDraftDiscards()
 
 engine::Task<> GameControl::AIDiscardCard()
 {
-	AIPlayerEval choice = MatchTable::Require(ai, "ai").GetCardToDiscard(Players::Player2);
+	AIPlayerEval choice = MatchCoach::Of(this).GetCardToDiscard(Players::Player2);
 	PlayerHand &hand = MatchTable::Hand(*this, Players::Player2);
 	DeckCard *card = hand.GetCardForId(choice.cardId);
 	if(!card)

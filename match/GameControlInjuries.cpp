@@ -1,7 +1,6 @@
 // GameControlInjuries.cpp
 // The injury check's draw, the injured player leaving with three play-deck cards offered in
 // his place, and the replacement put where he was.
-#include "ai/AI.h"
 #include "core/ActionCardDictionary.h"
 #include "core/Deck.h"
 #include "core/DeckCard.h"
@@ -11,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Wait.h"
+#include "match/MatchCoach.h"
 #include "match/MatchTable.h"
 #include "match/MatchTutorial.h"
 #include "table/ClutchWarning.h"
@@ -151,7 +151,7 @@ engine::Task<> GameControl::ResolveInjuryReplacement(DeckCard &injuryReplacement
 engine::Task<> GameControl::AIChooseInjuryReplacement()
 {
 	InjuryDraftPool &pool = MatchTable::Require(injuryDraftPool, "injuryDraftPool");
-	const AIPlayerEval pick = MatchTable::Require(ai, "ai").GetCardToDraft(Players::Player2, pool);
+	const AIPlayerEval pick = MatchCoach::Of(this).GetCardToDraft(Players::Player2, pool);
 	DeckCard *card = pool.GetCardForId(pick.cardId);
 	if(!card)
 	{

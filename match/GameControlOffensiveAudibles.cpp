@@ -2,7 +2,6 @@
 // The offence's audible after the preview: the choice opened with the team deck and the saved
 // audible on the table, the new threat played in place of the old one, the cancel, and the
 // computer's decision to call one.
-#include "ai/AI.h"
 #include "core/Deck.h"
 #include "core/DeckCard.h"
 #include "core/GameControl.h"
@@ -10,6 +9,7 @@
 #include "engine/Button.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "match/MatchCoach.h"
 #include "match/MatchTable.h"
 #include "match/MatchTutorial.h"
 #include "table/AIPlayingOffensiveAudibleNotify.h"
@@ -149,14 +149,15 @@ engine::Task<> GameControl::CleanupAfterOffensiveAudible()
 
 engine::Task<bool> GameControl::PlayComputerOffensiveAudible(int offensiveCardId, int defensiveCardId)
 {
-	AI &coach = MatchTable::Require(ai, "ai");
-	const int answer = coach.ShouldPlayOffensiveAudible(Players::Player2, offensiveCardId, defensiveCardId);
-	if(answer != static_cast<int>(AIPlay::AIPlayTypes::DiscardForAudibleFromDeck)
-		&& answer != static_cast<int>(AIPlay::AIPlayTypes::DiscardForSavedAudible))
+	MatchCoach &coach = MatchCoach::Of(this);
+	const AIPlay::AIPlayTypes answer =
+		coach.ShouldPlayOffensiveAudible(Players::Player2, offensiveCardId, defensiveCardId);
+	if(answer != AIPlay::AIPlayTypes::DiscardForAudibleFromDeck
+		&& answer != AIPlay::AIPlayTypes::DiscardForSavedAudible)
 		co_return false;
 	co_await MatchTable::Require(aIPlayingOffensiveAudibleNotify, "aIPlayingOffensiveAudibleNotify")
 		.ShowDialog(Players::Player2);
-	if(answer == static_cast<int>(AIPlay::AIPlayTypes::DiscardForSavedAudible))
+	if(answer == AIPlay::AIPlayTypes::DiscardForSavedAudible)
 		co_await coach.PlayOffensiveAudibleFromSavedAudible(defensiveCardId);
 	else
 		co_await coach.PlayOffensiveAudibleFromDeck(defensiveCardId);

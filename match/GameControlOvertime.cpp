@@ -10,6 +10,7 @@
 #include "core/GameControl.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "match/MatchCoach.h"
 #include "match/MatchTable.h"
 #include "match/MatchTutorial.h"
 #include "table/NextPlayNotify.h"
@@ -191,14 +192,19 @@ engine::Task<> GameControl::SetupForOvertimeRound()
 
 engine::Task<> GameControl::AIPlayCardInOvertime()
 {
-	// Until the coach weighs the overtime hand, it plays the leftmost card.
 	PlayerHand &hand = MatchTable::Hand(*this, Players::Player2);
-	if(hand.GetCardCount() == 0)
+	AIPlay answer;
+	if(gameType == GameType::SoloVsAI)
+		co_await MatchCoach::Of(this).GetCardToPlayInOvertime(
+			Players::Player2, [&answer](AIPlay play) { answer = play; });
+	else if(hand.GetCardCount() > 0)
+		answer.cardToPlay = &hand.GetLeftmostCard();
+	if(!answer.cardToPlay)
 	{
 		engine::Log::Write("GameControl.AIPlayCardInOvertime() - the computer has no card to play");
 		co_return;
 	}
-	DeckCard &card = hand.GetLeftmostCard();
+	DeckCard &card = *answer.cardToPlay;
 	co_await hand.EnsureCardVisible(card);
 	card.ShowFace();
 	engine::SceneObject &target = MatchTable::Require(hand.normalPlayTarget.Get(), "normalPlayTarget");

@@ -2,7 +2,6 @@
 // The match controller as a scene component: a field for each of its references to the
 // table's decks, piles, rows, targets, threat cards, dialogs and sound players, so that the
 // table's scene file wires it. A dialog added to the table adds its field here.
-#include "ai/AI.h"
 #include "core/ActionDeck.h"
 #include "core/ActionDeckDiscards.h"
 #include "core/CardPile.h"
@@ -114,7 +113,6 @@ const engine::ComponentRegistry::Registration<GameControl> kGameControlType("Gam
 		.Field("musicAudio", &GameControl::musicAudio)
 		.Field("soundAudio", &GameControl::soundAudio)
 		.Field("crowdAudio", &GameControl::crowdAudio)
-		.Field("ai", &GameControl::ai)
 		.Field("coinFlipHeadsTailsDialog", &GameControl::coinFlipHeadsTailsDialog)
 		.Field("coinFlipGoFirstDialog", &GameControl::coinFlipGoFirstDialog)
 		.Field("coinFlipAIWinNotify", &GameControl::coinFlipAIWinNotify)

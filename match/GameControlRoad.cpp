@@ -1,7 +1,6 @@
 // GameControlRoad.cpp
 // The road of one play up to its resolution: the card played, its preview and the offence's
 // choice, the display before the next move, the clutch draw and the no-huddle repeat.
-#include "ai/AI.h"
 #include "core/ActionCardDictionary.h"
 #include "core/ActionDeck.h"
 #include "core/ActionDeckDiscards.h"
@@ -12,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Wait.h"
+#include "match/MatchCoach.h"
 #include "match/MatchTable.h"
 #include "match/MatchTutorial.h"
 #include "table/ClutchBonusYardageNotify.h"
@@ -180,9 +180,9 @@ engine::Task<> GameControl::ShowPreviewLesson(int offensiveCardId, int defensive
 		co_await MatchTutorial::ShowScriptedAdvice(*this, "Section17_1");
 		co_return;
 	}
-	if(!completed("lessonSafetiesCompleted") && ai)
+	if(!completed("lessonSafetiesCompleted"))
 	{
-		const int previewGain = ai->TestMatchup(offensiveCardId, defensiveCardId).totalGain;
+		const int previewGain = MatchCoach::Of(this).TestMatchup(offensiveCardId, defensiveCardId).totalGain;
 		if(OffencePosition() - previewGain >= 55)
 			co_await MatchTutorial::ShowScriptedAdvice(*this, "Safeties_1");
 	}

@@ -4,6 +4,7 @@
 #include "core/DeckCard.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "table/MatchPorts.h"
 
 #include <string>
 
@@ -120,10 +121,7 @@ bool MatchActions::IsTutorialScriptedDialogShown() const
 
 MatchActions &MatchActions::Of(const GameControl *control)
 {
-	if(control)
-		if(auto *actions = control->GetObject().GetComponent<MatchActions>())
-			return *actions;
-	return None();
+	return PortOn<MatchActions>(control);
 }
 
 MatchActions &MatchActions::None()

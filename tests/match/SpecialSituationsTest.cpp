@@ -5,12 +5,12 @@
 // human's buttons as told.
 #include "tests/match/SpecialTestTable.h"
 
-#include "ai/AI.h"
 #include "core/ActionCardDictionary.h"
 #include "core/ActionDeckDiscards.h"
 #include "core/InjuredPlayerDeck.h"
 #include "core/PlayDeck.h"
 #include "engine/Button.h"
+#include "match/MatchCoach.h"
 #include "table/CancelAudibleDialog.h"
 #include "table/InjuryDraftPool.h"
 
@@ -443,7 +443,7 @@ TEST(SpecialSituationsTest, ComputerAudibleLeavesNoCancelToPress)
 		}
 	});
 
-	table.Run(control.ai->PlayOffensiveAudibleFromDeck(31), "AI.PlayOffensiveAudibleFromDeck");
+	table.Run(MatchCoach::Of(&control).PlayOffensiveAudibleFromDeck(31), "AI.PlayOffensiveAudibleFromDeck");
 	table.engine.RemoveFrameHook(hook);
 
 	EXPECT_TRUE(choiceOpened);

@@ -73,7 +73,7 @@ protected:
 
 TEST_F(AIDecisions, FieldGoal)
 {
-	using Choice = FieldGoalPrompt::UserChoices;
+	using Choice = MatchCoach::FieldGoalTry;
 	struct Case {
 		const char *name;
 		int inPlayCards;
@@ -107,7 +107,7 @@ TEST_F(AIDecisions, FieldGoal)
 
 TEST_F(AIDecisions, OffensivePenaltyChoice)
 {
-	using Choice = PenaltyOffenseDialog::UserChoices;
+	using Choice = MatchCoach::OffensivePenaltyOption;
 	struct Case {
 		const char *name;
 		int half;
@@ -141,9 +141,10 @@ TEST_F(AIDecisions, OffensivePenaltyChoice)
 
 TEST(AIDecisionsRule, DefensivePenaltyChoice)
 {
-	EXPECT_EQ(AI::DefensivePenaltyChoice(10), PenaltyDefenseDialog::UserChoices::OffenseYards);
-	EXPECT_EQ(AI::DefensivePenaltyChoice(11), PenaltyDefenseDialog::UserChoices::RunPlay);
-	EXPECT_EQ(AI::DefensivePenaltyChoice(-3), PenaltyDefenseDialog::UserChoices::OffenseYards);
+	using Choice = MatchCoach::DefensivePenaltyOption;
+	EXPECT_EQ(AI::DefensivePenaltyRule(10), Choice::OffenseYards);
+	EXPECT_EQ(AI::DefensivePenaltyRule(11), Choice::RunPlay);
+	EXPECT_EQ(AI::DefensivePenaltyRule(-3), Choice::OffenseYards);
 }
 
 }  // namespace
