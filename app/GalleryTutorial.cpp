@@ -51,8 +51,8 @@ void BuildHands(engine::Engine &engine, const std::filesystem::path &contentRoot
 {
 	TutorialStep step;
 	step.layout = TutorialDisplay::Hands;
-	step.text = "Hi, I'm Coach Harlo. Since you're new to Football Vantor,\n"
-				"I'm going to try and help out a little bit.";
+	step.text = "Hi, I'm Coach Harlo. Since you're new to Football Vantor, I'm going to try and help out a "
+				"little bit.";
 	BuildLesson(engine, contentRoot, TutorialStates::Section1_1, step);
 }
 
@@ -62,7 +62,8 @@ void BuildCloseUp(engine::Engine &engine, const std::filesystem::path &contentRo
 	step.layout = TutorialDisplay::CardCloseup;
 	step.closeUp = TutorialStep::CloseUp::Show;
 	step.closeUpCard = TutorialStep::Card(26);
-	step.text = "Every card carries a defensive play\nand an offensive play.";
+	step.text = "Every card carries a defensive play and an offensive play: the defence on the top half, the "
+				"offence on the bottom half.";
 	BuildLesson(engine, contentRoot, TutorialStates::Section4_5, step);
 }
 
