@@ -7,8 +7,10 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/Wait.h"
+#include "match/MatchTutorial.h"
 #include "table/PlayerHand.h"
 
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -24,6 +26,15 @@ const engine::ComponentRegistry::Registration<AI> kAIType(
 engine::Task<> AI::GetCardToPlay(Players team, std::function<void(AIPlay)> callback)
 {
 	co_await engine::NextFrame();
+	// The tutorial's first half plays the computer's cards from its script.
+	const GameControl &control = Control();
+	MatchTutorial &tutorial = MatchTutorial::Of(&control);
+	if(tutorial.IsTutorialEnabled() && control.half < 2)
+		if(const std::optional<AIPlay> scripted = tutorial.ScriptedComputerPlay(team))
+		{
+			callback(*scripted);
+			co_return;
+		}
 	AIPlay play;
 	play.cardToPlay = PolicyCard(team);
 	if(play.cardToPlay)

@@ -19,11 +19,11 @@ class PlayerHand;
 // the controller's own routines carry out the answers on the table. It sits on the match
 // controller's object, where the match finds it as its coach.
 //
-// Until the coach's own choice of cards is written, the card it plays or saves is the leftmost
-// of its hand, as the solitaire deck plays, and a driver or a test may give it another card
-// policy; in overtime and for a take-a-knee discard it gives up the leftmost card, on the last
-// play of a half it sees no threat of a touchdown, so that its saved audible answers whenever
-// it holds one.
+// In the tutorial's first half the cards it plays are the script's. Until the coach's own
+// choice of cards is written, the card it plays or saves is the leftmost of its hand, as the solitaire deck
+// plays, and a driver or a test may give it another card policy; in overtime and for a take-a-knee discard it
+// gives up the leftmost card, on the last play of a half it sees no threat of a touchdown, so that its saved
+// audible answers whenever it holds one.
 class AI : public engine::Component, public MatchCoach {
 public:
 	// The policy picks a card of the hand it is given (which holds at least one card).

@@ -77,12 +77,8 @@ engine::Task<> GameControl::PlayOffensiveAudible(DeckCard &playedCard, engine::S
 	Deck &teamDeck = MatchTable::TeamDeck(*this, offence);
 	Deck &savedPile = MatchTable::SavedAudibleDeck(*this, offence);
 	const bool fromSaved = parent == &savedPile.GetObject();
-	if(MatchTutorial::Enabled(*this) && half == 1 && fromSaved)
-	{
-		engine::Log::Write("CardDrag.OnDeselect() - player not playing offensive audible from correct place "
-						   "during tutorial");
+	if(MatchTutorial::Of(this).Refuses(TutorialHooks::BadPlay::BadAudibleCardPlay, fromSaved, half))
 		co_return;
-	}
 	if(gameState != GameStates::OffensiveAudible)
 	{
 		engine::Log::Write("GameControl.PlayOffensiveAudible() - no offensive audible is open; card "
