@@ -84,7 +84,7 @@ TEST_F(TutorialScriptedDialogTest, ALessonGrowsInRunsItsStepsAndShrinksAwayAfter
 
 TEST_F(TutorialScriptedDialogTest, WithTutorialModeOffTheGateEndsAtOnceShowingAndWritingNothing)
 {
-	tutorial.tutorialEnabled = false;
+	tutorialController.tutorialEnabled = false;
 	dialog.SetScript(TextLesson(S::Section7_1));
 	engine::LogCapture log;
 	engine::RoutineHandle lesson = Open(S::Section7_1);
@@ -274,7 +274,7 @@ TEST_F(TutorialScriptedDialogTest, StepsNotWrittenYetPassWithOneLineEachAndTheLe
 TEST_F(TutorialScriptedDialogTest, ALessonOpenedOnANoticeRunsOnTheControllerAndOutlivesTheNotice)
 {
 	dialog.SetScript(TextLesson(S::Section13_1));
-	notice.StartRoutine(tutorial.ShowScriptedAdvice(S::Section13_1), "notice hook");
+	notice.StartRoutine(tutorialController.ShowScriptedAdvice(S::Section13_1), "notice hook");
 	notice.GetObject().SetActive(false);
 	runner.RunFrames(1);
 	EXPECT_EQ(ShownText(), "Section13_1");

@@ -1,8 +1,9 @@
 // TutorialTableTest.cpp
-// The lesson dialog and the recommendation notice on the match table as GamePlay.json builds
-// it: both hidden under the UI root, which lets cards be dragged while they show; the dialog
-// wired to the controller, the scoreboard, the coin toss and the dialogs whose controls it
-// switches; its Next and Prev bound; and normal play switching the real table's controls.
+// The tutorial on the match table as GamePlay.json builds it: the controller on the match
+// controller's object, where the match and the table find it; the lesson dialog and the
+// recommendation notice hidden under the UI root, which lets cards be dragged while they show;
+// the dialog wired to the controller, the scoreboard, the coin toss and the dialogs whose
+// controls it switches; its Next and Prev bound; and normal play switching the real table.
 #include "core/Deck.h"
 #include "core/GameControl.h"
 #include "engine/Button.h"
@@ -12,6 +13,7 @@
 #include "table/QZUI.h"
 #include "table/ResolvePlayNotify.h"
 #include "tests/match/LoadedMatchTable.h"
+#include "tutorial/Tutorial.h"
 #include "tutorial/TutorialScriptedDialog.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +43,13 @@ TEST_F(TutorialTableTest, TheDialogAndTheNoticeSitHiddenUnderTheUIRootAndWired)
 	EXPECT_FALSE(notice.IsActiveSelf());
 	auto &dialog = Get<TutorialScriptedDialog>("QZUI/TutorialScriptedDialog2");
 	EXPECT_EQ(dialog.gameControl.Get(), &Get<GameControl>("GameControl"));
+	// The match and the table find the tutorial on the controller's object, wired to the dialog.
+	auto &tutorial = Get<Tutorial>("GameControl");
+	EXPECT_EQ(&MatchTutorial::Of(&Get<GameControl>("GameControl")), &tutorial);
+	EXPECT_EQ(&TutorialHooks::Of(&Get<GameControl>("GameControl")), &tutorial);
+	EXPECT_EQ(tutorial.tutorialScriptedDialog.Get(), &dialog);
+	EXPECT_EQ(tutorial.gameControl.Get(), &Get<GameControl>("GameControl"));
+	EXPECT_FALSE(tutorial.IsTutorialEnabled());
 	EXPECT_EQ(dialog.scoreboard.Get(), &Object("TableCanvas/Scoreboard"));
 	EXPECT_EQ(dialog.coinFlipGoFirstDialog.Get(), &Object("QZUI/CoinFlipGoFirst"));
 	EXPECT_EQ(dialog.coinTossImagePanel.Get(), &Object("QZUI/CoinFlipGoFirst/ResultImage"));

@@ -1,6 +1,6 @@
 // TutorialTestScene.h
 // The lesson dialog as its scene file builds it, in the headless 1920 x 1200 frame of the
-// dialog tests: a match controller on its own object, the tutorial controller on another, a
+// dialog tests: a match controller with the tutorial controller on its object, a
 // notice that a lesson can be opened from, player 1's controls that normal play switches, a
 // scoreboard label and a card dictionary with a few faces, and synthetic lessons written as
 // rows that record what their steps saw.
@@ -36,13 +36,13 @@ protected:
 	TutorialTestScene()
 		: FrameDialogScene("dialogs/Tutorial")
 		, dialog(Dialog<TutorialScriptedDialog>("TutorialScriptedDialog2"))
-		, tutorial(scene->CreateObject("Tutorial").AddComponent<Tutorial>())
+		, tutorialController(control->GetObject().AddComponent<Tutorial>())
 		, notice(scene->CreateObject("Notice").AddComponent<RoutineHost>())
 	{
 		dialog.gameControl = *control;
-		tutorial.gameControl = *control;
-		tutorial.tutorialScriptedDialog = dialog;
-		tutorial.tutorialEnabled = true;
+		tutorialController.gameControl = *control;
+		tutorialController.tutorialScriptedDialog = dialog;
+		tutorialController.EnableTutorialMode();
 
 		PlayerCard card;
 		for(int id : {5, 26, 27})
@@ -126,11 +126,11 @@ protected:
 	// Opens a lesson through the gate on the controller, as the match's hooks do.
 	engine::RoutineHandle Open(S first)
 	{
-		return control->StartRoutine(tutorial.ShowScriptedAdvice(first), "lesson");
+		return control->StartRoutine(tutorialController.ShowScriptedAdvice(first), "lesson");
 	}
 
 	TutorialScriptedDialog &dialog;
-	Tutorial &tutorial;
+	Tutorial &tutorialController;  // on the controller's object, as the match finds it
 	RoutineHost &notice;
 	PlayerCardDictionary cards;
 	ResolvePlayNotify *resolvePlay = nullptr;
