@@ -12,7 +12,9 @@
 #include "engine/Tweens.h"
 #include "engine/UIRect.h"
 #include "engine/Wait.h"
+#include "table/BonusYardageStages.h"
 #include "table/CancelAudibleDialog.h"
+#include "table/DialogSteps.h"
 #include "table/InjuryNotify.h"
 #include "table/NoPenaltyNotify.h"
 #include "table/PenaltyDefenseDialog.h"
@@ -59,18 +61,6 @@ const engine::ComponentRegistry::Registration<TutorialScriptedDialog> kTutorialS
 			.Handler("NextButtonPressed", &TutorialScriptedDialog::NextButtonPressed)
 			.Handler("PrevButtonPressed", &TutorialScriptedDialog::PrevButtonPressed);
 	});
-
-void SetInteractable(const engine::Ref<engine::Button> &button, bool interactable)
-{
-	if(button)
-		button->interactable = interactable;
-}
-
-void SetShown(const engine::Ref<engine::SceneObject> &object, bool shown)
-{
-	if(object)
-		object->SetActive(shown);
-}
 
 // Shows or hides the object that holds a navigation button.
 void SetHolderShown(const engine::Ref<engine::Button> &button, bool shown)
@@ -258,7 +248,7 @@ void TutorialScriptedDialog::SetDisplay(TutorialDisplay display)
 			coin->SetAnchoredPosition({*layout->coinPictureX, coin->AnchoredPosition().y});
 	if(layout->showScoreboard)
 	{
-		SetShown(scoreboard, true);
+		BonusYardageStages::SetShown(scoreboard, true);
 		HideCardCloseup();
 	}
 }
@@ -271,7 +261,7 @@ void TutorialScriptedDialog::ShowCardCloseup(int cardId)
 	if(cardCloseupImage && cards)
 		cardCloseupImage->texture = cards->GetFace(cardId);
 	NormalCardCloseup();
-	SetShown(cardCloseUpPanel, true);
+	BonusYardageStages::SetShown(cardCloseUpPanel, true);
 }
 
 void TutorialScriptedDialog::NormalCardCloseup()
@@ -288,20 +278,20 @@ void TutorialScriptedDialog::RotateCardCloseup()
 
 void TutorialScriptedDialog::HideCardCloseup()
 {
-	SetShown(cardCloseUpPanel, false);
+	BonusYardageStages::SetShown(cardCloseUpPanel, false);
 }
 
 void TutorialScriptedDialog::EnableNavigation()
 {
-	SetInteractable(nextButton, true);
+	DialogSteps::SetInteractable(nextButton, true);
 	if(!IsLessonStart(currentStep))
-		SetInteractable(prevButton, true);
+		DialogSteps::SetInteractable(prevButton, true);
 }
 
 void TutorialScriptedDialog::DisableNavigation()
 {
-	SetInteractable(nextButton, false);
-	SetInteractable(prevButton, false);
+	DialogSteps::SetInteractable(nextButton, false);
+	DialogSteps::SetInteractable(prevButton, false);
 }
 
 bool TutorialScriptedDialog::IsLessonStart(TutorialStates state)
@@ -345,48 +335,45 @@ void TutorialScriptedDialog::Rewind()
 
 void TutorialScriptedDialog::DisableNormalPlay()
 {
-	if(resolvePlayNotify)
-	{
-		SetInteractable(resolvePlayNotify->offensiveAudibleButton, false);
-		SetInteractable(resolvePlayNotify->runPlayButton, false);
-		SetInteractable(resolvePlayNotify->continueButton, false);
-	}
-	if(cancelAudibleDialog)
-		SetInteractable(cancelAudibleDialog->cancelButton, false);
-	if(injuryNotify)
-		SetInteractable(injuryNotify->okButton, false);
-	if(!gameControl)
-		return;
-	if(auto *deck = dynamic_cast<Deck *>(gameControl->GetTeamDeck(Players::Player1)))
-		deck->DisableMovement(false);
-	if(auto *deck = dynamic_cast<Deck *>(gameControl->GetSavedAudibleDeck(Players::Player1)))
-		deck->DisableMovement(false);
-	if(PlayerHand *pool = gameControl->GetDraftPool(Players::Player1))
-		pool->DisableMovement(false);
+	SwitchNormalPlay(false);
 }
 
 void TutorialScriptedDialog::EnableNormalPlay()
 {
+	SwitchNormalPlay(true);
+}
+
+void TutorialScriptedDialog::SwitchNormalPlay(bool on)
+{
 	if(resolvePlayNotify)
 	{
-		if(resolvePlayNotify->GetObject().IsActiveInHierarchy() && gameControl)
-			SetInteractable(
+		// Back on, the audible button follows the rules, and only while its dialog is up.
+		if(!on)
+			DialogSteps::SetInteractable(resolvePlayNotify->offensiveAudibleButton, false);
+		else if(resolvePlayNotify->GetObject().IsActiveInHierarchy() && gameControl)
+			DialogSteps::SetInteractable(
 				resolvePlayNotify->offensiveAudibleButton, gameControl->IsOffensiveAudiblePossible());
-		SetInteractable(resolvePlayNotify->runPlayButton, true);
-		SetInteractable(resolvePlayNotify->continueButton, true);
+		DialogSteps::SetInteractable(resolvePlayNotify->runPlayButton, on);
+		DialogSteps::SetInteractable(resolvePlayNotify->continueButton, on);
 	}
 	if(cancelAudibleDialog)
-		SetInteractable(cancelAudibleDialog->cancelButton, true);
+		DialogSteps::SetInteractable(cancelAudibleDialog->cancelButton, on);
 	if(injuryNotify)
-		SetInteractable(injuryNotify->okButton, true);
+		DialogSteps::SetInteractable(injuryNotify->okButton, on);
 	if(!gameControl)
 		return;
-	if(auto *deck = dynamic_cast<Deck *>(gameControl->GetTeamDeck(Players::Player1)))
-		deck->EnableMovement();
-	if(auto *deck = dynamic_cast<Deck *>(gameControl->GetSavedAudibleDeck(Players::Player1)))
-		deck->EnableMovement();
-	if(PlayerHand *pool = gameControl->GetDraftPool(Players::Player1))
+	for(CardPile *pile : {static_cast<CardPile *>(gameControl->GetTeamDeck(Players::Player1)),
+			gameControl->GetSavedAudibleDeck(Players::Player1)})
+	{
+		if(auto *deck = dynamic_cast<Deck *>(pile); deck && on)
+			deck->EnableMovement();
+		else if(deck)
+			deck->DisableMovement(false);
+	}
+	if(PlayerHand *pool = gameControl->GetDraftPool(Players::Player1); pool && on)
 		pool->EnableMovement();
+	else if(pool)
+		pool->DisableMovement(false);
 }
 
 engine::Task<> TutorialScriptedDialog::DoEnd()

@@ -116,6 +116,7 @@ private:
 	engine::Task<> RunStep(TutorialStates state);
 	engine::Task<> RunRow(TutorialStates state, TutorialStep row);
 	void ArrangeCloseUp(const TutorialStep &row);
+	void SwitchNormalPlay(bool on);
 	void SetText(const std::string &text);
 
 	std::array<bool, kTutorialLessonCount> completed{};
