@@ -190,7 +190,12 @@ engine::Task<> GameControl::Setup()
 	co_await board.Show();
 	const bool inOrder = tutorial.KeepsDecksInOrder();
 	MatchTable::Require(actionDeck, "actionDeck").Initialize(inOrder);
-	MatchTable::Require(playDeck, "playDeck").Initialize(startType == StartType::StarsOnly, inOrder);
+	PlayDeck &deck = MatchTable::Require(playDeck, "playDeck");
+	// A season game against the computer drafts from the season's league.
+	if(seasonGame && gameType == GameType::SoloVsAI)
+		deck.Initialize(season.LeagueTeams());
+	else
+		deck.Initialize(startType == StartType::StarsOnly, inOrder);
 	if(seasonGame)
 		co_await season.ShowSchedule();
 
