@@ -86,7 +86,7 @@ engine::Task<> TutorialScriptedDialog::ShowDialog(TutorialStates startState)
 	engine::SceneObject &panel = GetObject();
 	panel.SetActive(true);
 	// Not awaited: the first step shows while the panel grows.
-	scaleTween = engine::Tweens::Scale(
+	engine::Tweens::Scale(
 		panel, engine::Vec3{0.f, 0.f, 0.f}, kScaleDuration, {.ease = engine::Ease::OutQuad, .from = true});
 	co_await gameControl->StartRoutine(ShowStep(), "TutorialScriptedDialog.ShowStep");
 }
@@ -383,10 +383,8 @@ engine::Task<> TutorialScriptedDialog::DoEnd()
 	if(!self)
 		co_return;
 	EnableNormalPlay();
-	// A grow that has not finished yet would fight the shrink.
-	scaleTween.Kill();
-	scaleTween = engine::Tweens::Scale(GetObject(), 0.f, kScaleDuration, {.ease = engine::Ease::OutQuad});
-	co_await scaleTween;
+	// Built after the grow, the shrink has the last word even over a grow still running.
+	co_await engine::Tweens::Scale(GetObject(), 0.f, kScaleDuration, {.ease = engine::Ease::OutQuad});
 	if(!self)
 		co_return;
 	GetObject().SetActive(false);

@@ -5,7 +5,6 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Task.h"
-#include "engine/TweenHandle.h"
 #include "table/TutorialLessons.h"
 #include "table/TutorialStates.h"
 #include "tutorial/TutorialDisplay.h"
@@ -121,7 +120,6 @@ private:
 
 	std::array<bool, kTutorialLessonCount> completed{};
 	std::shared_ptr<const TutorialScript> script;
-	engine::TweenHandle scaleTween;
 };
 
 }  // namespace gridiron

@@ -271,6 +271,32 @@ TEST_F(TutorialScriptedDialogTest, StepsNotWrittenYetPassWithOneLineEachAndTheLe
 	EXPECT_FALSE(Shown());
 }
 
+TEST_F(TutorialScriptedDialogTest, ALessonThatEndsWhileThePanelStillGrowsShrinksFromWhereItIs)
+{
+	// Lesson 2's step passes at once when the go-first dialog has already closed.
+	auto script = std::make_shared<TutorialScript>();
+	TutorialStep passes;
+	passes.kind = TutorialStep::Kind::Action;
+	passes.until = [](TutorialScriptedDialog &) { return true; };
+	script->Add(S::Section2_1, passes);
+	dialog.SetScript(script);
+	engine::RoutineHandle lesson = Open(S::Section2_1);
+	EXPECT_EQ(dialog.currentStep, S::End2);
+	runner.RunFrames(2);
+	float last = dialog.GetObject().LocalScale().x;
+	EXPECT_GT(last, 0.f);
+	while(!lesson.IsDone())
+	{
+		runner.RunFrames(1);
+		if(Shown())
+		{
+			EXPECT_LE(dialog.GetObject().LocalScale().x, last);
+			last = dialog.GetObject().LocalScale().x;
+		}
+	}
+	EXPECT_EQ(dialog.GetObject().LocalScale(), (engine::Vec3{1.f, 1.f, 1.f}));
+}
+
 TEST_F(TutorialScriptedDialogTest, ALessonOpenedOnANoticeRunsOnTheControllerAndOutlivesTheNotice)
 {
 	dialog.SetScript(TextLesson(S::Section13_1));
