@@ -172,6 +172,8 @@ void ScheduleViewerDialog::StandingsButtonPressed()
 
 int ScheduleViewerDialog::StoredSeasonsPlayed() const
 {
+	if(!GetEngine().HasStore())
+		return 0;
 	const int count = GetEngine().Store().GetInt(kSeasonsPlayedKey, 0);
 	if(count >= 0)
 		return count;
