@@ -2,6 +2,7 @@
 #include "season/ScheduleViewerDialog.h"
 
 #include "engine/Button.h"
+#include "engine/CanvasGroup.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -38,10 +39,17 @@ const engine::ComponentRegistry::Registration<ScheduleViewerDialog> kScheduleVie
 			.Handler("StandingsButtonPressed", &D::StandingsButtonPressed);
 	});
 
+// A week button's group, when it has one, dims it while it cannot be pressed.
+constexpr float kUnusableAlpha = 0.35f;
+
 void SetInteractable(const engine::Ref<engine::Button> &button, bool interactable)
 {
-	if(engine::Button *alive = button.Get())
-		alive->interactable = interactable;
+	engine::Button *alive = button.Get();
+	if(!alive)
+		return;
+	alive->interactable = interactable;
+	if(auto *group = alive->GetObject().GetComponent<engine::CanvasGroup>())
+		group->alpha = interactable ? 1.f : kUnusableAlpha;
 }
 
 }  // namespace
