@@ -11,6 +11,7 @@
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "match/MatchCoach.h"
+#include "match/MatchSaver.h"
 #include "match/MatchTable.h"
 #include "match/MatchTutorial.h"
 #include "table/DraftPickNotify.h"
@@ -203,7 +204,7 @@ engine::Task<> GameControl::ResolveDraftPick(DeckCard &draftPickCard, DeckCard *
 		}
 	}
 	if(activeTeam == Players::Player1)
-		SaveGame();
+		MatchSaver::SaveGame(*this);
 
 	const bool sharedPool =
 		gameState == GameStates::PregameDraftStage2 || gameState == GameStates::PregameDraftStage3;
@@ -319,10 +320,15 @@ engine::Task<> GameControl::PrepareDraftPick()
 		.ShowDialog(team, GetDraftPickNum(team), maxDraftPickCnt);
 	if(gameState == GameStates::HalftimeDraft)
 	{
-		if(!MatchTutorial::Completed(*this, "lessonDraftIntroCompleted"))
-			co_await MatchTutorial::ShowScriptedAdvice(*this, "DraftIntro_1");
-		if(!MatchTutorial::Completed(*this, "lessonDraftStrategyCompleted"))
-			co_await MatchTutorial::ShowScriptedAdvice(*this, "DraftStrategy_1");
+		// The first turn's lesson, then the next turn's.
+		constexpr MatchTutorial::LessonHook kDraftLessons[] = {
+			{TutorialStates::DraftIntro_1, TutorialLesson::LessonDraftIntro},
+			{TutorialStates::DraftStrategy_1, TutorialLesson::LessonDraftStrategy,
+				TutorialLesson::LessonDraftIntro},
+		};
+		MatchTutorial &tutorial = MatchTutorial::Of(this);
+		if(const std::optional<TutorialStates> lesson = tutorial.FirstDueLesson(kDraftLessons))
+			co_await tutorial.ShowScriptedAdvice(*lesson);
 	}
 	if(team == Players::Player2)
 		co_await AIDraftCard();

@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "match/MatchCoach.h"
+#include "match/MatchSaver.h"
 #include "match/MatchTable.h"
 #include "match/MatchTutorial.h"
 #include "table/NextPlayNotify.h"
@@ -58,7 +59,7 @@ engine::Task<> GameControl::SetupForStartOfOvertime()
 	co_await CollectAllTeamCardsToDecks();
 	co_await MatchTable::Require(actionDeckDiscards, "actionDeckDiscards")
 		.MoveAllToChildDeck(false, false, false);
-	if(!MatchTutorial::Enabled(*this))
+	if(!MatchTutorial::Of(this).KeepsDecksInOrder())
 	{
 		MatchTable::TeamDeck(*this, Players::Player1).Shuffle();
 		MatchTable::TeamDeck(*this, Players::Player2).Shuffle();
@@ -87,9 +88,9 @@ engine::Task<> GameControl::SetupForStartOfOvertime()
 	co_await DealOvertimeCards(*this, Players::Player2, kOvertimeCards);
 
 	activeTeam = Players::Player1;
-	if(!MatchTutorial::Completed(*this, "lessonOvertime2Completed"))
-		co_await MatchTutorial::ShowScriptedAdvice(*this, "Overtime2_1");
-	SaveGame();
+	co_await MatchTutorial::Of(this).ShowLessonWhenDue(
+		TutorialStates::Overtime2_1, TutorialLesson::LessonOvertime2);
+	MatchSaver::SaveGame(*this);
 	co_await ShowPrePlayInfo();
 }
 
@@ -127,8 +128,8 @@ engine::Task<> GameControl::PlayCardInOvertime(int playedCardId)
 	if(player1Score != player2Score)
 	{
 		SetGameState(GameStates::GameOver);
-		if(!MatchTutorial::Completed(*this, "lessonOvertime3Completed"))
-			co_await MatchTutorial::ShowScriptedAdvice(*this, "Overtime3_1");
+		co_await MatchTutorial::Of(this).ShowLessonWhenDue(
+			TutorialStates::Overtime3_1, TutorialLesson::LessonOvertime3);
 		co_await CommercialBreak(CommercialBreakMode::EndGame);
 		++endOfGameProcessings;
 		co_await DoEndOfGameProcessing();
@@ -166,8 +167,8 @@ engine::Task<> GameControl::PlayCardInOvertime(int playedCardId)
 
 engine::Task<> GameControl::SetupForOvertimeRound()
 {
-	if(!MatchTutorial::Completed(*this, "lessonOvertime4Completed"))
-		co_await MatchTutorial::ShowScriptedAdvice(*this, "Overtime4_1");
+	co_await MatchTutorial::Of(this).ShowLessonWhenDue(
+		TutorialStates::Overtime4_1, TutorialLesson::LessonOvertime4);
 
 	activeTeam = Players::Player1;
 	++overtimeRound;

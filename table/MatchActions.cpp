@@ -112,13 +112,6 @@ engine::Task<> MatchActions::ResolveDraftDiscards()
 	co_return;
 }
 
-void MatchActions::CloseCardPlayAdvice() {}
-
-bool MatchActions::IsTutorialScriptedDialogShown() const
-{
-	return false;
-}
-
 MatchActions &MatchActions::Of(const GameControl *control)
 {
 	return PortOn<MatchActions>(control);
