@@ -32,8 +32,9 @@ using Teams = TeamInfo::Teams;
 // The league order after the scripted draw, and the strength each game's winner is drawn by.
 std::shared_ptr<SeasonSchedule> DrawSeason()
 {
-	const std::vector<Teams> league = {Teams::SanFrancisco, Teams::Dallas, Teams::NewEngland, Teams::Philadelphia,
-		Teams::GreenBay, Teams::Chicago, Teams::Atlanta, Teams::Pittsburgh, Teams::Seattle, Teams::Denver};
+	const std::vector<Teams> league = {Teams::SanFrancisco, Teams::Dallas, Teams::NewEngland,
+		Teams::Philadelphia, Teams::GreenBay, Teams::Chicago, Teams::Atlanta, Teams::Pittsburgh,
+		Teams::Seattle, Teams::Denver};
 	engine::ScriptedRandom draws({3, 0, 5, 1, 2, 0, 1, 0});
 	return std::make_shared<SeasonSchedule>(league, draws);
 }
@@ -42,8 +43,11 @@ std::shared_ptr<SeasonSchedule> DrawSeason()
 void PlayWeek(SeasonSchedule &season, engine::Random &random)
 {
 	const std::vector<Teams> strength = {Teams::Dallas, Teams::SanFrancisco, Teams::GreenBay, Teams::Seattle,
-		Teams::Pittsburgh, Teams::NewEngland, Teams::Chicago, Teams::Denver, Teams::Atlanta, Teams::Philadelphia};
-	auto rank = [&](Teams team) { return std::find(strength.begin(), strength.end(), team) - strength.begin(); };
+		Teams::Pittsburgh, Teams::NewEngland, Teams::Chicago, Teams::Denver, Teams::Atlanta,
+		Teams::Philadelphia};
+	auto rank = [&](Teams team) {
+		return std::find(strength.begin(), strength.end(), team) - strength.begin();
+	};
 	const std::vector<ScheduledGame> games = season.GetWeeklySchedule(season.currentWeek).weeklyGames;
 	for(const ScheduledGame &game : games)
 	{
@@ -104,7 +108,8 @@ void Build(engine::Engine &engine, const std::filesystem::path &contentRoot, boo
 	const WeeklySchedule &current = season.GetWeeklySchedule(season.currentWeek);
 	const Teams player = season.GetPlayersTeam();
 	if(!current.FindGame(player))
-		throw std::logic_error("Gallery - the scripted season leaves the player's team out of the week shown");
+		throw std::logic_error(
+			"Gallery - the scripted season leaves the player's team out of the week shown");
 	driver.team1 = GalleryFixture::Pile(player, 15);
 	driver.team2 = GalleryFixture::Pile(season.GetOpponent(player), 15);
 	control.player1Score = 17;

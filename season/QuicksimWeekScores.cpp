@@ -23,7 +23,8 @@ QuicksimWeekScores::QuicksimWeekScores(const QuicksimWeek &week, const SeasonSch
 	, season(season)
 {}
 
-void QuicksimWeekScores::Fill(QuicksimScorePanel &panel, const Quicksim &quicksim, const SeasonSchedule &seasonSchedule)
+void QuicksimWeekScores::Fill(
+	QuicksimScorePanel &panel, const Quicksim &quicksim, const SeasonSchedule &seasonSchedule)
 {
 	panel.Initialize(quicksim.team1, quicksim.team2, quicksim.team1Score, quicksim.team2Score,
 		RecordOf(seasonSchedule, quicksim.team1), RecordOf(seasonSchedule, quicksim.team2));

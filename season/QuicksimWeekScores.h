@@ -18,7 +18,8 @@ public:
 	QuicksimWeekScores(const QuicksimWeek &week, const SeasonSchedule &season);
 
 	// One simulated game with its teams' season records.
-	static void Fill(QuicksimScorePanel &panel, const Quicksim &quicksim, const SeasonSchedule &seasonSchedule);
+	static void Fill(
+		QuicksimScorePanel &panel, const Quicksim &quicksim, const SeasonSchedule &seasonSchedule);
 
 	int GetGameCount() const override;
 	// A panel object without a QuicksimScorePanel, or an index outside the week, is left as it is.

@@ -69,7 +69,8 @@ std::string ScheduleViewerDialog::IntToRoman(long long value)
 		"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
 	if(value < 1 || value > 99)
 		return std::to_string(value);
-	return std::string(kTens[static_cast<std::size_t>(value / 10)]) + kUnits[static_cast<std::size_t>(value % 10)];
+	return std::string(kTens[static_cast<std::size_t>(value / 10)])
+		   + kUnits[static_cast<std::size_t>(value % 10)];
 }
 
 std::string ScheduleViewerDialog::WeekTitle(const SeasonSchedule &season, int week, int seasonsPlayed)
@@ -163,7 +164,8 @@ void ScheduleViewerDialog::HideDialog()
 {
 	SetInteractable(closeButton, false);
 	SeasonDialogHost::Of(gameControl, *this)
-		.StartRoutine(GetObject().GetComponent<UIPromptAnimations>()->FadeOut(), "ScheduleViewerDialog.FadeOut");
+		.StartRoutine(
+			GetObject().GetComponent<UIPromptAnimations>()->FadeOut(), "ScheduleViewerDialog.FadeOut");
 }
 
 void ScheduleViewerDialog::StandingsButtonPressed()
@@ -186,7 +188,7 @@ int ScheduleViewerDialog::StoredSeasonsPlayed() const
 	if(count >= 0)
 		return count;
 	engine::Log::Write("ScheduleViewerDialog - the stored " + std::string(kSeasonsPlayedKey) + " is "
-		+ std::to_string(count) + "; numbering the bowl game as the first");
+					   + std::to_string(count) + "; numbering the bowl game as the first");
 	return 0;
 }
 

@@ -43,7 +43,8 @@ public:
 
 	// Showing the current week (the last once the season is over), with the running scores of
 	// quickSimWeek when one is given; ends with the dialog on screen.
-	engine::Task<> ShowDialog(std::shared_ptr<const SeasonSchedule> schedule, const QuicksimWeek *quickSimWeek);
+	engine::Task<> ShowDialog(
+		std::shared_ptr<const SeasonSchedule> schedule, const QuicksimWeek *quickSimWeek);
 	void DisplayWeek(int weekToDisplay);
 	void SetDialogSize(const WeeklySchedule &weeklySchedule);
 

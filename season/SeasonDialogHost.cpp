@@ -8,7 +8,8 @@
 
 namespace gridiron {
 
-engine::Component &SeasonDialogHost::Of(const engine::Ref<GameControl> &gameControl, engine::Component &dialog)
+engine::Component &SeasonDialogHost::Of(
+	const engine::Ref<GameControl> &gameControl, engine::Component &dialog)
 {
 	if(GameControl *control = gameControl.Get())
 		return *control;

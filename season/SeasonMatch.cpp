@@ -20,12 +20,11 @@ namespace gridiron {
 
 namespace {
 
-const engine::ComponentRegistry::Registration<SeasonMatch> kSeasonMatchType(
-	"SeasonMatch", [](auto &type) {
-		type.Field("gameControl", &SeasonMatch::gameControl)
-			.Field("scheduleViewerDialog", &SeasonMatch::scheduleViewerDialog)
-			.Field("standingsDialog", &SeasonMatch::standingsDialog);
-	});
+const engine::ComponentRegistry::Registration<SeasonMatch> kSeasonMatchType("SeasonMatch", [](auto &type) {
+	type.Field("gameControl", &SeasonMatch::gameControl)
+		.Field("scheduleViewerDialog", &SeasonMatch::scheduleViewerDialog)
+		.Field("standingsDialog", &SeasonMatch::standingsDialog);
+});
 
 }  // namespace
 

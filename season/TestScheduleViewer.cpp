@@ -35,9 +35,11 @@ TestScheduleViewer::~TestScheduleViewer() = default;
 
 std::vector<Teams> TestScheduleViewer::League(int teamCount)
 {
-	const std::vector<Teams> all = {Teams::SanFrancisco, Teams::Dallas, Teams::NewEngland, Teams::Philadelphia,
-		Teams::GreenBay, Teams::Chicago, Teams::Atlanta, Teams::Pittsburgh, Teams::Seattle, Teams::Denver};
-	return {all.begin(), all.begin() + std::min<std::size_t>(static_cast<std::size_t>(teamCount), all.size())};
+	const std::vector<Teams> all = {Teams::SanFrancisco, Teams::Dallas, Teams::NewEngland,
+		Teams::Philadelphia, Teams::GreenBay, Teams::Chicago, Teams::Atlanta, Teams::Pittsburgh,
+		Teams::Seattle, Teams::Denver};
+	return {
+		all.begin(), all.begin() + std::min<std::size_t>(static_cast<std::size_t>(teamCount), all.size())};
 }
 
 void TestScheduleViewer::GenerateSchedule(int teamCount)
@@ -70,7 +72,8 @@ void TestScheduleViewer::SimulateGames()
 	for(const Quicksim &game : weekQuicksims->gameList)
 	{
 		engine::Log::Write(TeamInfo::GetTeamDescription(game.team1) + " " + std::to_string(game.team1Score)
-			+ " ---- " + TeamInfo::GetTeamDescription(game.team2) + " " + std::to_string(game.team2Score));
+						   + " ---- " + TeamInfo::GetTeamDescription(game.team2) + " "
+						   + std::to_string(game.team2Score));
 		seasonSchedule->SaveResult(game.team1, game.team1Score, game.team2, game.team2Score);
 	}
 	NotBuilt("Player Stats");
@@ -129,7 +132,8 @@ void TestScheduleViewer::Update(float)
 
 void TestScheduleViewer::NotBuilt(std::string_view action)
 {
-	engine::Log::Write("TestScheduleViewer - " + std::string(action) + " waits for the saved season and the career statistics");
+	engine::Log::Write("TestScheduleViewer - " + std::string(action)
+					   + " waits for the saved season and the career statistics");
 }
 
 }  // namespace gridiron

@@ -20,8 +20,8 @@ class QuicksimScorePanel : public engine::Component {
 public:
 	using Teams = TeamInfo::Teams;
 
-	void Initialize(Teams team1, Teams team2, int team1Score, int team2Score, const ScoreboardTeamRecord &team1Record,
-		const ScoreboardTeamRecord &team2Record);
+	void Initialize(Teams team1, Teams team2, int team1Score, int team2Score,
+		const ScoreboardTeamRecord &team1Record, const ScoreboardTeamRecord &team2Record);
 
 	engine::Ref<engine::Image> team1Panel;
 	engine::Ref<engine::Image> score1Panel;

@@ -46,11 +46,15 @@ protected:
 		settings.seasonTeamCount = teamCount;
 		setup = table.Start(control.Setup(), "GameControl.Setup");
 		// The set-up shows the week's schedule and waits until it is closed.
-		engine::SceneObject &viewer = *table.engine.Scenes().ActiveScene().Find("QZUI/ScheduleViewerDialog", true);
+		engine::SceneObject &viewer =
+			*table.engine.Scenes().ActiveScene().Find("QZUI/ScheduleViewerDialog", true);
 		table.RunUntil([&] { return viewer.IsActiveSelf(); }, "the schedule");
-		scheduleTitle = viewer.GetComponent<ScheduleViewerDialog>()->weekCountTextPanel->GetComponentInChildren<engine::Text>(true)->text;
+		scheduleTitle = viewer.GetComponent<ScheduleViewerDialog>()
+							->weekCountTextPanel->GetComponentInChildren<engine::Text>(true)
+							->text;
 		ASSERT_TRUE(viewer.Find("CloseButton")->GetComponent<engine::Button>()->Press());
-		table.RunUntil([&] { return control.coinFlipHeadsTailsDialog->GetObject().IsActiveSelf(); }, "the call");
+		table.RunUntil(
+			[&] { return control.coinFlipHeadsTailsDialog->GetObject().IsActiveSelf(); }, "the call");
 	}
 	SeasonSchedule &Season()
 	{
@@ -122,9 +126,11 @@ TEST_F(SeasonGame, TheWeeksOtherGamesStepWithEveryCardPlayed)
 	table.RunUntil([&] { return control.activeTeam == Players::Player1; }, "the human to move");
 	const std::size_t before = cardsLeft();
 	const int pileBefore = table.InPlay(Players::Player1).GetCardCount();
-	engine::RoutineHandle play = table.Start(
-		control.PlayCardFromHand(table.Hand(Players::Player1).GetLeftmostCard()), "GameControl.PlayCardFromHand");
-	table.RunUntil([&] { return table.InPlay(Players::Player1).GetCardCount() > pileBefore; }, "the card played");
+	engine::RoutineHandle play =
+		table.Start(control.PlayCardFromHand(table.Hand(Players::Player1).GetLeftmostCard()),
+			"GameControl.PlayCardFromHand");
+	table.RunUntil(
+		[&] { return table.InPlay(Players::Player1).GetCardCount() > pileBefore; }, "the card played");
 	EXPECT_EQ(cardsLeft(), before - 1);
 	(void)play;
 }
@@ -137,7 +143,8 @@ TEST_F(SeasonGame, AFirstHalfThatDecidesThePlayersPlaceOpensWithTheMustWinNotice
 	SeasonSchedule &season = Season();
 	season = seasontest::OrderedSeason(4);
 	ASSERT_EQ(season.teamList.front(), Teams::Dallas);
-	for(const std::vector<int> &winners : std::vector<std::vector<int>>{{0, 1}, {1, 2}, {0, 3}, {0, 2}, {1, 3}})
+	for(const std::vector<int> &winners :
+		std::vector<std::vector<int>>{{0, 1}, {1, 2}, {0, 3}, {0, 2}, {1, 3}})
 		seasontest::PlayWeek(season, winners);
 	ASSERT_TRUE(season.IsGameMustWin(Teams::Dallas));
 

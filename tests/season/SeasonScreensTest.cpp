@@ -11,18 +11,21 @@
 #include "season/ScheduleViewerScheduledGamePanel.h"
 #include "season/StandingsDialog.h"
 #include "season/TeamRecordPanel.h"
+#include "season/TestScheduleViewer.h"
 
 #include "SeasonFixture.h"
 #include "core/CardContentLoader.h"
+#include "engine/CanvasGroup.h"
 #include "engine/Image.h"
 #include "engine/LogCapture.h"
 #include "engine/MemoryStore.h"
 #include "engine/PreferenceStore.h"
+#include "engine/ScriptedDevButtons.h"
 #include "engine/SeededRandom.h"
 #include "engine/Text.h"
 #include "engine/UIRect.h"
-#include "engine/CanvasGroup.h"
 #include "table/CommercialBreakNotify.h"
+#include "table/DeveloperScreens.h"
 #include "table/QuicksimScorePanel.h"
 #include "tests/table/FrameDialogScene.h"
 
@@ -181,9 +184,10 @@ TEST_F(SeasonScreensTest, TheHighlightShowsFirstPlaceOverAPlayoffPlaceOverKnocke
 		engine::Color color;
 	};
 	const engine::Color none{};
-	for(const Case &c : {Case{true, true, false, true, {0, 221, 102, 243}}, Case{true, false, true, true, {0, 221, 102, 243}},
-			Case{false, true, true, true, {0, 175, 221, 243}}, Case{false, false, true, true, {221, 0, 0, 243}},
-			Case{false, false, false, false, none}})
+	for(const Case &c :
+		{Case{true, true, false, true, {0, 221, 102, 243}}, Case{true, false, true, true, {0, 221, 102, 243}},
+			Case{false, true, true, true, {0, 175, 221, 243}},
+			Case{false, false, true, true, {221, 0, 0, 243}}, Case{false, false, false, false, none}})
 	{
 		TeamSeasonRecord record;
 		record.team = Teams::Chicago;
@@ -221,8 +225,9 @@ TEST_F(SeasonScreensTest, RomanNumeralsUpTo99AndDigitsBeyond)
 		long long value;
 		const char *text;
 	};
-	for(const Case &c : {Case{49, "XLIX"}, Case{9, "IX"}, Case{100, "100"}, Case{1, "I"}, Case{14, "XIV"},
-			Case{10, "X"}, Case{40, "XL"}, Case{99, "XCIX"}, Case{0, "0"}, Case{-3, "-3"}, Case{2147483648LL, "2147483648"}})
+	for(const Case &c :
+		{Case{49, "XLIX"}, Case{9, "IX"}, Case{100, "100"}, Case{1, "I"}, Case{14, "XIV"}, Case{10, "X"},
+			Case{40, "XL"}, Case{99, "XCIX"}, Case{0, "0"}, Case{-3, "-3"}, Case{2147483648LL, "2147483648"}})
 		EXPECT_EQ(ScheduleViewerDialog::IntToRoman(c.value), c.text) << c.value;
 }
 
@@ -331,7 +336,8 @@ TEST_F(SeasonScreensTest, AnEightTeamSemifinalShowsThePlayersLiveGameFirstThenTh
 	EXPECT_EQ(LabelOf(GamePanel(0).team2Panel), TeamInfo::GetTeamDescription(team2.team));
 	EXPECT_EQ(LabelOf(GamePanel(0).score1Panel), "13");
 	EXPECT_EQ(LabelOf(GamePanel(0).score2Panel), "6");
-	EXPECT_EQ(FirstChildColor(GamePanel(0).score1Panel), TeamInfo::GetTeamBackgroundColor(Teams::Dallas, true));
+	EXPECT_EQ(
+		FirstChildColor(GamePanel(0).score1Panel), TeamInfo::GetTeamBackgroundColor(Teams::Dallas, true));
 	EXPECT_EQ(LabelOf(GamePanel(1).team1Panel), TeamInfo::GetTeamDescription(sim.team1));
 	EXPECT_EQ(LabelOf(GamePanel(1).team2Panel), TeamInfo::GetTeamDescription(sim.team2));
 	EXPECT_EQ(LabelOf(GamePanel(1).score1Panel), std::to_string(sim.team1Score));
@@ -376,6 +382,36 @@ TEST_F(SeasonScreensTest, TheDialogsSwapOneForTheOtherAndACloseCountsOnce)
 	EXPECT_FALSE(viewer.closeButton->Press());
 	runner.RunFor(1.);
 	EXPECT_TRUE(neitherShown());
+}
+
+TEST_F(SeasonScreensTest, TheDeveloperScreenDrawsUpSimulatesAndShowsASeasonOnlyUnderTheFlag)
+{
+	control->playerDictionary = &ShippedCards();
+	auto &tester = scene->CreateObject("Tests").AddComponent<TestScheduleViewer>();
+	tester.standingsDialog = standings;
+	tester.scheduleViewerDialog = viewer;
+	tester.gameControl = *control;
+	auto buttons = std::make_unique<engine::ScriptedDevButtons>(std::initializer_list<std::string>{
+		"Generate Schedule - 10 Teams", "Simulate Games", "View Standings", "Save Season"});
+	engine::ScriptedDevButtons &script = *buttons;
+	engine::DevButtons::Install(engine, std::move(buttons));
+	runner.RunFrames(3);
+	EXPECT_EQ(script.Pending(), 4);
+	EXPECT_EQ(tester.seasonSchedule, nullptr);
+
+	DeveloperScreens::SetOn(engine, true);
+	engine::LogCapture log;
+	runner.RunFrames(3);
+	EXPECT_EQ(script.Pending(), 0);
+	ASSERT_NE(tester.seasonSchedule, nullptr);
+	EXPECT_EQ(tester.seasonSchedule->teamList.size(), 10u);
+	EXPECT_EQ(tester.seasonSchedule->teamList.front(), Teams::SanFrancisco);
+	EXPECT_EQ(tester.seasonSchedule->currentWeek, 1);
+	EXPECT_EQ(log.Count(" ---- "), 5);
+	EXPECT_TRUE(log.Contains("Save Season"));
+	runner.RunFor(1.);
+	EXPECT_TRUE(standings.GetObject().IsActiveSelf());
+	EXPECT_EQ(ShownRows(), 10);
 }
 
 // The box score's panel of the week's simulated games, from a real simulated week.
