@@ -22,8 +22,8 @@ engine::Task<> SeasonDialogHost::FadeIn(engine::Component &dialog)
 	if(auto *group = object.GetComponent<engine::CanvasGroup>())
 		group->alpha = 1.f;
 	object.SetActive(true);
-	co_await DialogSteps::StageUnlessClosed(
-		object.GetComponent<UIPromptAnimations>()->FadeIn(), engine::Ref<engine::SceneObject>(object));
+	engine::Ref<engine::SceneObject> shown(object);
+	co_await DialogSteps::StageUnlessClosed(object.GetComponent<UIPromptAnimations>()->FadeIn(), shown);
 }
 
 }  // namespace gridiron

@@ -20,6 +20,12 @@ namespace gridiron {
 
 namespace {
 
+template <class Dialog>
+bool IsShown(const engine::Ref<Dialog> &dialog)
+{
+	return dialog && dialog->GetObject().IsActiveSelf();
+}
+
 const engine::ComponentRegistry::Registration<SeasonMatch> kSeasonMatchType("SeasonMatch", [](auto &type) {
 	type.Field("gameControl", &SeasonMatch::gameControl)
 		.Field("scheduleViewerDialog", &SeasonMatch::scheduleViewerDialog)
@@ -104,13 +110,9 @@ engine::Task<> SeasonMatch::ShowSchedule()
 		co_return;
 	}
 	Control().StartRoutine(viewer->ShowDialog(schedule, nullptr), "ScheduleViewerDialog.ShowDialog");
-	const engine::Ref<ScheduleViewerDialog> shownViewer = scheduleViewerDialog;
-	const engine::Ref<StandingsDialog> shownStandings = standingsDialog;
-	co_await engine::Until([shownViewer, shownStandings] {
-		const bool viewerShown = shownViewer && shownViewer->GetObject().IsActiveSelf();
-		const bool standingsShown = shownStandings && shownStandings->GetObject().IsActiveSelf();
-		return !viewerShown && !standingsShown;
-	});
+	// Captures only this: the dialogs are the scene's, and a copied capture in an awaited
+	// temporary is not safe with every compiler.
+	co_await engine::Until([this] { return !IsShown(scheduleViewerDialog) && !IsShown(standingsDialog); });
 }
 
 void SeasonMatch::SetupQuicksims()
