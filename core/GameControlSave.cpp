@@ -170,16 +170,14 @@ std::string GameControl::RestoreRefusal(const engine::PreferenceStore &store) co
 {
 	std::string refusal;
 	auto check = [&](const std::string &key, Range range) {
-		const int value = store.GetInt(key, INT_MIN);
-		// Missing, or a real where an integer belongs.
-		if(refusal.empty() && value == INT_MIN && store.GetInt(key, INT_MAX) == INT_MAX)
-			refusal = "\"" + key + "\" is missing or not an integer";
+		const int value = store.GetInt(key);
+		// An absent key reads 0; a real where an integer belongs is damage.
+		if(refusal.empty() && store.HasKey(key) && value == 0 && store.GetInt(key, 1) == 1)
+			refusal = "\"" + key + "\" holds a real where an integer belongs";
 		if(refusal.empty() && !range.Contains(value))
 			refusal = "\"" + key + "\" holds " + std::to_string(value) + ", outside " + std::to_string(range.low)
 					  + " to " + std::to_string(range.high);
 	};
-	if(!store.HasKey("gameState"))
-		return "no match is saved: the store holds no \"gameState\"";
 	VisitScalars(*this, [&](const char *key, const auto &, Range range) { check(key, range); });
 	for(Players player : kPlayers)
 		check(DriveCountKey(player), kDriveCount);

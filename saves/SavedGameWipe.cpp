@@ -94,7 +94,8 @@ void SavedGameWipe::Run(engine::PreferenceStore &store)
 		effectsVolume = read.Real("effectsVolume", 1.f);
 		useInjuries = read.Int("useInjuries", 1, INT_MIN, INT_MAX);
 		showedPrivacyPolicy = read.Int("showedPrivacyPolicy", 1, INT_MIN, INT_MAX);
-		rateAppPromptCount = read.Int("rateAppPromptCount", 0, 0, INT_MAX);
+		// Its reader treats a negative count as 0; the value is kept as it stands.
+		rateAppPromptCount = read.Int("rateAppPromptCount", 0, INT_MIN, INT_MAX);
 		for(int team = -1; team < kStatsTeams; ++team)
 		{
 			Record record{};

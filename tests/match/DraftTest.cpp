@@ -49,7 +49,7 @@ using GameType = GameControl::GameType;
 using GameStates = GameControl::GameStates;
 
 constexpr int kFrameBudget = 60 * 900;
-constexpr const char *kSaveLine = "GameControl.SaveGame()";
+constexpr const char *kSaveLine = "Saving game";
 
 // The loaded table for a draft, with a human who presses every phase notice's OK as soon as it
 // is up, and the banners and notices seen in their order.

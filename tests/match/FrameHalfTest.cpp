@@ -23,7 +23,7 @@ using States = GameControl::GameStates;
 using Call = CoinFlipHeadsTails::UserChoices;
 using Half = CoinFlipGoFirst::UserChoices;
 
-constexpr const char *kSaveLine = "GameControl.SaveGame()";
+constexpr const char *kSaveLine = "Saving game";
 constexpr const char *kPlayLine = "Entering GameControl.PlayCard";
 
 // Both team decks built in card order and the action deck filled, as the set-up leaves them.

@@ -76,8 +76,13 @@ INSTANTIATE_TEST_SUITE_P(Survivors, SavedGameWipeTest,
 		WipeCase{"DamagedKeptValues",
 			{{"musicVolume", 7.f}, {"effectsVolume", 3}, {"rateAppPromptCount", -4}, {"Champion", 99},
 				{"StatsGamesWon", -1}, {"StatsGamesLost", 3}},
-			Defaults({{"StatsGamesWon", 0}, {"StatsGamesLost", 3}, {"StatsGamesTied", 0},
-				{"StatsPointsScored", 0}, {"StatsPointsConceded", 0}})}),
+			[] {
+				// The review counter is kept as it stands: its reader treats a negative count as 0.
+				Entries after = Defaults({{"StatsGamesWon", 0}, {"StatsGamesLost", 3}, {"StatsGamesTied", 0},
+					{"StatsPointsScored", 0}, {"StatsPointsConceded", 0}});
+				after["rateAppPromptCount"] = -4;
+				return after;
+			}()}),
 	[](const auto &info) { return std::string(info.param.name); });
 
 TEST(SavedGameWipe, DamagedKeptValuesGiveOneLogLine)
