@@ -39,7 +39,8 @@ public:
 		// given the store's snapshot and the draw's state at that instant.
 		const std::map<std::string, std::variant<int, float>, std::less<>> *resume = nullptr;
 		std::string resumeDraw;
-		std::function<void(const std::map<std::string, std::variant<int, float>, std::less<>> &, const std::string &)>
+		std::function<void(
+			const std::map<std::string, std::variant<int, float>, std::less<>> &, const std::string &)>
 			onSave;
 	};
 

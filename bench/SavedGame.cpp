@@ -47,7 +47,8 @@ void SaveMidSeason(benchmark::State &state)
 	season.NewSeason(Teams::Dallas, 10);
 	SeasonSchedule &schedule = *season.Schedule();
 	while(schedule.currentWeek < schedule.lastWeekOfSeason / 2)
-		for(const ScheduledGame &game : std::vector<ScheduledGame>(schedule.GetWeeklySchedule(schedule.currentWeek).weeklyGames))
+		for(const ScheduledGame &game :
+			std::vector<ScheduledGame>(schedule.GetWeeklySchedule(schedule.currentWeek).weeklyGames))
 			schedule.SaveResult(game.team1, 21, game.team2, 14);
 	control.soloMode = GameControl::SoloMode::Season;
 	season.SetupQuicksims();
@@ -57,16 +58,18 @@ void SaveMidSeason(benchmark::State &state)
 	// The table of a match in its first half: both teams' decks, the action and play decks,
 	// and both hands dealt.
 	const std::optional<MatchSeason::Fixture> fixture = season.ThisWeeksGame();
-	dynamic_cast<TeamDeck &>(MatchTable::TeamDeck(control, Players::Player1)).SetTeam(Teams::Dallas, false, false);
+	dynamic_cast<TeamDeck &>(MatchTable::TeamDeck(control, Players::Player1))
+		.SetTeam(Teams::Dallas, false, false);
 	dynamic_cast<TeamDeck &>(MatchTable::TeamDeck(control, Players::Player2))
 		.SetTeam(fixture ? fixture->opponent : Teams::Chicago, false, false);
 	control.actionDeck->Initialize(false);
 	control.playDeck->Initialize(season.LeagueTeams());
 	for(Players player : {Players::Player1, Players::Player2})
 	{
-		engine::RoutineHandle deal = control.StartRoutine(
-			MatchTable::TeamDeck(control, player).DealToHand(MatchTable::Hand(control, player), 10, true, false),
-			"deal");
+		engine::RoutineHandle deal =
+			control.StartRoutine(MatchTable::TeamDeck(control, player)
+									 .DealToHand(MatchTable::Hand(control, player), 10, true, false),
+				"deal");
 		runner.RunUntil([&] { return deal.IsDone(); }, 600, "the deal");
 	}
 

@@ -175,8 +175,8 @@ std::string GameControl::RestoreRefusal(const engine::PreferenceStore &store) co
 		if(refusal.empty() && store.HasKey(key) && value == 0 && store.GetInt(key, 1) == 1)
 			refusal = "\"" + key + "\" holds a real where an integer belongs";
 		if(refusal.empty() && !range.Contains(value))
-			refusal = "\"" + key + "\" holds " + std::to_string(value) + ", outside " + std::to_string(range.low)
-					  + " to " + std::to_string(range.high);
+			refusal = "\"" + key + "\" holds " + std::to_string(value) + ", outside "
+					  + std::to_string(range.low) + " to " + std::to_string(range.high);
 	};
 	VisitScalars(*this, [&](const char *key, const auto &, Range range) { check(key, range); });
 	for(Players player : kPlayers)

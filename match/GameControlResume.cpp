@@ -13,7 +13,8 @@ using GameStates = GameControl::GameStates;
 
 engine::Task<> GameControl::ContinueLoadedPhase()
 {
-	Log::Write("GameControl.ContinueLoadedPhase() - going on in phase " + std::to_string(static_cast<int>(gameState)));
+	Log::Write("GameControl.ContinueLoadedPhase() - going on in phase "
+			   + std::to_string(static_cast<int>(gameState)));
 	switch(gameState)
 	{
 	case GameStates::LastPlayOfHalf:

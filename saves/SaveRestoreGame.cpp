@@ -77,8 +77,9 @@ void SaveRestoreGame::Save()
 	store.Flush();
 	if(!batch.End())
 	{
-		engine::Log::Write("SaveRestoreGame.Save() - error: writing to disk failed; the last saved game stays "
-						   "on disk, and the next save point tries again");
+		engine::Log::Write(
+			"SaveRestoreGame.Save() - error: writing to disk failed; the last saved game stays "
+			"on disk, and the next save point tries again");
 		return;
 	}
 	const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
@@ -116,7 +117,8 @@ engine::Task<bool> SaveRestoreGame::LoadGame()
 
 	Scoreboard &board = Required(control.scoreboard, "scoreboard");
 	board.Initialize(control.GetTeam(Players::Player1), control.GetTeam(Players::Player2),
-		control.soloMode == GameControl::SoloMode::Season ? MatchSeason::Of(&control).ScoreboardRecords() : nullptr);
+		control.soloMode == GameControl::SoloMode::Season ? MatchSeason::Of(&control).ScoreboardRecords()
+														  : nullptr);
 	co_await board.SetScore(Players::Player1, control.player1Score, false);
 	co_await board.SetScore(Players::Player2, control.player2Score, false);
 	co_await board.SetFieldPosition(Players::Player1, control.player1FieldPosition, false);
@@ -183,8 +185,8 @@ std::array<PlayerHand *, 6> SaveRestoreGame::Rows() const
 	HandRows &rows2 = Required(control.player2HandManager, "player2HandManager");
 	return {&Required(rows1.GetHandRow(), "hand row"), &Required(rows2.GetHandRow(), "hand row"),
 		&Required(rows1.GetSavedAudibleRow(), "saved-audible row"),
-		&Required(rows2.GetSavedAudibleRow(), "saved-audible row"), &Required(control.draftPool1, "draftPool1"),
-		&Required(control.draftPool2, "draftPool2")};
+		&Required(rows2.GetSavedAudibleRow(), "saved-audible row"),
+		&Required(control.draftPool1, "draftPool1"), &Required(control.draftPool2, "draftPool2")};
 }
 
 bool SaveRestoreGame::CheckSavedGame() const
@@ -217,9 +219,9 @@ bool SaveRestoreGame::CheckSavedGame() const
 	bool usable = false;
 	if(store.GetInt("gameState", -1) != -1)
 	{
-		const std::string refusal = SavedGameCheck::GameRefusal(store,
-			Required(control.playerDictionary, "player-card dictionary"),
-			Required(control.actionCardDictionary, "action-card dictionary"), layout);
+		const std::string refusal =
+			SavedGameCheck::GameRefusal(store, Required(control.playerDictionary, "player-card dictionary"),
+				Required(control.actionCardDictionary, "action-card dictionary"), layout);
 		usable = refusal.empty();
 		if(!usable)
 		{

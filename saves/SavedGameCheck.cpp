@@ -57,7 +57,8 @@ public:
 		const int id = check.Int(key, {INT_MIN, INT_MAX});
 		if(check.Failed())
 			return;
-		if(check.Require(Known(cards, id), "\"" + key + "\" holds card id " + std::to_string(id) + ", which no card bears"))
+		if(check.Require(Known(cards, id),
+			   "\"" + key + "\" holds card id " + std::to_string(id) + ", which no card bears"))
 			check.Require(seen.insert(id).second,
 				"\"" + key + "\" holds card id " + std::to_string(id) + ", saved in another place too");
 	}
@@ -99,13 +100,14 @@ bool IsSeasonKey(const std::string &key)
 {
 	static constexpr std::string_view kPrefixes[] = {
 		"Schedule", "FirstPlaceClinchTeam", "PlayoffClinchedTeams", "KnockedOutTeams", "RunnerUp"};
-	return std::any_of(std::begin(kPrefixes), std::end(kPrefixes), [&](std::string_view p) { return key.starts_with(p); });
+	return std::any_of(
+		std::begin(kPrefixes), std::end(kPrefixes), [&](std::string_view p) { return key.starts_with(p); });
 }
 
 bool IsKeptKey(const std::string &key)
 {
-	static constexpr std::string_view kKept[] = {
-		"musicVolume", "effectsVolume", "useInjuries", "showedPrivacyPolicy", "rateAppPromptCount", "Champion"};
+	static constexpr std::string_view kKept[] = {"musicVolume", "effectsVolume", "useInjuries",
+		"showedPrivacyPolicy", "rateAppPromptCount", "Champion"};
 	return key.starts_with("Stats") || std::find(std::begin(kKept), std::end(kKept), key) != std::end(kKept);
 }
 
@@ -113,14 +115,16 @@ bool IsKeptKey(const std::string &key)
 
 const SavedGameCheck::Layout &SavedGameCheck::TableLayout()
 {
-	static const Layout layout{{"actionDeck", "actionDeckDiscards", "playDeck", "player1Deck", "player2Deck",
-								   "player1InPlayDiscards", "player2InPlayDiscards", "player1Discards", "player2Discards"},
-		{"player1Hand", "player2Hand", "player1SavedAudible", "player2SavedAudible", "draftPool1", "draftPool2"}};
+	static const Layout layout{
+		{"actionDeck", "actionDeckDiscards", "playDeck", "player1Deck", "player2Deck",
+			"player1InPlayDiscards", "player2InPlayDiscards", "player1Discards", "player2Discards"},
+		{"player1Hand", "player2Hand", "player1SavedAudible", "player2SavedAudible", "draftPool1",
+			"draftPool2"}};
 	return layout;
 }
 
-std::string SavedGameCheck::GameRefusal(const engine::PreferenceStore &store, const PlayerCardDictionary &playerCards,
-	const ActionCardDictionary &actionCards, const Layout &layout)
+std::string SavedGameCheck::GameRefusal(const engine::PreferenceStore &store,
+	const PlayerCardDictionary &playerCards, const ActionCardDictionary &actionCards, const Layout &layout)
 {
 	if(store.GetInt("gameState", -1) == -1)
 		return "no game is saved";

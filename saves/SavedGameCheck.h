@@ -34,8 +34,9 @@ public:
 
 	// Why the saved game (the controller, the decks and the rows, and the saved season with
 	// the week's games when the game belongs to a season) cannot be used; empty when it can.
-	static std::string GameRefusal(const engine::PreferenceStore &store, const PlayerCardDictionary &playerCards,
-		const ActionCardDictionary &actionCards, const Layout &layout = TableLayout());
+	static std::string GameRefusal(const engine::PreferenceStore &store,
+		const PlayerCardDictionary &playerCards, const ActionCardDictionary &actionCards,
+		const Layout &layout = TableLayout());
 	// Why the saved season alone cannot be used; empty when it can.
 	static std::string SeasonRefusal(const engine::PreferenceStore &store);
 

@@ -38,8 +38,8 @@ public:
 	~KeptReader()
 	{
 		if(!damaged.empty())
-			engine::Log::Write("SaveRestoreGame.DeleteAll() - kept values out of range read as their defaults: "
-							   + damaged);
+			engine::Log::Write(
+				"SaveRestoreGame.DeleteAll() - kept values out of range read as their defaults: " + damaged);
 	}
 	KeptReader(const KeptReader &) = delete;
 	KeptReader &operator=(const KeptReader &) = delete;

@@ -104,7 +104,8 @@ std::string QuicksimWeek::SavedRefusal(
 		const std::string prefix = Prefix(static_cast<std::size_t>(i));
 		for(const char *side : {"_team1", "_team2"})
 		{
-			const Teams team = static_cast<Teams>(check.Int(prefix + side, {0, static_cast<int>(Teams::None)}));
+			const Teams team =
+				static_cast<Teams>(check.Int(prefix + side, {0, static_cast<int>(Teams::None)}));
 			check.Require(std::find(league.begin(), league.end(), team) != league.end(),
 				"\"" + prefix + side + "\" holds a team outside the saved league");
 		}
@@ -114,7 +115,8 @@ std::string QuicksimWeek::SavedRefusal(
 		VisitScalars(scalars, [&](const char *key, int, Range range) { check.Int(prefix + key, range); });
 		check.Flag(prefix + "_playoff");
 		struct Lists {
-			std::vector<int> team1Deck, team2Deck, team1Hand, team2Hand, team1InPlayDiscards, team2InPlayDiscards;
+			std::vector<int> team1Deck, team2Deck, team1Hand, team2Hand, team1InPlayDiscards,
+				team2InPlayDiscards;
 		} lists;
 		VisitLists(lists, [&](ListKeys keys, const std::vector<int> &) {
 			const int cardCount = check.Int(prefix + keys.count, {0, kMostListCards});

@@ -69,7 +69,8 @@ bool SeasonMatch::RestoreSeason()
 	Adopt(std::move(season));
 	// The week's games are saved only with a game in progress; between games there are none.
 	const GameControl &control = Control();
-	const std::string refusal = QuicksimWeek::SavedRefusal(store, schedule->teamList, *control.playerDictionary);
+	const std::string refusal =
+		QuicksimWeek::SavedRefusal(store, schedule->teamList, *control.playerDictionary);
 	if(refusal.empty())
 		week->Restore(store);
 	else

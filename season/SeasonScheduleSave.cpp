@@ -50,7 +50,8 @@ void SaveTeams(engine::PreferenceStore &store, const char *countKey, const char 
 		store.SetInt(Indexed(elementKey, i), Stored(teams[i]));
 }
 
-std::vector<Teams> ReadTeams(const engine::PreferenceStore &store, const char *countKey, const char *elementKey)
+std::vector<Teams> ReadTeams(
+	const engine::PreferenceStore &store, const char *countKey, const char *elementKey)
 {
 	std::vector<Teams> teams(static_cast<std::size_t>(store.GetInt(countKey)));
 	for(std::size_t i = 0; i < teams.size(); ++i)
@@ -69,8 +70,8 @@ int CheckTeam(engine::StoreCheck &check, const std::string &key, const std::vect
 	return value;
 }
 
-void CheckTeamList(engine::StoreCheck &check, const char *countKey, const char *elementKey,
-	const std::vector<Teams> &league)
+void CheckTeamList(
+	engine::StoreCheck &check, const char *countKey, const char *elementKey, const std::vector<Teams> &league)
 {
 	const int count = check.Int(countKey, {0, static_cast<int>(league.size())});
 	for(int i = 0; i < count; ++i)
@@ -120,8 +121,9 @@ std::string SeasonSchedule::SavedRefusal(const engine::PreferenceStore &store)
 	const int teamCount = check.Int("ScheduleTeamCount", {0, 10});
 	check.Require(teamCount == 4 || teamCount == 6 || teamCount == 8 || teamCount == 10,
 		"\"ScheduleTeamCount\" holds " + std::to_string(teamCount) + "; a season has 4, 6, 8 or 10 teams");
-	check.Require(lastWeek == 2 * teamCount - 2, "\"ScheduleLastWeekOfSeason\" holds " + std::to_string(lastWeek)
-													 + " for a league of " + std::to_string(teamCount));
+	check.Require(lastWeek == 2 * teamCount - 2, "\"ScheduleLastWeekOfSeason\" holds "
+													 + std::to_string(lastWeek) + " for a league of "
+													 + std::to_string(teamCount));
 	check.Require(playoffSpot >= 2 && playoffSpot <= teamCount,
 		"\"ScheduleFinalPlayoffSpot\" holds " + std::to_string(playoffSpot));
 	std::vector<Teams> league;
@@ -203,8 +205,8 @@ bool SeasonSchedule::Restore(const engine::PreferenceStore &store)
 void SeasonSchedule::DeleteSaved(engine::PreferenceStore &store)
 {
 	// The saved season's words; "Champion" is left, since it also marks a won season.
-	static constexpr std::string_view kPrefixes[] = {"Schedule", "FirstPlaceClinchTeam", "PlayoffClinchedTeams",
-		"KnockedOutTeams", "RunnerUp"};
+	static constexpr std::string_view kPrefixes[] = {
+		"Schedule", "FirstPlaceClinchTeam", "PlayoffClinchedTeams", "KnockedOutTeams", "RunnerUp"};
 	for(const std::string &key : store.Keys())
 		for(std::string_view prefix : kPrefixes)
 			if(key.starts_with(prefix))

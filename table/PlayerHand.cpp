@@ -353,7 +353,8 @@ engine::Task<> PlayerHand::Restore()
 		for(int i = 0; i < n; ++i)
 			byPlace[static_cast<std::size_t>(i)] = i;
 		std::stable_sort(byPlace.begin(), byPlace.end(), [&](int a, int b) {
-			return HandLayout::DealCardX(a + 1, 0, n, GetSlot()) < HandLayout::DealCardX(b + 1, 0, n, GetSlot());
+			return HandLayout::DealCardX(a + 1, 0, n, GetSlot())
+				   < HandLayout::DealCardX(b + 1, 0, n, GetSlot());
 		});
 		std::vector<int> dealt(ids.size());
 		for(std::size_t place = 0; place < byPlace.size(); ++place)

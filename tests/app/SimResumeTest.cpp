@@ -97,7 +97,8 @@ TEST(SimResume, EverySavePointPlaysOnToTheSameEnd)
 			resumed.resumeDraw = point.draw;
 			const SimMatch::Result result = SimMatch::Play(resumed);
 			EXPECT_TRUE(result.passed) << "seed " << seed << ", " << kind << ": " << result.reason;
-			EXPECT_GT(result.frames, 0) << "seed " << seed << ", " << kind << ": the resumed match did not run";
+			EXPECT_GT(result.frames, 0)
+				<< "seed " << seed << ", " << kind << ": the resumed match did not run";
 			if(sameEnd)
 			{
 				EXPECT_EQ(result.player1Score, uninterrupted.player1Score) << "seed " << seed << ", " << kind;

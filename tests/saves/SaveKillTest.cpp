@@ -39,8 +39,8 @@ Entries SavedAt(FrameMatchTable &table, int position)
 }
 
 // The child's life: every save of the same game, alternating the position. Never returns.
-[[noreturn]] void SaveForever(FrameMatchTable &table, const std::filesystem::path &dir,
-	engine::FileStore::Durability durability)
+[[noreturn]] void SaveForever(
+	FrameMatchTable &table, const std::filesystem::path &dir, engine::FileStore::Durability durability)
 {
 	engine::FileStore::OpenResult opened = engine::FileStore::Open(dir, durability);
 	if(!opened.store)
@@ -59,7 +59,8 @@ TEST(SaveKill, AKilledSaveLeavesTheOldGameOrTheNew)
 {
 	const char *manual = std::getenv("GRIDIRON_SAVE_KILL_RUNS");
 	const int runs = manual ? std::max(1, std::atoi(manual)) : 6;
-	const auto durability = manual ? engine::FileStore::Durability::Synced : engine::FileStore::Durability::Unsynced;
+	const auto durability =
+		manual ? engine::FileStore::Durability::Synced : engine::FileStore::Durability::Unsynced;
 
 	FrameMatchTable table;
 	Fill(table.engine.Store(), SavedGame());

@@ -38,16 +38,17 @@ TEST(SaveRestoreGame, FirstSaveHoldsEveryFamilyUnderItsKeys)
 	const std::set<std::string> fixed = {"player1FieldPosition", "player2FieldPosition", "player1Score",
 		"player2Score", "player1AudibleCnt", "player2AudibleCnt", "half", "player1DraftPickCnt",
 		"player2DraftPickCnt", "maxDraftPickCnt", "overtimeRound", "numConsecDraftPicks", "player1DiscardCnt",
-		"player2DiscardCnt", "numCardsSinceOffTD", "gameType", "soloMode", "startType", "gameState", "prevState",
-		"activeTeam", "firstPlayerInFirstHalf", "player1PrevOffPlay", "player2PrevOffPlay", "playScored",
-		"player1Resetted", "player2Resetted", "penaltyOnPlay", "takeAKnee", "audibleOnPlay", "noHuddleOffense",
-		"noHuddleDiscard", "playoffGame", "firstPhase2Pick", "aiTesting", "player1DriveSummaryCount",
-		"player2DriveSummaryCount", "QuickSimWeek_GameCount", "player1QuarterScore0", "player2QuarterScore0",
-		"player1QuarterScore4", "player2QuarterScore4", "TeamStatsPlayer1yards", "TeamStatsPlayer1bonusDraws",
-		"TeamStatsPlayer1bonusYards", "TeamStatsPlayer1fgTries", "TeamStatsPlayer1fgMade",
-		"TeamStatsPlayer1stuffs", "TeamStatsPlayer1penaltiesAgainst", "TeamStatsPlayer2penaltyYards",
-		"actionDeck_CardCount", "actionDeckDiscards_CardCount", "playDeck_CardCount", "player1Deck_Team",
-		"player1Deck_CardCount", "player2Deck_Team", "player2Deck_CardCount", "player1InPlayDiscards_CardCount",
+		"player2DiscardCnt", "numCardsSinceOffTD", "gameType", "soloMode", "startType", "gameState",
+		"prevState", "activeTeam", "firstPlayerInFirstHalf", "player1PrevOffPlay", "player2PrevOffPlay",
+		"playScored", "player1Resetted", "player2Resetted", "penaltyOnPlay", "takeAKnee", "audibleOnPlay",
+		"noHuddleOffense", "noHuddleDiscard", "playoffGame", "firstPhase2Pick", "aiTesting",
+		"player1DriveSummaryCount", "player2DriveSummaryCount", "QuickSimWeek_GameCount",
+		"player1QuarterScore0", "player2QuarterScore0", "player1QuarterScore4", "player2QuarterScore4",
+		"TeamStatsPlayer1yards", "TeamStatsPlayer1bonusDraws", "TeamStatsPlayer1bonusYards",
+		"TeamStatsPlayer1fgTries", "TeamStatsPlayer1fgMade", "TeamStatsPlayer1stuffs",
+		"TeamStatsPlayer1penaltiesAgainst", "TeamStatsPlayer2penaltyYards", "actionDeck_CardCount",
+		"actionDeckDiscards_CardCount", "playDeck_CardCount", "player1Deck_Team", "player1Deck_CardCount",
+		"player2Deck_Team", "player2Deck_CardCount", "player1InPlayDiscards_CardCount",
 		"player2InPlayDiscards_CardCount", "player1Discards_CardCount", "player2Discards_CardCount",
 		"player1HandhandType", "player1Handplayer", "player1Hand_CardCount", "player2HandhandType",
 		"player2Hand_CardCount", "player1SavedAudiblehandType", "player2SavedAudible_CardCount",
@@ -65,8 +66,8 @@ TEST(SaveRestoreGame, FirstSaveHoldsEveryFamilyUnderItsKeys)
 	int cardKeys = 0;
 	for(const std::string &key : keys)
 		cardKeys += key.find("_Card") != std::string::npos && key.find("_CardCount") == std::string::npos;
-	const int handCards = std::get<int>(saved.at("player1Hand_CardCount"))
-						  + std::get<int>(saved.at("player2Hand_CardCount"));
+	const int handCards =
+		std::get<int>(saved.at("player1Hand_CardCount")) + std::get<int>(saved.at("player2Hand_CardCount"));
 	EXPECT_GT(handCards, 0);
 	EXPECT_EQ(cardKeys % 5, 0);
 	EXPECT_EQ(std::get<int>(saved.at("player1HandhandType")), 0);
@@ -84,7 +85,8 @@ TEST(SaveRestoreGame, TheTablesObjectNamesAreTheStoredLayout)
 	for(const std::string &name : layout.rows)
 		EXPECT_NE(table.engine.Scenes().FindObject(name, true), nullptr) << name;
 	EXPECT_EQ(table.control->GetHand(GameControl::Players::Player1)->GetObject().GetName(), layout.rows[0]);
-	EXPECT_EQ(table.control->GetSavedAudible(GameControl::Players::Player2)->GetObject().GetName(), layout.rows[3]);
+	EXPECT_EQ(
+		table.control->GetSavedAudible(GameControl::Players::Player2)->GetObject().GetName(), layout.rows[3]);
 }
 
 // Loaded onto a fresh table and saved again at once, the game gives the store it came from.
@@ -137,7 +139,8 @@ TEST(SaveRestoreGame, LoadThenSaveGivesTheSameStore)
 		for(int i = 0; i < 10; ++i)
 		{
 			const std::string key = "player2Hand_Card" + std::to_string(i) + "_cardId";
-			std::fprintf(stderr, "%s %d %d\n", key.c_str(), std::get<int>(SavedGame().at(key)), std::get<int>(again.at(key)));
+			std::fprintf(stderr, "%s %d %d\n", key.c_str(), std::get<int>(SavedGame().at(key)),
+				std::get<int>(again.at(key)));
 		}
 	for(const auto &entry : again)
 		EXPECT_TRUE(SavedGame().count(entry.first)) << entry.first << " appeared after a load and a save";
@@ -180,10 +183,12 @@ TEST_P(DamagedSave, IsRefusedWithOneLineAndErasedKeepingTheSettings)
 	GetParam().apply(store);
 	LaunchResume(table);
 	engine::RoutineHandle setup = table.Start(table.control->Setup(), "GameControl.Setup");
-	table.RunUntil([&] { return table.control->coinFlipHeadsTailsDialog->GetObject().IsActiveSelf() || setup.IsDone(); },
+	table.RunUntil(
+		[&] { return table.control->coinFlipHeadsTailsDialog->GetObject().IsActiveSelf() || setup.IsDone(); },
 		"the default match");
 	EXPECT_FALSE(setup.Failed());
-	EXPECT_EQ(table.control->GetHand(GameControl::Players::Player1)->GetCardCount(), 0) << "nothing half loaded";
+	EXPECT_EQ(table.control->GetHand(GameControl::Players::Player1)->GetCardCount(), 0)
+		<< "nothing half loaded";
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, DamagedSave,
@@ -225,7 +230,8 @@ TEST(SaveRestoreGame, TruncatedFileIsRefused)
 		std::filesystem::temp_directory_path() / ("gridiron-saves-" + std::to_string(::getpid()));
 	std::filesystem::remove_all(dir);
 	{
-		engine::FileStore::OpenResult opened = engine::FileStore::Open(dir, engine::FileStore::Durability::Unsynced);
+		engine::FileStore::OpenResult opened =
+			engine::FileStore::Open(dir, engine::FileStore::Durability::Unsynced);
 		ASSERT_TRUE(opened.store);
 		Fill(*opened.store, SavedGame());
 		ASSERT_TRUE(opened.store->Flush());
@@ -233,7 +239,8 @@ TEST(SaveRestoreGame, TruncatedFileIsRefused)
 	const std::filesystem::path file = dir / engine::FileStore::kFileName;
 	std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
 	FrameMatchTable table;
-	engine::FileStore::OpenResult reopened = engine::FileStore::Open(dir, engine::FileStore::Durability::Unsynced);
+	engine::FileStore::OpenResult reopened =
+		engine::FileStore::Open(dir, engine::FileStore::Durability::Unsynced);
 	ASSERT_TRUE(reopened.store);
 	table.engine.SetStore(std::move(reopened.store));
 	table.log.Clear();

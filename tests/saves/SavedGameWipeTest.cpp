@@ -45,13 +45,13 @@ Entries Defaults(Entries extra = {})
 INSTANTIATE_TEST_SUITE_P(Survivors, SavedGameWipeTest,
 	::testing::Values(
 		// An empty store gains the settings at their defaults; a second wipe changes nothing.
-		WipeCase{"EmptyStore", {}, Defaults()},
-		WipeCase{"AlreadyWiped", Defaults(), Defaults()},
+		WipeCase{"EmptyStore", {}, Defaults()}, WipeCase{"AlreadyWiped", Defaults(), Defaults()},
 		// The game, the season (with "RunnerUp") and the week go; the settings stay as they were.
 		WipeCase{"GameAndSeasonGo",
 			{{"gameState", 3}, {"player1Score", 14}, {"ScheduleCurrentWeek", 2}, {"RunnerUp", 4},
 				{"QuickSimWeek_GameCount", 1}, {"playDeck_CardCount", 5}, {"musicVolume", 0.25f},
-				{"effectsVolume", 0.5f}, {"useInjuries", 0}, {"showedPrivacyPolicy", 0}, {"rateAppPromptCount", 7}},
+				{"effectsVolume", 0.5f}, {"useInjuries", 0}, {"showedPrivacyPolicy", 0},
+				{"rateAppPromptCount", 7}},
 			{{"rateAppPromptCount", 7}, {"showedPrivacyPolicy", 0}, {"musicVolume", 0.25f},
 				{"effectsVolume", 0.5f}, {"useInjuries", 0}}},
 		// Flags come back as 0 or 1.
@@ -69,8 +69,9 @@ INSTANTIATE_TEST_SUITE_P(Survivors, SavedGameWipeTest,
 			Defaults({{"StatsGamesWon", 2}, {"StatsGamesLost", 1}, {"StatsGamesTied", 0},
 				{"StatsPointsScored", 40}, {"StatsPointsConceded", 30}, {"StatsTeam4GamesWon", 2},
 				{"StatsTeam4GamesLost", 0}, {"StatsTeam4GamesTied", 0}, {"StatsTeam4PointsScored", 0},
-				{"StatsTeam4PointsConceded", 0}, {"StatsTeam12SeasonsPlayed", 1}, {"StatsTeam12SeasonsWon", 1},
-				{"StatsTeam12SeasonsFinal", 0}, {"StatsTeam12SeasonsPlayoff", 0}})},
+				{"StatsTeam4PointsConceded", 0}, {"StatsTeam12SeasonsPlayed", 1},
+				{"StatsTeam12SeasonsWon", 1}, {"StatsTeam12SeasonsFinal", 0},
+				{"StatsTeam12SeasonsPlayoff", 0}})},
 		WipeCase{"EmptyStatisticsLeaveNoKeys", {{"StatsGamesWon", 0}, {"StatsSeasonsPlayed", 0}}, Defaults()},
 		// Out of range, a kept value reads as its default: the others are kept all the same.
 		WipeCase{"DamagedKeptValues",

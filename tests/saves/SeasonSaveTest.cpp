@@ -37,10 +37,10 @@ TEST(SeasonSave, FixtureSeasonHasTheStoredKeys)
 	season.Save(store);
 	EXPECT_EQ(store.WriteCount(), 1u) << "the season's save flushes";
 
-	std::set<std::string> expected = {"ScheduleCurrentWeek", "ScheduleLastWeekOfSeason", "ScheduleFinalPlayoffSpot",
-		"ScheduleTeamCount", "ScheduleTeam0", "ScheduleTeam1", "ScheduleTeam2", "ScheduleTeam3",
-		"ScheduleWeeklyScheduleCount", "FirstPlaceClinchTeam", "PlayoffClinchedTeamsCount", "KnockedOutTeamsCount",
-		"Champion", "RunnerUp"};
+	std::set<std::string> expected = {"ScheduleCurrentWeek", "ScheduleLastWeekOfSeason",
+		"ScheduleFinalPlayoffSpot", "ScheduleTeamCount", "ScheduleTeam0", "ScheduleTeam1", "ScheduleTeam2",
+		"ScheduleTeam3", "ScheduleWeeklyScheduleCount", "FirstPlaceClinchTeam", "PlayoffClinchedTeamsCount",
+		"KnockedOutTeamsCount", "Champion", "RunnerUp"};
 	// Six regular-season weeks of two games each.
 	for(int w = 0; w < 6; ++w)
 	{
@@ -126,14 +126,17 @@ INSTANTIATE_TEST_SUITE_P(Corpus, SeasonDamage,
 		Damage{"TeamOutsideLeague", [](auto &s) { s.SetInt("ScheduleTeam3", 5); }, "\"ScheduleTeam3\""},
 		Damage{"TeamListedTwice", [](auto &s) { s.SetInt("ScheduleTeam3", s.GetInt("ScheduleTeam2")); },
 			"listed twice"},
-		Damage{"WeekPastTheSeason", [](auto &s) { s.SetInt("ScheduleCurrentWeek", 40); }, "ScheduleCurrentWeek"},
+		Damage{
+			"WeekPastTheSeason", [](auto &s) { s.SetInt("ScheduleCurrentWeek", 40); }, "ScheduleCurrentWeek"},
 		Damage{"TooManyWeeks", [](auto &s) { s.SetInt("ScheduleWeeklyScheduleCount", 30); },
 			"ScheduleWeeklyScheduleCount"},
 		Damage{"BadWeekType", [](auto &s) { s.SetInt("ScheduleWeeklySchedule2WeekType", 9); }, "WeekType"},
-		Damage{"FixtureOutsideLeague", [](auto &s) { s.SetInt("ScheduleWeek1Game0team1", 12); }, "Game0team1"},
+		Damage{
+			"FixtureOutsideLeague", [](auto &s) { s.SetInt("ScheduleWeek1Game0team1", 12); }, "Game0team1"},
 		Damage{"TruncatedWeek", [](auto &s) { s.DeleteKey("ScheduleWeek3Game2team2Score"); }, "is missing"},
 		Damage{"RealWhereIntegerBelongs", [](auto &s) { s.SetFloat("ScheduleTeamCount", 8.f); }, "a real"},
-		Damage{"TooManyKnockedOut", [](auto &s) { s.SetInt("KnockedOutTeamsCount", 100); }, "KnockedOutTeamsCount"},
+		Damage{"TooManyKnockedOut", [](auto &s) { s.SetInt("KnockedOutTeamsCount", 100); },
+			"KnockedOutTeamsCount"},
 		Damage{"ChampionOutsideLeague", [](auto &s) { s.SetInt("Champion", 5); }, "\"Champion\""}),
 	[](const auto &info) { return std::string(info.param.name); });
 
@@ -168,11 +171,11 @@ TEST_F(QuicksimWeekSave, StoredKeysAndRoundTrip)
 	week.Save(store);
 	EXPECT_EQ(store.GetInt("QuickSimWeek_GameCount"), 2);
 	for(const char *key : {"QuickSim1_team1Score", "QuickSim1_team2Score", "QuickSim1_team1FieldPosition",
-			 "QuickSim1_team2FieldPosition", "QuickSim1_half", "QuickSim1_cardsPlayed", "QuickSim1_playoff",
-			 "QuickSim1_team1", "QuickSim1_team2", "QuickSim1_Team1Deck_CardCount", "QuickSim1_Team2Deck_CardCount",
-			 "QuickSim1_Team1Hand_CardCount", "QuickSim1_Team2Hand_CardCount",
-			 "QuickSim1_Team1InPlayDiscards_CardCount", "QuickSim1_Team2InPlayDiscards_CardCount",
-			 "QuickSim0_team1Deck_Card0", "QuickSim0_team1InPlayDiscards_Card0"})
+			"QuickSim1_team2FieldPosition", "QuickSim1_half", "QuickSim1_cardsPlayed", "QuickSim1_playoff",
+			"QuickSim1_team1", "QuickSim1_team2", "QuickSim1_Team1Deck_CardCount",
+			"QuickSim1_Team2Deck_CardCount", "QuickSim1_Team1Hand_CardCount", "QuickSim1_Team2Hand_CardCount",
+			"QuickSim1_Team1InPlayDiscards_CardCount", "QuickSim1_Team2InPlayDiscards_CardCount",
+			"QuickSim0_team1Deck_Card0", "QuickSim0_team1InPlayDiscards_Card0"})
 		EXPECT_TRUE(store.HasKey(key)) << key;
 	EXPECT_EQ(store.GetInt("QuickSim1_playoff"), 1);
 	for(const std::string &key : store.Keys())
@@ -210,7 +213,8 @@ TEST_F(QuicksimWeekSave, DamagedWeeksAreRefused)
 {
 	const std::vector<std::pair<std::function<void(engine::PreferenceStore &)>, const char *>> corpus = {
 		{[](auto &s) { s.SetInt("QuickSimWeek_GameCount", 3); }, "QuickSimWeek_GameCount"},
-		{[](auto &s) { s.SetInt("QuickSim0_team2", static_cast<int>(Teams::Seattle)); }, "outside the saved league"},
+		{[](auto &s) { s.SetInt("QuickSim0_team2", static_cast<int>(Teams::Seattle)); },
+			"outside the saved league"},
 		{[](auto &s) { s.SetInt("QuickSim1_team1Deck_Card0", 100000); }, "which no card bears"},
 		{[](auto &s) { s.SetInt("QuickSim0_Team2Hand_CardCount", 5000); }, "_Team2Hand_CardCount"},
 		{[](auto &s) { s.SetInt("QuickSim0_half", 0); }, "_half"},
