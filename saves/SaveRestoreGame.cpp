@@ -201,39 +201,8 @@ bool SaveRestoreGame::CheckSavedGame() const
 	for(std::size_t i = 0; i < rows.size(); ++i)
 		layout.rows[i] = rows[i]->GetObject().GetName();
 
-	bool erased = false;
-	const bool gameSaved = store.GetInt("gameState", -1) != -1;
-	const bool seasonGame = store.GetInt("soloMode") == static_cast<int>(GameControl::SoloMode::Season);
-	if(SeasonSchedule::SaveExists(store))
-		if(const std::string refusal = SavedGameCheck::SeasonRefusal(store); !refusal.empty())
-		{
-			// A season game cannot go on without its season: both go, in one line.
-			const bool withGame = gameSaved && seasonGame;
-			engine::Log::Write(std::string("SaveRestoreGame - the saved season is damaged and is erased")
-							   + (withGame ? " with its game: " : ": ") + refusal);
-			SavedGameCheck::DeleteSeason(store);
-			if(withGame)
-				SavedGameCheck::DeleteGame(store);
-			erased = true;
-		}
-	bool usable = false;
-	if(store.GetInt("gameState", -1) != -1)
-	{
-		const std::string refusal =
-			SavedGameCheck::GameRefusal(store, Required(control.playerDictionary, "player-card dictionary"),
-				Required(control.actionCardDictionary, "action-card dictionary"), layout);
-		usable = refusal.empty();
-		if(!usable)
-		{
-			engine::Log::Write("SaveRestoreGame - the saved game is damaged and is erased: " + refusal);
-			SavedGameCheck::DeleteGame(store);
-			erased = true;
-		}
-	}
-	if(erased && !store.Flush())
-		engine::Log::Write("SaveRestoreGame - error: writing to disk failed; the damaged save is erased in "
-						   "memory only");
-	return usable;
+	return SavedGameCheck::Inspect(store, Required(control.playerDictionary, "player-card dictionary"),
+		Required(control.actionCardDictionary, "action-card dictionary"), layout);
 }
 
 }  // namespace gridiron

@@ -5,6 +5,7 @@
 #include "core/GameControl.h"
 #include "core/PlayerCardDictionary.h"
 #include "core/TeamInfo.h"
+#include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/StoreCheck.h"
 #include "season/QuicksimWeek.h"
@@ -174,6 +175,42 @@ std::string SavedGameCheck::GameRefusal(const engine::PreferenceStore &store,
 std::string SavedGameCheck::SeasonRefusal(const engine::PreferenceStore &store)
 {
 	return SeasonSchedule::SavedRefusal(store);
+}
+
+bool SavedGameCheck::Inspect(engine::PreferenceStore &store, const PlayerCardDictionary &playerCards,
+	const ActionCardDictionary &actionCards, const Layout &layout)
+{
+	bool erased = false;
+	const bool gameSaved = store.GetInt("gameState", -1) != -1;
+	const bool seasonGame = store.GetInt("soloMode") == static_cast<int>(GameControl::SoloMode::Season);
+	if(SeasonSchedule::SaveExists(store))
+		if(const std::string refusal = SeasonRefusal(store); !refusal.empty())
+		{
+			// A season game cannot go on without its season: both go, in one line.
+			const bool withGame = gameSaved && seasonGame;
+			engine::Log::Write(std::string("SaveRestoreGame - the saved season is damaged and is erased")
+							   + (withGame ? " with its game: " : ": ") + refusal);
+			DeleteSeason(store);
+			if(withGame)
+				DeleteGame(store);
+			erased = true;
+		}
+	bool usable = false;
+	if(store.GetInt("gameState", -1) != -1)
+	{
+		const std::string refusal = GameRefusal(store, playerCards, actionCards, layout);
+		usable = refusal.empty();
+		if(!usable)
+		{
+			engine::Log::Write("SaveRestoreGame - the saved game is damaged and is erased: " + refusal);
+			DeleteGame(store);
+			erased = true;
+		}
+	}
+	if(erased && !store.Flush())
+		engine::Log::Write("SaveRestoreGame - error: writing to disk failed; the damaged save is erased in "
+						   "memory only");
+	return usable;
 }
 
 void SavedGameCheck::DeleteGame(engine::PreferenceStore &store)

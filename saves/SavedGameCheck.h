@@ -40,6 +40,14 @@ public:
 	// Why the saved season alone cannot be used; empty when it can.
 	static std::string SeasonRefusal(const engine::PreferenceStore &store);
 
+	// What the start screen and the table ask before offering a resume or a season's
+	// continuation: the saved season and the saved game checked, each damaged one erased with
+	// one log line (a season game with its damaged season; a sound season stays when only the
+	// game is damaged) and the store flushed; true when a usable game is saved. Afterwards
+	// SeasonSchedule::SaveExists tells whether a usable season is saved.
+	static bool Inspect(engine::PreferenceStore &store, const PlayerCardDictionary &playerCards,
+		const ActionCardDictionary &actionCards, const Layout &layout = TableLayout());
+
 	// Erasing one damaged family, keeping every other key: the game in progress (with the
 	// week's simulated games) or the saved season.
 	static void DeleteGame(engine::PreferenceStore &store);

@@ -7,6 +7,7 @@
 
 #include "core/GameSettings.h"
 #include "engine/FileStore.h"
+#include "match/MatchTutorial.h"
 #include "saves/SaveRestoreGame.h"
 #include "saves/SavedGameCheck.h"
 
@@ -222,6 +223,49 @@ INSTANTIATE_TEST_SUITE_P(Corpus, DamagedSave,
 		Damage{"SeasonGameWithoutItsSeason",
 			[](auto &s) { s.SetInt("soloMode", static_cast<int>(GameControl::SoloMode::Season)); }}),
 	[](const auto &info) { return std::string(info.param.name); });
+
+// A store whose writes fail until told otherwise.
+class FailingStore final : public engine::MemoryStore {
+public:
+	bool fail = true;
+
+protected:
+	bool WriteSnapshot(const Entries &) override { return !fail; }
+};
+
+// A failed write is reported as an error, never as a finished save, and the next save point
+// writes the whole game again.
+TEST(SaveRestoreGame, AFailedWriteIsAnErrorAndTheNextSaveTriesAgain)
+{
+	FrameMatchTable table;
+	auto owned = std::make_unique<FailingStore>();
+	FailingStore &store = *owned;
+	table.engine.SetStore(std::move(owned));
+	table.log.Clear();
+	Saver(table).Save();
+	EXPECT_EQ(CountLines(table.log, "error: writing to disk failed"), 1);
+	EXPECT_EQ(CountLines(table.log, "Finished writing to disk. Time = "), 0);
+	EXPECT_EQ(store.WriteCount(), 0u);
+	store.fail = false;
+	Saver(table).Save();
+	EXPECT_EQ(CountLines(table.log, "Finished writing to disk. Time = "), 1);
+	EXPECT_EQ(store.WriteCount(), 1u);
+	EXPECT_TRUE(store.HasKey("gameState"));
+}
+
+// A save in the tutorial writes nothing and deletes nothing; its line is still logged.
+TEST(SaveRestoreGame, TheTutorialSavesNothing)
+{
+	FrameMatchTable table;
+	Fill(table.engine.Store(), SavedGame());
+	MatchTutorial::Of(table.control).EnableTutorialMode();
+	table.log.Clear();
+	const std::uint64_t writes = table.engine.Store().WriteCount();
+	Saver(table).Save();
+	EXPECT_EQ(CountLines(table.log, "Saving game"), 1);
+	EXPECT_EQ(table.engine.Store().WriteCount(), writes);
+	EXPECT_EQ(table.engine.Store().Snapshot(), SavedGame());
+}
 
 // The store's file cut short: what is whole is read, the game is refused as incomplete.
 TEST(SaveRestoreGame, TruncatedFileIsRefused)
