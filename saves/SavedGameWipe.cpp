@@ -116,8 +116,9 @@ void SavedGameWipe::Run(engine::PreferenceStore &store)
 	store.SetFloat("musicVolume", musicVolume);
 	store.SetFloat("effectsVolume", effectsVolume);
 	store.SetInt("useInjuries", useInjuries != 0 ? 1 : 0);
-	for(int team = -1; team < kStatsTeams; ++team)
-		WriteRecord(store, StatsPrefix(team), records[static_cast<std::size_t>(team + 1)]);
+	// The overall record first, then each team's by its number.
+	for(std::size_t i = 0; i < records.size(); ++i)
+		WriteRecord(store, StatsPrefix(static_cast<int>(i) - 1), records[i]);
 }
 
 }  // namespace gridiron
