@@ -51,9 +51,26 @@ void Engine::SetQuitHook(std::function<void()> hook)
 	quitHook = std::move(hook);
 }
 
+int Engine::AddQuitListener(std::function<void()> listener)
+{
+	int id = nextQuitListenerId++;
+	quitListeners.emplace_back(id, std::move(listener));
+	return id;
+}
+
+void Engine::RemoveQuitListener(int id)
+{
+	std::erase_if(quitListeners, [id](const auto &entry) { return entry.first == id; });
+}
+
 void Engine::Quit()
 {
 	quitRequested = true;
+	// A listener may remove itself (or another) while it runs.
+	std::vector<std::pair<int, std::function<void()>>> listening = quitListeners;
+	for(const auto &[id, listener] : listening)
+		if(listener)
+			listener();
 	if(quitHook)
 		quitHook();
 }

@@ -1,0 +1,23 @@
+// ButtonLabel.h
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace gridiron {
+
+// The text a menu button shows: the first label on its object or below it. The menus keep
+// their choices in these labels (a toggle reads its own label to know its state), so a button
+// without one reads as empty and ignores what is written to it.
+class ButtonLabel {
+public:
+	static engine::Text *Of(const engine::Button &button);
+	static std::string Read(const engine::Button &button);
+	static void Write(const engine::Button &button, const std::string &text);
+};
+
+}  // namespace gridiron
