@@ -63,8 +63,9 @@ engine::Task<> CreditsPanel::ShowCredits()
 		Rewind();
 		GetObject().SetActive(false);
 	});
-	animationSequence = engine::TweenHandle(sequence);
-	co_await engine::TweenHandle(sequence);
+	const engine::TweenHandle running(sequence);
+	animationSequence = running;
+	co_await running;
 }
 
 void CreditsPanel::VisitLumbrookGamesButtonPushed()

@@ -174,6 +174,9 @@ engine::Task<> GameSetupPanel::Team2ButtonPressedRoutine()
 
 engine::Task<> GameSetupPanel::StartGame()
 {
+	// Looked up again: a press can come before the panel's first Start, while its own
+	// reference may still be the copy a later load of the start scene brought.
+	gameSettings = MenuLaunch::FindSettings(GetEngine(), gameSettings.Get());
 	engine::Ref<GameSettings> settings = gameSettings;
 	if(!settings)
 	{
@@ -265,7 +268,8 @@ engine::Task<> GameSetupPanel::ChooseTeam(
 {
 	GetObject().SetActive(false);
 	Teams result = Teams::None;
-	co_await SelectTeam(TeamOf(other), [&result](Teams chosen) { result = chosen; });
+	const std::function<void(Teams)> take = [&result](Teams chosen) { result = chosen; };
+	co_await SelectTeam(TeamOf(other), take);
 	if(logName)
 		Log::Write(std::string(logName) + " - selectedTeam = " + NameOf(result));
 	if(result == Teams::None)

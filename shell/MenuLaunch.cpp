@@ -118,9 +118,13 @@ void MenuLaunch::LoadMatchScene(engine::Engine &engine)
 	});
 }
 
-engine::Task<> MenuLaunch::UntilHidden(engine::Ref<engine::SceneObject> object)
+engine::Task<> MenuLaunch::UntilHidden(engine::SceneObject &object)
 {
-	co_await engine::Until([object] { return !object || !object->IsActiveSelf(); });
+	// Named before the wait: GCC 12 destroys a capturing lambda twice when it is a temporary of
+	// a co_await.
+	const engine::Ref<engine::SceneObject> watched(object);
+	const auto hidden = [watched] { return !watched || !watched->IsActiveSelf(); };
+	co_await engine::Until(hidden);
 }
 
 std::string_view MenuLaunch::Name(GameControl::SoloMode value)

@@ -60,7 +60,7 @@ public:
 	static void LoadMatchScene(engine::Engine &engine);
 
 	// Waits until the object is hidden (or gone).
-	static engine::Task<> UntilHidden(engine::Ref<engine::SceneObject> object);
+	static engine::Task<> UntilHidden(engine::SceneObject &object);
 
 	static std::string_view Name(GameControl::SoloMode value);
 	static std::string_view Name(GameControl::StartType value);

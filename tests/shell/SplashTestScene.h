@@ -57,6 +57,8 @@ public:
 		engine.SetStore(std::move(owned));
 		audio = &engine::RecordingAudioBackend::InstallOn(engine);
 		engine::SceneLoader loader(GRIDIRON_SOURCE_DIR "/content");
+		// Installed for the content root the table's cards are read under; the factory is ours.
+		loader.Install(engine);
 		engine.Scenes().SetSceneFactory(
 			[this, loader, realMatchTable](engine::Engine &e, const std::string &name) {
 				scenesLoaded.push_back(name);
