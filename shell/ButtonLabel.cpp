@@ -24,4 +24,11 @@ void ButtonLabel::Write(const engine::Button &button, const std::string &text)
 		label->text = text;
 }
 
+void ButtonLabel::SetUsable(engine::Button &button, bool usable)
+{
+	button.interactable = usable;
+	if(engine::Text *label = Of(button))
+		label->SetColorAlpha(usable ? 1.f : kUnusableAlpha);
+}
+
 }  // namespace gridiron

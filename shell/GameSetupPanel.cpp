@@ -139,7 +139,7 @@ void GameSetupPanel::GameTypeButtonPressed()
 	Show(team2ButtonPanel, oneGame);
 	Show(atPanel, oneGame);
 	if(engine::Button *startWith = startWithButton.Get())
-		startWith->interactable = oneGame;
+		ButtonLabel::SetUsable(*startWith, oneGame);
 	// A season is always played with full teams.
 	if(!oneGame)
 		SetLabel(startWithButton, kFullTeams);

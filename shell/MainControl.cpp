@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Wait.h"
+#include "shell/ButtonLabel.h"
 #include "shell/CreditsPanel.h"
 #include "shell/GameSetupPanel.h"
 #include "shell/PleaseWaitNotify.h"
@@ -50,7 +51,7 @@ const engine::ComponentRegistry::Registration<MainControl> kMainControlType("Mai
 void SetUsable(const engine::Ref<engine::Button> &button, bool usable)
 {
 	if(engine::Button *found = button.Get())
-		found->interactable = usable;
+		ButtonLabel::SetUsable(*found, usable);
 }
 
 }  // namespace
@@ -202,7 +203,7 @@ void MainControl::Update(float dt)
 {
 	(void)dt;
 	StartScreen *screen = startScreen.Get();
-	if(!screen || !screen->IsSequencePlaying())
+	if(!screen || !screen->IsSequencePlaying() || GetEngine().FrameCount() <= screen->SequenceFrame())
 		return;
 	for(const auto &finger : engine::Input::Of(GetEngine()).Fingers())
 		if(finger->IsDown())

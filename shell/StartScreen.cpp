@@ -12,6 +12,7 @@
 #include "engine/Tweens.h"
 #include "engine/UiTweens.h"
 #include "engine/Wait.h"
+#include "shell/ButtonLabel.h"
 #include "shell/SavedGameQuery.h"
 #include "table/MusicAudio.h"
 
@@ -55,7 +56,7 @@ void MakeUsable(const ObjectRef &element)
 {
 	if(engine::SceneObject *object = element.Get())
 		if(auto *button = object->GetComponent<engine::Button>())
-			button->interactable = true;
+			ButtonLabel::SetUsable(*button, true);
 }
 
 }  // namespace
@@ -201,6 +202,7 @@ engine::Task<> StartScreen::Play(std::shared_ptr<engine::Sequence> sequence)
 {
 	engine::TweenHandle handle(std::move(sequence));
 	animationSequence = handle;
+	sequenceFrame = GetEngine().FrameCount();
 	co_await handle;
 	// A tap that completed it has already let it go; a newer sequence is not this one's.
 	if(animationSequence.Get() == handle.Get())

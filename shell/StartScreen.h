@@ -6,6 +6,7 @@
 #include "engine/Task.h"
 #include "engine/TweenHandle.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -51,8 +52,10 @@ public:
 	// hides the whole screen. An intro still running is completed first.
 	engine::Task<> OutAnimation();
 
-	// The intro or out-animation running now, for the tap that completes it.
+	// The intro or out-animation running now, for the tap that completes it, and the frame it
+	// began in: the press whose click started it is not a tap on it.
 	bool IsSequencePlaying() const { return animationSequence.IsPlaying(); }
+	std::int64_t SequenceFrame() const { return sequenceFrame; }
 	void CompleteSequence();
 
 	engine::Ref<engine::SceneObject> logo;
@@ -78,6 +81,8 @@ private:
 	engine::Task<> Play(std::shared_ptr<engine::Sequence> sequence);
 	std::vector<engine::Ref<engine::SceneObject>> Elements() const;
 	const SavedGameQuery &Saves() const;
+
+	std::int64_t sequenceFrame = -1;
 };
 
 }  // namespace gridiron

@@ -32,7 +32,7 @@ void TeamSelectionButton::SetSelectedTeamId(TeamInfo::Teams team)
 		return;
 	}
 	ButtonLabel::Write(*button, Label(team, aiTeam));
-	button->interactable = team != TeamInfo::Teams::FreeAgents;
+	ButtonLabel::SetUsable(*button, team != TeamInfo::Teams::FreeAgents);
 }
 
 std::string TeamSelectionButton::Label(TeamInfo::Teams team, bool aiTeam)

@@ -117,12 +117,15 @@ TEST(GameSetupPanelTest, TheTogglesChangeTheirLabelsAndWhatGoesWithThem)
 	EXPECT_FALSE(scene.Shown(At("AtPanel")));
 	EXPECT_EQ(scene.Label("StartWithButton"), "Full Teams");
 	EXPECT_FALSE(scene.Press(At("StartWithButton")));
+	EXPECT_FLOAT_EQ(scene.Get<engine::Text>(At("StartWithButton/Label")).ColorAlpha(), 0.4f)
+		<< "looks unusable";
 	// Back to one game: the opponent returns, full teams stay until pressed.
 	scene.Click(At("GameTypeButton"));
 	EXPECT_EQ(scene.Label("GameTypeButton"), "One Game");
 	EXPECT_TRUE(scene.Shown(At("Team2Group")));
 	EXPECT_TRUE(scene.Shown(At("AtPanel")));
 	EXPECT_EQ(scene.Label("StartWithButton"), "Full Teams");
+	EXPECT_FLOAT_EQ(scene.Get<engine::Text>(At("StartWithButton/Label")).ColorAlpha(), 1.f);
 	scene.Click(At("StartWithButton"));
 	EXPECT_EQ(scene.Label("StartWithButton"), "Stars Only");
 

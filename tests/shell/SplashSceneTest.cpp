@@ -4,7 +4,8 @@
 // screen's intro brings its nine elements in one after another in 3 s (plus half a second for
 // a resume or continue-season button and for the congratulations of a champion), offers at
 // most one of those buttons by what is saved, ends at once on a tap, and the out-animation
-// does as well and leaves every element back in its place.
+// does as well (but not on the press of the click that began it) and leaves every element
+// back in its place.
 #include "core/GameSettings.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
@@ -259,7 +260,9 @@ TEST(SplashSceneTest, ATapDuringTheOutAnimationEndsItWithTheElementsBackInPlace)
 	logo.alpha = 0.8f;
 
 	// The new-game panel: the start and resume buttons become unusable and the title goes out.
-	scene.Click(Element("RightColumn/StartButton"));
+	// The click's own press, in the frame the out-animation begins, does not end it.
+	scene.QuickClick(Element("RightColumn/StartButton"));
+	ASSERT_TRUE(scene.Title().IsSequencePlaying());
 	EXPECT_FALSE(scene.Get<engine::Button>(Element("RightColumn/StartButton")).interactable);
 	EXPECT_FALSE(scene.Get<engine::Button>(Element("RightColumn/ResumeButton")).interactable);
 	scene.RunFor(0.6);

@@ -15,10 +15,12 @@
 #include "engine/Scene.h"
 #include "engine/SceneLoader.h"
 #include "engine/SceneObject.h"
+#include "engine/UIRect.h"
 #include "shell/StartScreen.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -96,6 +98,17 @@ public:
 	{
 		if(!Press(path))
 			throw std::runtime_error("the button " + std::string(path) + " could not be pressed");
+		runner.RunFrames(1);
+	}
+	// The mouse pressed and lifted over the object within one frame, as a quick click can fall.
+	void QuickClick(std::string_view path)
+	{
+		const std::optional<engine::UIRectArea> area = engine::UIRect::ScreenAreaOf(Object(path));
+		if(!area)
+			throw std::runtime_error("no place on the screen for " + std::string(path));
+		engine::Input &input = engine::Input::Of(engine);
+		input.PressFinger(engine::Input::kMouseFinger, area->Centre());
+		input.ReleaseFinger(engine::Input::kMouseFinger);
 		runner.RunFrames(1);
 	}
 	// The mouse pressed and lifted over the background, one frame each.
