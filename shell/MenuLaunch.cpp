@@ -2,7 +2,7 @@
 #include "shell/MenuLaunch.h"
 
 #include "core/CardContentNames.h"
-#include "core/match/MatchStart.h"
+#include "match/MatchStart.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"

@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 #include "engine/PreferenceStore.h"
+#include "season/SeasonSchedule.h"
 
 namespace gridiron {
 
@@ -14,17 +15,12 @@ constexpr int kAbsent = -1;
 
 bool StoredSavedGameQuery::SavedGameExists() const
 {
-	return Marked(kGameKey);
+	return engine.HasStore() && engine.Store().GetInt(kGameKey, kAbsent) != kAbsent;
 }
 
 bool StoredSavedGameQuery::SavedSeasonExists() const
 {
-	return Marked(kSeasonKey);
-}
-
-bool StoredSavedGameQuery::Marked(const char *key) const
-{
-	return engine.HasStore() && engine.Store().GetInt(key, kAbsent) != kAbsent;
+	return engine.HasStore() && SeasonSchedule::SaveExists(engine.Store());
 }
 
 }  // namespace gridiron
