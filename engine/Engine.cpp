@@ -190,8 +190,12 @@ void Engine::RunStarts()
 		std::vector<PendingStart> list = std::move(pendingStarts);
 		pendingStarts.clear();
 		for(PendingStart &entry : list)
-			if(!entry.token.expired())
+		{
+			// A Ref keeps the token of a freed component: only its flag tells.
+			std::shared_ptr<const LifeToken> token = entry.token.lock();
+			if(token && token->alive)
 				entry.component->TryStart();
+		}
 	}
 }
 

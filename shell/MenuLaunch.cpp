@@ -2,13 +2,13 @@
 #include "shell/MenuLaunch.h"
 
 #include "core/CardContentNames.h"
-#include "match/MatchStart.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Wait.h"
+#include "match/MatchStart.h"
 #include "shell/PleaseWaitNotify.h"
 #include "table/MusicAudio.h"
 

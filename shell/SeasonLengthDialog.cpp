@@ -23,7 +23,9 @@ const engine::ComponentRegistry::Registration<SeasonLengthDialog> kSeasonLengthD
 
 float SeasonLengthDialog::DialogHeight(int leagueSize)
 {
-	return static_cast<float>((leagueSize - 2) / 2 + 1) * kRowHeight;
+	// Whole rows: an odd team beyond a pair adds none.
+	const int rows = (leagueSize - 2) / 2 + 1;
+	return static_cast<float>(rows) * kRowHeight;
 }
 
 void SeasonLengthDialog::ShowDialog()
