@@ -158,6 +158,8 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 	engine::SceneLoader(settings.contentRoot).Install(engine);
 	engine::HeadlessRunner runner(engine);
 	engine.Store().SetInt("useInjuries", result.injuries ? 1 : 0);
+	// A returning player: the first run's privacy notice was closed long ago.
+	engine.Store().SetInt("showedPrivacyPolicy", 1);
 
 	GameControl *found = nullptr;
 	try

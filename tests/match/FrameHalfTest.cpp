@@ -267,8 +267,9 @@ TEST(FrameHalfTest, DefaultLaunchShowsThePrivacyNoticeOnceAndStartsTheFirstHalf)
 {
 	FrameMatchTable table;
 	GameControl &control = *table.control;
-	engine::SceneObject &notice = table.engine.Scenes().ActiveScene().CreateObject("PrivacyDialog");
-	notice.SetActive(false);
+	// The table's own notice, closed as its exit button closes it.
+	engine::SceneObject &notice = *table.engine.Scenes().FindObject("PrivacyDialog", true);
+	ASSERT_FALSE(notice.IsActiveSelf());
 	table.call = Call::None;  // held until the draw is scripted
 	engine::RoutineHandle setup = table.Start(control.Setup(), "GameControl.Setup");
 	table.RunUntil([&] { return notice.IsActiveSelf(); }, "the privacy notice");
