@@ -390,6 +390,11 @@ public:
 	// the whole saved game: Restore then logs it, changes nothing and returns false.
 	void Save(engine::PreferenceStore &store) const;
 	bool Restore(const engine::PreferenceStore &store);
+	// Why Restore would refuse the store, in one line (every key there, an integer in its
+	// range, and the values consistent: scores with their quarters, counts with the drives
+	// stored, the half with the phase); empty when it would take it. The saved game checks
+	// every family this way before it loads any.
+	std::string RestoreRefusal(const engine::PreferenceStore &store) const;
 
 	GameSettings *gameSettings = nullptr;
 	GameType gameType = GameType::StandardSolo;

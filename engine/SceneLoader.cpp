@@ -50,12 +50,12 @@ std::unique_ptr<Scene> SceneLoader::Load(Engine &engine, const std::string &name
 std::unique_ptr<Scene> SceneLoader::LoadText(
 	Engine &engine, const std::string &name, std::string_view text, const std::string &file) const
 {
-	SceneLoaderDocument document(text, file, name);
-	SceneLoaderBuild build(engine, *registry, document, name, [this, &name](const std::string &included) {
+	std::shared_ptr<const SceneLoaderDocument> document = SceneLoaderDocument::Shared(text, file, name);
+	SceneLoaderBuild build(engine, *registry, *document, name, [this, &name](const std::string &included) {
 		std::string includedText;
 		if(!ReadFile(included, includedText))
-			return std::unique_ptr<SceneLoaderDocument>();
-		return std::make_unique<SceneLoaderDocument>(includedText, ScenePath(included).string(), name);
+			return std::shared_ptr<const SceneLoaderDocument>();
+		return SceneLoaderDocument::Shared(includedText, ScenePath(included).string(), name);
 	});
 	return build.Run();
 }

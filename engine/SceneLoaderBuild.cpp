@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <exception>
 #include <initializer_list>
+#include <new>
 #include <string_view>
 #include <utility>
 
@@ -66,6 +68,35 @@ SceneLoaderBuild::~SceneLoaderBuild() = default;
 
 std::unique_ptr<Scene> SceneLoaderBuild::Run()
 {
+	try
+	{
+		return Build();
+	}
+	catch(const SceneError &)
+	{
+		throw;
+	}
+	catch(const std::exception &failure)
+	{
+		// What was built goes first, so that the message finds room when memory ran out.
+		const bool memory = dynamic_cast<const std::bad_alloc *>(&failure) != nullptr;
+		std::string why = memory ? "the scene does not fit in memory" : failure.what();
+		scene.reset();
+		pending = {};
+		created = {};
+		Site site{building, ""};
+		current = nullptr;
+		Report(site, "loading stopped: " + why);
+		std::vector<SceneError::Problem> last = {problems.back()};
+		problems = std::move(last);
+		problemDocuments = {problemDocuments.back()};
+		FindLines();
+		throw SceneError(sceneName, std::move(problems));
+	}
+}
+
+std::unique_ptr<Scene> SceneLoaderBuild::Build()
+{
 	for(const std::string &pointer : document.DuplicateKeys())
 		Report({pointer, ""}, "the key \"" + LastKey(pointer) + "\" is given twice in one object");
 
@@ -101,6 +132,7 @@ std::unique_ptr<Scene> SceneLoaderBuild::Run()
 
 	if(!problems.empty())
 	{
+		FindLines();
 		// The scene's own file first, then each included file; in file order within a file,
 		// problems without a line last.
 		const std::string &file = document.File();
@@ -119,12 +151,36 @@ void SceneLoaderBuild::Report(const Site &site, const std::string &message)
 	const SceneLoaderDocument &from = within ? *within->document : document;
 	SceneError::Problem problem;
 	problem.file = from.File();
-	problem.line = from.LineOf(site.pointer);
 	problem.pointer = site.pointer;
 	if(current)
 		problem.objectPath = FieldJson::PathOf(*current);
 	problem.message = site.label.empty() ? message : site.label + ": " + message;
 	problems.push_back(std::move(problem));
+	problemDocuments.push_back(&from);
+}
+
+void SceneLoaderBuild::FindLines()
+{
+	// Problems that came with their lines (an included file's own SceneError) have no file here.
+	problemDocuments.resize(problems.size(), nullptr);
+	for(std::size_t first = 0; first < problems.size(); ++first)
+	{
+		const SceneLoaderDocument *file = problemDocuments[first];
+		if(!file)
+			continue;
+		std::vector<std::size_t> indices;
+		std::vector<std::string> pointers;
+		for(std::size_t i = first; i < problems.size(); ++i)
+			if(problemDocuments[i] == file)
+			{
+				indices.push_back(i);
+				pointers.push_back(problems[i].pointer);
+				problemDocuments[i] = nullptr;
+			}
+		const std::vector<int> lines = file->LinesOf(pointers);
+		for(std::size_t k = 0; k < indices.size(); ++k)
+			problems[indices[k]].line = lines[k];
+	}
 }
 
 SceneObject *SceneLoaderBuild::Resolve(const std::string &path, std::string &why)
@@ -229,12 +285,21 @@ SceneObject *SceneLoaderBuild::CreateObject(
 {
 	SceneObject *outer = current;
 	current = parent;
+	building = pointer;
 	if(!description.is_object())
 	{
 		Report({pointer, ""}, "expected an object, got " + FieldJson::Describe(description));
 		current = outer;
 		return nullptr;
 	}
+	if(depth >= kMaxObjectDepth)
+	{
+		Report({pointer, ""},
+			"the objects stand deeper than " + std::to_string(kMaxObjectDepth) + " levels, includes counted");
+		current = outer;
+		return nullptr;
+	}
+	++depth;
 	std::string name;
 	auto nameValue = description.find("name");
 	if(nameValue == description.end())
@@ -254,6 +319,7 @@ SceneObject *SceneLoaderBuild::CreateObject(
 		Report({Join(pointer, "name"), ""},
 			"the root name \"" + name + "\" is kept for the templates; the templates go under \"templates\"");
 	ReadObjectKeys(object, description, pointer);
+	--depth;
 	current = outer;
 	return &object;
 }
@@ -406,7 +472,7 @@ SceneLoaderBuild::Inclusion *SceneLoaderBuild::Included(const std::string &name,
 	if(auto known = includedFiles.find(name); known != includedFiles.end())
 		return known->second;
 	includedFiles[name] = nullptr;
-	std::unique_ptr<SceneLoaderDocument> read;
+	std::shared_ptr<const SceneLoaderDocument> read;
 	try
 	{
 		if(source)
@@ -415,6 +481,7 @@ SceneLoaderBuild::Inclusion *SceneLoaderBuild::Included(const std::string &name,
 	catch(const SceneError &error)
 	{
 		problems.insert(problems.end(), error.Problems().begin(), error.Problems().end());
+		problemDocuments.resize(problems.size(), nullptr);
 		return nullptr;
 	}
 	if(!read)
@@ -566,6 +633,7 @@ void SceneLoaderBuild::ReadFields(const PendingFields &entry)
 {
 	current = entry.object;
 	within = entry.within;
+	building = entry.pointer;
 	for(const auto &[key, value] : entry.fields->items())
 	{
 		Site site{Join(entry.pointer, key), entry.type->Name() + "." + key};
