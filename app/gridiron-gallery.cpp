@@ -71,7 +71,8 @@ bool ParseSize(const std::string &text, int &width, int &height)
 int Show(const gridiron::Gallery::Piece &piece, const engine::SdlRunOptions &run, int width, int height)
 {
 	const std::filesystem::path contentRoot = GRIDIRON_CONTENT_DIR;
-	if(const std::string fault = gridiron::CardContentChecker::StartFault(gridiron::CardContentLoader::Load(contentRoot));
+	if(const std::string fault =
+			gridiron::CardContentChecker::StartFault(gridiron::CardContentLoader::Load(contentRoot));
 		!fault.empty())
 	{
 		std::fprintf(stderr, "gridiron-gallery: %s\n", fault.c_str());

@@ -43,7 +43,8 @@ int main(int argc, char **argv)
 	}
 
 	const std::filesystem::path contentRoot = GRIDIRON_CONTENT_DIR;
-	if(const std::string fault = gridiron::CardContentChecker::StartFault(gridiron::CardContentLoader::Load(contentRoot));
+	if(const std::string fault =
+			gridiron::CardContentChecker::StartFault(gridiron::CardContentLoader::Load(contentRoot));
 		!fault.empty())
 	{
 		engine::Log::Write("gridiron - " + fault);

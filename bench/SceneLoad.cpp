@@ -62,7 +62,8 @@ void BM_ParseGamePlayFile(benchmark::State &state)
 		engine::SceneLoaderDocument document(bytes, "GamePlay.json", "GamePlay");
 		benchmark::DoNotOptimize(&document);
 	}
-	state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
+	state.SetBytesProcessed(
+		static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
 }
 BENCHMARK(BM_ParseGamePlayFile)->Unit(benchmark::kMillisecond);
 

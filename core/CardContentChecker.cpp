@@ -55,8 +55,9 @@ std::vector<std::string> InFiles(std::vector<std::string> messages)
 	for(std::string &message : messages)
 	{
 		const bool action = message.starts_with("ActionCard") || message.starts_with("Action deck");
-		message = std::string(action ? CardContentLoader::kActionCardsFile : CardContentLoader::kPlayerCardsFile)
-				  + ": " + message;
+		message =
+			std::string(action ? CardContentLoader::kActionCardsFile : CardContentLoader::kPlayerCardsFile)
+			+ ": " + message;
 	}
 	return messages;
 }
@@ -161,10 +162,9 @@ void CheckPlayerCard(const PlayerCard &card, std::vector<std::string> &violation
 		if(play.offensivePlaySubType == OffSub::Mojo
 			&& (!play.racLastPlayCheck || play.racLastPlayType == OffensivePlay::RacLastPlayType::None
 				|| play.extraYards <= 0))
-			fail(
-				where
-				+ " is a Mojo play without its condition (racLastPlayCheck, racLastPlayType) and extraYards"
-				+ Field("offensivePlaySubType"));
+			fail(where
+				 + " is a Mojo play without its condition (racLastPlayCheck, racLastPlayType) and extraYards"
+				 + Field("offensivePlaySubType"));
 		if(play.offensivePlaySubType == OffSub::Spur && play.extraYards <= 0)
 			fail(where + " is a Spur play without extraYards" + Field("extraYards"));
 	}
@@ -204,7 +204,8 @@ void CheckTeams(const std::vector<PlayerCard> &cards, std::vector<std::string> &
 		const std::vector<int> &ids = members[team];
 		if(static_cast<int>(ids.size()) != kTeamDeckSize)
 			violations.push_back(label + ": " + std::to_string(ids.size()) + " cards where a team deck holds "
-								 + std::to_string(kTeamDeckSize) + ": cards " + IdList(ids) + Field("teamId"));
+								 + std::to_string(kTeamDeckSize) + ": cards " + IdList(ids)
+								 + Field("teamId"));
 		if(static_cast<int>(stars[team].size()) < kMinStars)
 			violations.push_back(label + ": " + std::to_string(stars[team].size()) + " stars where at least "
 								 + std::to_string(kMinStars) + " are needed: stars " + IdList(stars[team])
@@ -281,15 +282,17 @@ void CheckActionCards(const std::vector<ActionCard> &cards, std::vector<std::str
 	if(static_cast<int>(blocked.size()) < kMinBlocked || static_cast<int>(blocked.size()) > kMaxBlocked)
 		violations.push_back("Action deck: " + std::to_string(blocked.size())
 							 + " blocked cards (fgCheck 0) where " + std::to_string(kMinBlocked) + " to "
-							 + std::to_string(kMaxBlocked) + " belong: cards " + IdList(blocked) + Field("fgCheck"));
+							 + std::to_string(kMaxBlocked) + " belong: cards " + IdList(blocked)
+							 + Field("fgCheck"));
 	int penalties = offence + defence;
 	if(penalties * 10 < size * 3 || penalties * 10 > size * 5)
 		violations.push_back("Action deck: " + std::to_string(penalties) + " penalties of "
-							 + std::to_string(size) + " cards where about 40% (30% to 50%) belong" + Field("penaltyType"));
+							 + std::to_string(size) + " cards where about 40% (30% to 50%) belong"
+							 + Field("penaltyType"));
 	if(std::abs(offence - defence) > 2)
-		violations.push_back("Action deck: " + std::to_string(offence) + " offensive and "
-							 + std::to_string(defence)
-							 + " defensive penalties; they should be about equal (at most 2 apart)" + Field("penaltyType"));
+		violations.push_back(
+			"Action deck: " + std::to_string(offence) + " offensive and " + std::to_string(defence)
+			+ " defensive penalties; they should be about equal (at most 2 apart)" + Field("penaltyType"));
 	if(!touchdown)
 		violations.push_back("Action deck: no card gives an automatic touchdown (a bonus of "
 							 + std::to_string(CardContentChecker::kAutomaticTouchdownYards) + " or more)"
@@ -298,15 +301,16 @@ void CheckActionCards(const std::vector<ActionCard> &cards, std::vector<std::str
 	double passAverage = passCount ? passSum / passCount : 0;
 	double average = (runCount + passCount) ? (runSum + passSum) / (runCount + passCount) : 0;
 	if(average < 12 || average > 18)
-		violations.push_back(
-			"Action deck: average bonus " + Fixed(average) + " yards where about 15 (12 to 18) belong"
-			+ Field("runYards"));
+		violations.push_back("Action deck: average bonus " + Fixed(average)
+							 + " yards where about 15 (12 to 18) belong" + Field("runYards"));
 	if(std::abs(runAverage - passAverage) > 3)
 		violations.push_back("Action deck: average run bonus " + Fixed(runAverage) + " and pass bonus "
-							 + Fixed(passAverage) + " should be of similar size (at most 3 apart)" + Field("runYards"));
+							 + Fixed(passAverage) + " should be of similar size (at most 3 apart)"
+							 + Field("runYards"));
 	if(runAbovePass * 20 < size * 7 || runAbovePass * 20 > size * 13)
 		violations.push_back("Action deck: run above pass on " + std::to_string(runAbovePass) + " of "
-							 + std::to_string(size) + " cards where about half (35% to 65%) belong" + Field("runYards"));
+							 + std::to_string(size) + " cards where about half (35% to 65%) belong"
+							 + Field("runYards"));
 }
 
 // ---------------------------------------------------------------- the practice match
@@ -399,14 +403,16 @@ int BonusFor(const ActionCard &card, PlayType type)
 const std::vector<PlayerRule> &PlayerRules()
 {
 	static const std::vector<PlayerRule> rules = {
-		{1, "defensivePlays, helmets", "a Run defence with 2 helmets in every sector and the NoGainEndDrive subtype",
+		{1, "defensivePlays, helmets",
+			"a Run defence with 2 helmets in every sector and the NoGainEndDrive subtype",
 			[](const PlayerCard &c) {
 				return Defends(c, PlayType::Run, DefSub::NoGainEndDrive)
 					   && c.helmets == std::array<int, 3>{2, 2, 2};
 			}},
 		{1, "offensivePlays", "a 15-yard pass up the middle",
 			[](const PlayerCard &c) { return HasPlay(c, PlayType::Pass, Direction::Middle, 15); }},
-		{1, "fieldGoalAttemptNum", "a kicker rating of at most 1 (no field-goal prompt after its play from the 35)",
+		{1, "fieldGoalAttemptNum",
+			"a kicker rating of at most 1 (no field-goal prompt after its play from the 35)",
 			[](const PlayerCard &c) { return c.fieldGoalAttemptNum <= 1; }},
 		{2, "defensivePlays", "a Run defence",
 			[](const PlayerCard &c) { return c.defensivePlays.defensivePlayType == PlayType::Run; }},
@@ -415,7 +421,8 @@ const std::vector<PlayerRule> &PlayerRules()
 				return HasPlay(c, PlayType::Pass, Direction::Right, 25)
 					   && HasPlay(c, PlayType::Pass, Direction::Middle, 15);
 			}},
-		{4, "fieldGoalAttemptNum", "a kicker rating of 4", [](const PlayerCard &c) { return c.fieldGoalAttemptNum == 4; }},
+		{4, "fieldGoalAttemptNum", "a kicker rating of 4",
+			[](const PlayerCard &c) { return c.fieldGoalAttemptNum == 4; }},
 		{4, "offensivePlays", "run plays only",
 			[](const PlayerCard &c) {
 				return !c.offensivePlays.empty()
@@ -424,10 +431,12 @@ const std::vector<PlayerRule> &PlayerRules()
 			}},
 		{5, "defensivePlays", "a Pass defence with NoGain",
 			[](const PlayerCard &c) { return Defends(c, PlayType::Pass, DefSub::NoGain); }},
-		{5, "fieldGoalAttemptNum", "a kicker rating of 3", [](const PlayerCard &c) { return c.fieldGoalAttemptNum == 3; }},
+		{5, "fieldGoalAttemptNum", "a kicker rating of 3",
+			[](const PlayerCard &c) { return c.fieldGoalAttemptNum == 3; }},
 		{5, "offensivePlays", "a 20-yard run to the right",
 			[](const PlayerCard &c) { return HasPlay(c, PlayType::Run, Direction::Right, 20); }},
-		{9, "fieldGoalAttemptNum", "a kicker rating of 3", [](const PlayerCard &c) { return c.fieldGoalAttemptNum == 3; }},
+		{9, "fieldGoalAttemptNum", "a kicker rating of 3",
+			[](const PlayerCard &c) { return c.fieldGoalAttemptNum == 3; }},
 		{9, "offensivePlays", "pass plays of more than 10 yards only",
 			[](const PlayerCard &c) {
 				return !c.offensivePlays.empty()
@@ -436,7 +445,8 @@ const std::vector<PlayerRule> &PlayerRules()
 							   return p.offensivePlayType == PlayType::Pass && p.offensivePlayYardage > 10;
 						   });
 			}},
-		{22, "offensivePlays", "a 25-yard run", [](const PlayerCard &c) { return HasPlayOf(c, PlayType::Run, 25); }},
+		{22, "offensivePlays", "a 25-yard run",
+			[](const PlayerCard &c) { return HasPlayOf(c, PlayType::Run, 25); }},
 		{26, "defensivePlays", "a Run defence",
 			[](const PlayerCard &c) { return c.defensivePlays.defensivePlayType == PlayType::Run; }},
 		{27, "offensivePlays", "a 30-yard pass to the left",
@@ -455,14 +465,17 @@ const std::vector<PlayerRule> &PlayerRules()
 			[](const PlayerCard &c) {
 				return Defends(c, PlayType::Maul, DefSub::NoGainGoalLine) && c.helmets[1] == 0;
 			}},
-		{33, "offensivePlays", "a 15-yard pass", [](const PlayerCard &c) { return HasPlayOf(c, PlayType::Pass, 15); }},
+		{33, "offensivePlays", "a 15-yard pass",
+			[](const PlayerCard &c) { return HasPlayOf(c, PlayType::Pass, 15); }},
 		{34, "defensivePlays", "a Run or Maul defence with NoGain",
 			[](const PlayerCard &c) {
 				return Defends(c, PlayType::Run, DefSub::NoGain)
 					   || Defends(c, PlayType::Maul, DefSub::NoGain);
 			}},
-		{36, "offensivePlays", "a 30-yard pass", [](const PlayerCard &c) { return HasPlayOf(c, PlayType::Pass, 30); }},
-		{38, "defensivePlays, helmets", "a Pass or Maul defence with NoGainPrevent and one helmet in the middle",
+		{36, "offensivePlays", "a 30-yard pass",
+			[](const PlayerCard &c) { return HasPlayOf(c, PlayType::Pass, 30); }},
+		{38, "defensivePlays, helmets",
+			"a Pass or Maul defence with NoGainPrevent and one helmet in the middle",
 			[](const PlayerCard &c) {
 				return (Defends(c, PlayType::Pass, DefSub::NoGainPrevent)
 						   || Defends(c, PlayType::Maul, DefSub::NoGainPrevent))
@@ -478,16 +491,21 @@ const std::vector<PlayerRule> &PlayerRules()
 				return HasPlay(c, PlayType::Pass, Direction::Right, 30)
 					   && HasPlay(c, PlayType::Pass, Direction::Middle, 15);
 			}},
-		{40, "defensivePlays", "a Loss defence of 10 yards or more (the saved audible New England takes)", IsSack},
+		{40, "defensivePlays", "a Loss defence of 10 yards or more (the saved audible New England takes)",
+			IsSack},
 		{66, "defensivePlays", "a Pick6 or Pick6AI defence",
 			[](const PlayerCard &c) {
 				return c.defensivePlays.defensivePlaySubType == DefSub::Pick6
 					   || c.defensivePlays.defensivePlaySubType == DefSub::Pick6AI;
 			}},
-		{20, "offensivePlays", "a Mojo play", [](const PlayerCard &c) { return HasSubType(c, OffSub::Mojo); }},
-		{75, "offensivePlays", "a NoHuddle play", [](const PlayerCard &c) { return HasSubType(c, OffSub::NoHuddle); }},
-		{76, "offensivePlays", "a HailMary play", [](const PlayerCard &c) { return HasSubType(c, OffSub::HailMary); }},
-		{89, "offensivePlays", "a QBSneak play", [](const PlayerCard &c) { return HasSubType(c, OffSub::QBSneak); }},
+		{20, "offensivePlays", "a Mojo play",
+			[](const PlayerCard &c) { return HasSubType(c, OffSub::Mojo); }},
+		{75, "offensivePlays", "a NoHuddle play",
+			[](const PlayerCard &c) { return HasSubType(c, OffSub::NoHuddle); }},
+		{76, "offensivePlays", "a HailMary play",
+			[](const PlayerCard &c) { return HasSubType(c, OffSub::HailMary); }},
+		{89, "offensivePlays", "a QBSneak play",
+			[](const PlayerCard &c) { return HasSubType(c, OffSub::QBSneak); }},
 		{95, "defensivePlays, helmets", "a NoGain defence with helmets in exactly 2 sectors",
 			[](const PlayerCard &c) {
 				return c.defensivePlays.defensivePlaySubType == DefSub::NoGain
@@ -576,7 +594,8 @@ void CheckTeamLayout(const CardContent &content, const CardIndex &index, std::ve
 		{
 			const PlayerCard *card = index.Player(id);
 			if(!card || card->teamId != range.team)
-				violations.push_back(PlayerLabel(id) + " (practice match): must belong to " + team + Field("teamId"));
+				violations.push_back(
+					PlayerLabel(id) + " (practice match): must belong to " + team + Field("teamId"));
 		}
 		for(const PlayerCard &card : content.playerCards)
 			if(card.teamId == range.team
@@ -636,7 +655,8 @@ void CheckMarks(const CardIndex &index, std::vector<std::string> &violations)
 		for(const int *id = first; id != last; ++id)
 			if(const PlayerCard *card = index.Player(*id); card && card->*mark != wanted)
 				violations.push_back(PlayerLabel(*id) + " (practice match): must "
-									 + (wanted ? "carry" : "not carry") + " the " + what + " mark" + Field(what));
+									 + (wanted ? "carry" : "not carry") + " the " + what + " mark"
+									 + Field(what));
 	};
 	check(std::begin(kInjuryMarked), std::end(kInjuryMarked), &PlayerCard::injury, true, "injury");
 	check(std::begin(kInjuryFree), std::end(kInjuryFree), &PlayerCard::injury, false, "injury");
@@ -716,8 +736,8 @@ std::vector<std::string> CardContentChecker::CheckPracticeMatch(const CardConten
 								 + named.name + "\" as the lessons quote it" + Field("cardName"));
 	for(const NamedCard &city : kFaceCities)
 		if(const PlayerCard *card = index.Player(city.cardId); !card || card->faceTeamName != city.name)
-			violations.push_back(
-				PlayerLabel(city.cardId) + " (practice match): its face must name " + city.name + Field("faceTeamName"));
+			violations.push_back(PlayerLabel(city.cardId) + " (practice match): its face must name "
+								 + city.name + Field("faceTeamName"));
 	for(const PlayerRule &rule : PlayerRules())
 		if(const PlayerCard *card = index.Player(rule.cardId); !card || !rule.holds(*card))
 			violations.push_back(PlayerLabel(rule.cardId) + " (practice match): must have " + rule.requirement
@@ -735,8 +755,8 @@ std::string CardContentChecker::StartFault(const CardContent &content)
 		return {};
 	std::string line = "the card content is broken: " + faults.front();
 	if(faults.size() > 1)
-		line += " (and " + std::to_string(faults.size() - 1) + " more " + (faults.size() == 2 ? "fault" : "faults")
-				+ ")";
+		line += " (and " + std::to_string(faults.size() - 1) + " more "
+				+ (faults.size() == 2 ? "fault" : "faults") + ")";
 	return line;
 }
 

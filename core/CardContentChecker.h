@@ -9,10 +9,10 @@
 namespace gridiron {
 
 // Holds the card content to the rules the game relies on and returns every violation as a
-// message naming the file, the card (or the team or deck) and the field concerned. The general rules keep the play
-// rule, the decks and the drafts working on any card set; the practice-match rules pin the
-// values that the tutorial's scripted first half and its lesson texts depend on, so that a
-// later value change cannot silently break the tutorial.
+// message naming the file, the card (or the team or deck) and the field concerned. The general
+// rules keep the play rule, the decks and the drafts working on any card set; the practice-match
+// rules pin the values that the tutorial's scripted first half and its lesson texts depend on,
+// so that a later value change cannot silently break the tutorial.
 class CardContentChecker {
 public:
 	// The bonus from which an action card scores whatever the field position (a field position

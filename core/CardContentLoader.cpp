@@ -46,7 +46,8 @@ std::string RangeFault(const Json &value, CardContentLoader::Range range)
 {
 	if(!value.is_number_integer())
 		return "must be an integer";
-	return "is " + value.dump() + ", outside " + std::to_string(range.low) + " to " + std::to_string(range.high);
+	return "is " + value.dump() + ", outside " + std::to_string(range.low) + " to "
+		   + std::to_string(range.high);
 }
 
 // Reads the fields of one JSON object, noting every fault under the object's label and,
@@ -403,8 +404,9 @@ CardContent CardContentLoader::Load(const std::filesystem::path &contentRoot)
 	ContentCache &cache = Cache();
 	{
 		std::lock_guard<std::mutex> lock(cache.mutex);
-		if(auto found = cache.byRoot.find(contentRoot);
-			found != cache.byRoot.end() && found->second.players == players && found->second.actions == actions)
+		if(auto found = cache.byRoot.find(contentRoot); found != cache.byRoot.end()
+														&& found->second.players == players
+														&& found->second.actions == actions)
 			return found->second.content;
 	}
 	CardContent content;

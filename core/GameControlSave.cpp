@@ -162,12 +162,14 @@ void CheckDrives(engine::StoreCheck &check)
 			for(const char *field : {"runPlayCnt", "passPlayCnt", "maulPlayCnt"})
 				typed += check.Int(DriveSummaryEntryStore::Key(player, i, field), kCount);
 			check.Int(DriveSummaryEntryStore::Key(player, i, "driveResult"), kDriveResult);
-			check.Require(typed <= plays, "drive " + std::to_string(i) + " of " + PlayerName(player) + " counts "
-											  + std::to_string(typed) + " run, pass and maul plays of "
-											  + std::to_string(plays) + " plays");
+			check.Require(typed <= plays, "drive " + std::to_string(i) + " of " + PlayerName(player)
+											  + " counts " + std::to_string(typed)
+											  + " run, pass and maul plays of " + std::to_string(plays)
+											  + " plays");
 		}
 		check.Require(!check.Has(DriveSummaryEntryStore::Key(player, count, "numPlays")),
-			"\"" + DriveCountKey(player) + "\" holds " + std::to_string(count) + " but more drives are stored");
+			"\"" + DriveCountKey(player) + "\" holds " + std::to_string(count)
+				+ " but more drives are stored");
 	}
 }
 
@@ -221,13 +223,14 @@ void CheckPhase(engine::StoreCheck &check, GameStates phase, int half, int overt
 {
 	if(check.Failed())
 		return;
-	const std::string stored = "\"gameState\" " + std::to_string(static_cast<int>(phase)) + " (" + PhaseName(phase) + ")";
+	const std::string stored =
+		"\"gameState\" " + std::to_string(static_cast<int>(phase)) + " (" + PhaseName(phase) + ")";
 	check.Require(phase != GameStates::Idle, stored + " is never saved");
 	const int needed = HalfOfPhase(phase);
 	check.Require(needed == 0 || half == needed,
 		"\"half\" holds " + std::to_string(half) + " where " + stored + " needs " + std::to_string(needed));
-	check.Require((half == 3) == (overtimeRound > 0), "\"overtimeRound\" holds " + std::to_string(overtimeRound)
-														  + " in half " + std::to_string(half));
+	check.Require((half == 3) == (overtimeRound > 0),
+		"\"overtimeRound\" holds " + std::to_string(overtimeRound) + " in half " + std::to_string(half));
 }
 
 }  // namespace
@@ -274,13 +277,14 @@ std::string GameControl::RestoreRefusal(const engine::PreferenceStore &store) co
 		for(int q = 0; q < kQuarterCells; ++q)
 			quarters += check.Int(QuarterScoreKey(player, q), kScore);
 		const char *scoreKey = player == Players::Player1 ? "player1Score" : "player2Score";
-		check.Require(quarters == scalars[scoreKey], "\"" + std::string(scoreKey) + "\" holds "
-														 + std::to_string(scalars[scoreKey]) + " where its quarters add up to "
-														 + std::to_string(quarters));
+		check.Require(quarters == scalars[scoreKey],
+			"\"" + std::string(scoreKey) + "\" holds " + std::to_string(scalars[scoreKey])
+				+ " where its quarters add up to " + std::to_string(quarters));
 		VisitTeamStats(player == Players::Player1 ? player1TeamStats : player2TeamStats, player,
 			[&](const std::string &key, int, Range range) { check.Int(key, range); });
 	}
-	CheckPhase(check, static_cast<GameStates>(scalars["gameState"]), scalars["half"], scalars["overtimeRound"]);
+	CheckPhase(
+		check, static_cast<GameStates>(scalars["gameState"]), scalars["half"], scalars["overtimeRound"]);
 	return check.Reason();
 }
 

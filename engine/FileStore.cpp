@@ -383,7 +383,9 @@ bool CopyFile(const fs::path &from, const fs::path &to, std::string &reason)
 			break;
 		if(count < 0 && errno == EINTR)
 			continue;
-		ok = count > 0 && WriteAll(FileStore::SystemCalls(), out, std::string_view(buffer, static_cast<std::size_t>(count)));
+		ok = count > 0
+			 && WriteAll(
+				 FileStore::SystemCalls(), out, std::string_view(buffer, static_cast<std::size_t>(count)));
 	}
 	ok = ok && ::fsync(out) == 0;
 	if(!ok)
@@ -470,8 +472,8 @@ FileStore::OpenResult FileStore::Open(const fs::path &directory, Durability dura
 			break;
 		case Found::TooLarge:
 			damaged = true;
-			Log::Write("FileStore.Open() - " + file.string() + " is larger than the " + std::to_string(kMaxFileSize)
-					   + " bytes a store may hold; it is not read.");
+			Log::Write("FileStore.Open() - " + file.string() + " is larger than the "
+					   + std::to_string(kMaxFileSize) + " bytes a store may hold; it is not read.");
 			break;
 		case Found::File:
 			parsed = Parse(bytes);
@@ -484,8 +486,8 @@ FileStore::OpenResult FileStore::Open(const fs::path &directory, Durability dura
 		if(readOnly)
 			Log::Write("FileStore.Open() - " + directory.string()
 					   + " cannot be written: the saved data is read, and nothing will be saved.");
-		std::unique_ptr<FileStore> store(
-			new FileStore(directory, std::move(lock), std::move(parsed.entries), durability, std::move(calls)));
+		std::unique_ptr<FileStore> store(new FileStore(
+			directory, std::move(lock), std::move(parsed.entries), durability, std::move(calls)));
 		store->readOnly = readOnly;
 		store->damagedFound = damaged && !readOnly;
 		return {std::move(store), {}};
@@ -680,7 +682,8 @@ bool FileStore::KeepDamagedAside(std::string &reason)
 		}
 		// A disk without hard links: a file is copied, anything else (a pipe, a device
 		// node) holds no saved data and is moved.
-		if(S_ISREG(info.st_mode) ? !CopyFile(file, aside, reason) : calls.rename(file.c_str(), aside.c_str()) != 0)
+		if(S_ISREG(info.st_mode) ? !CopyFile(file, aside, reason)
+								 : calls.rename(file.c_str(), aside.c_str()) != 0)
 		{
 			if(reason.empty())
 				reason = Reason(errno);

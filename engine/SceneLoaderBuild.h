@@ -46,8 +46,7 @@ class SceneLoaderBuild : public FieldContext {
 public:
 	// The parsed file of a scene by name, for includes; nullptr when it cannot be read. It
 	// may throw the SceneError of a file that is not JSON.
-	using DocumentSource =
-		std::function<std::shared_ptr<const SceneLoaderDocument>(const std::string &name)>;
+	using DocumentSource = std::function<std::shared_ptr<const SceneLoaderDocument>(const std::string &name)>;
 
 	static constexpr int kMaxObjectDepth = 128;
 

@@ -359,7 +359,8 @@ SharedDocuments &Documents()
 
 }  // namespace
 
-SceneLoaderDocument::SceneLoaderDocument(std::string_view text, std::string file, const std::string &sceneName)
+SceneLoaderDocument::SceneLoaderDocument(
+	std::string_view text, std::string file, const std::string &sceneName)
 	: file(std::move(file))
 {
 	auto fail = [&](std::size_t offset, std::string message) {
@@ -429,8 +430,7 @@ std::vector<int> SceneLoaderDocument::LinesOf(const std::vector<std::string> &po
 		Walk(text, consumed, finder);
 	}
 	catch(const std::bad_alloc &)
-	{
-	}
+	{}
 	const LineTable lines(text);
 	std::vector<int> result;
 	result.reserve(pointers.size());

@@ -38,8 +38,8 @@ int StoreCheck::Int(std::string_view key, Range range)
 		return range.low;
 	if(!range.Contains(value))
 	{
-		reason = "\"" + std::string(key) + "\" holds " + std::to_string(value) + ", outside " + std::to_string(range.low)
-				 + " to " + std::to_string(range.high);
+		reason = "\"" + std::string(key) + "\" holds " + std::to_string(value) + ", outside "
+				 + std::to_string(range.low) + " to " + std::to_string(range.high);
 		return range.low;
 	}
 	return value;

@@ -324,9 +324,11 @@ void ExpectEachFires(const std::vector<Mutation> &mutations)
 		// Every fault names its file first, and the field unless a card is missing altogether.
 		for(const std::string &v : violations)
 		{
-			EXPECT_TRUE(v.starts_with("cards/player_cards.json: ") || v.starts_with("cards/action_cards.json: "))
+			EXPECT_TRUE(
+				v.starts_with("cards/player_cards.json: ") || v.starts_with("cards/action_cards.json: "))
 				<< mutation.name << ": " << v;
-			EXPECT_TRUE(v.find("field") != std::string::npos || v.find(" cards where it holds ") != std::string::npos)
+			EXPECT_TRUE(
+				v.find("field") != std::string::npos || v.find(" cards where it holds ") != std::string::npos)
 				<< mutation.name << ": " << v;
 		}
 	}
@@ -355,7 +357,8 @@ TEST(CardContentCheckerTest, PlaysOfNoOrNegativeYardsPassAndABrokenCardGivesOneS
 	Player(players, 101)["offensivePlays"] = Json::array();
 	Player(players, 102)["fieldGoalAttemptNum"] = -3;
 	EXPECT_EQ(CardContentChecker::StartFault(CardContentLoader::Parse(players.dump(), actions.dump())),
-		"the card content is broken: cards/player_cards.json: PlayerCard 102: field \"fieldGoalAttemptNum\" is -3, "
+		"the card content is broken: cards/player_cards.json: PlayerCard 102: field \"fieldGoalAttemptNum\" "
+		"is -3, "
 		"outside 0 to 10 (and 1 more fault)");
 	EXPECT_EQ(CardContentChecker::StartFault(CardContentLoader::Load(kContentRoot)), "");
 }

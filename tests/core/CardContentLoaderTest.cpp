@@ -121,34 +121,48 @@ TEST(CardContentLoaderTest, IntegersOutsideTheirRangeAreFaultsNotWrapped)
 		std::string actions;
 		const char *error;  // nullptr: loads
 	} cases[] = {
-		{"yardage of 2^32 + 15", PlayerDocument(replace(good, "\"offensivePlayYardage\": 15", "\"offensivePlayYardage\": 4294967311")),
+		{"yardage of 2^32 + 15",
+			PlayerDocument(
+				replace(good, "\"offensivePlayYardage\": 15", "\"offensivePlayYardage\": 4294967311")),
 			kOneAction,
-			"cards/player_cards.json: PlayerCard 1 offensive play: field \"offensivePlayYardage\" is 4294967311, outside "
+			"cards/player_cards.json: PlayerCard 1 offensive play: field \"offensivePlayYardage\" is "
+			"4294967311, outside "
 			"-99 to 99"},
-		{"card id of 2^32 + 6", PlayerDocument(replace(good, "\"cardId\": 1", "\"cardId\": 4294967302")), kOneAction,
-			"cards/player_cards.json: PlayerCard record 1: field \"cardId\" is 4294967302, outside 1 to 9999"},
+		{"card id of 2^32 + 6", PlayerDocument(replace(good, "\"cardId\": 1", "\"cardId\": 4294967302")),
+			kOneAction,
+			"cards/player_cards.json: PlayerCard record 1: field \"cardId\" is 4294967302, outside 1 to "
+			"9999"},
 		{"kicker rating of 2^64 - 1",
-			PlayerDocument(replace(good, "\"fieldGoalAttemptNum\": 2", "\"fieldGoalAttemptNum\": 18446744073709551615")),
-			kOneAction, "PlayerCard 1: field \"fieldGoalAttemptNum\" is 18446744073709551615, outside 0 to 10"},
+			PlayerDocument(
+				replace(good, "\"fieldGoalAttemptNum\": 2", "\"fieldGoalAttemptNum\": 18446744073709551615")),
+			kOneAction,
+			"PlayerCard 1: field \"fieldGoalAttemptNum\" is 18446744073709551615, outside 0 to 10"},
 		{"kicker rating beyond 64 bits",
-			PlayerDocument(replace(good, "\"fieldGoalAttemptNum\": 2", "\"fieldGoalAttemptNum\": 18446744073709551616")),
+			PlayerDocument(
+				replace(good, "\"fieldGoalAttemptNum\": 2", "\"fieldGoalAttemptNum\": 18446744073709551616")),
 			kOneAction, "PlayerCard 1: field \"fieldGoalAttemptNum\" must be an integer"},
-		{"negative kicker rating", PlayerDocument(replace(good, "\"fieldGoalAttemptNum\": 2", "\"fieldGoalAttemptNum\": -3")),
+		{"negative kicker rating",
+			PlayerDocument(replace(good, "\"fieldGoalAttemptNum\": 2", "\"fieldGoalAttemptNum\": -3")),
 			kOneAction, "PlayerCard 1: field \"fieldGoalAttemptNum\" is -3, outside 0 to 10"},
 		{"INT_MAX helmets", PlayerDocument(replace(good, "[1, 0, 2]", "[1, 2147483647, 2]")), kOneAction,
 			"PlayerCard 1: field \"helmets\" holds a count that is 2147483647, outside 0 to 9"},
-		{"INT_MAX extra yards", PlayerDocument(replace(good, "\"extraYards\": 5", "\"extraYards\": 2147483647")),
-			kOneAction, "PlayerCard 1 offensive play: field \"extraYards\" is 2147483647, outside -99 to 99"},
-		{"negative field-goal check", PlayerDocument(good), replace(kOneAction, "\"fgCheck\": 3", "\"fgCheck\": -3"),
+		{"INT_MAX extra yards",
+			PlayerDocument(replace(good, "\"extraYards\": 5", "\"extraYards\": 2147483647")), kOneAction,
+			"PlayerCard 1 offensive play: field \"extraYards\" is 2147483647, outside -99 to 99"},
+		{"negative field-goal check", PlayerDocument(good),
+			replace(kOneAction, "\"fgCheck\": 3", "\"fgCheck\": -3"),
 			"cards/action_cards.json: ActionCard 1: field \"fgCheck\" is -3, outside 0 to 99"},
-		{"run bonus of INT_MIN", PlayerDocument(good), replace(kOneAction, "\"runYards\": 5", "\"runYards\": -2147483648"),
+		{"run bonus of INT_MIN", PlayerDocument(good),
+			replace(kOneAction, "\"runYards\": 5", "\"runYards\": -2147483648"),
 			"ActionCard 1: field \"runYards\" is -2147483648, outside -99 to 99"},
-		{"a play of negative yards", PlayerDocument(replace(good, "\"offensivePlayYardage\": 15", "\"offensivePlayYardage\": -5")),
+		{"a play of negative yards",
+			PlayerDocument(replace(good, "\"offensivePlayYardage\": 15", "\"offensivePlayYardage\": -5")),
 			kOneAction, nullptr},
-		{"a play of no yards", PlayerDocument(replace(good, "\"offensivePlayYardage\": 15", "\"offensivePlayYardage\": 0")),
+		{"a play of no yards",
+			PlayerDocument(replace(good, "\"offensivePlayYardage\": 15", "\"offensivePlayYardage\": 0")),
 			kOneAction, nullptr},
-		{"a blocked field-goal check", PlayerDocument(good), replace(kOneAction, "\"fgCheck\": 3", "\"fgCheck\": 0"),
-			nullptr},
+		{"a blocked field-goal check", PlayerDocument(good),
+			replace(kOneAction, "\"fgCheck\": 3", "\"fgCheck\": 0"), nullptr},
 	};
 	for(const auto &c : cases)
 	{
@@ -157,7 +171,8 @@ TEST(CardContentLoaderTest, IntegersOutsideTheirRangeAreFaultsNotWrapped)
 			EXPECT_TRUE(content.loadErrors.empty()) << c.name << ": " << content.loadErrors.front();
 		else
 			EXPECT_TRUE(HasError(content, c.error))
-				<< c.name << "\nfirst error: " << (content.loadErrors.empty() ? "none" : content.loadErrors[0]);
+				<< c.name
+				<< "\nfirst error: " << (content.loadErrors.empty() ? "none" : content.loadErrors[0]);
 	}
 }
 

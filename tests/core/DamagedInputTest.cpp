@@ -120,8 +120,8 @@ std::string NestedObjects(int levels)
 std::string NestedLists(int levels)
 {
 	return R"({"objects": [{"name": "Table", "components": [{"type": "UIRect", "fields": {"anchorMin": )"
-		   + std::string(static_cast<std::size_t>(levels), '[') + std::string(static_cast<std::size_t>(levels), ']')
-		   + "}}]}]}";
+		   + std::string(static_cast<std::size_t>(levels), '[')
+		   + std::string(static_cast<std::size_t>(levels), ']') + "}}]}]}";
 }
 
 // ---------------------------------------------------------------- the store
@@ -226,8 +226,8 @@ void FillMatch(GameControl &control)
 	control.gameState = GameStates::NormalPlay;
 	control.prevState = GameStates::Player2ChooseAudible;
 	control.activeTeam = Players::Player1;
-	control.player1DriveSummary = {DriveSummaryEntry(3, 45, 2, 1, Result::Touchdown),
-		DriveSummaryEntry(2, 15, 1, 1, Result::None)};
+	control.player1DriveSummary = {
+		DriveSummaryEntry(3, 45, 2, 1, Result::Touchdown), DriveSummaryEntry(2, 15, 1, 1, Result::None)};
 	control.player2DriveSummary = {DriveSummaryEntry(4, 45, 2, 2, Result::Touchdown)};
 	control.player1TeamStats.yards = 60;
 }
@@ -263,15 +263,19 @@ const std::vector<DamagedInput> &Rows()
 	static const std::vector<DamagedInput> rows = {
 		// The match took the first play of a card without plays, and crashed.
 		{"content", "a card without offensive plays",
-			[] { return StartWithPlayerCard(101, [](Json &card) { card["offensivePlays"] = Json::array(); }); },
-			"the card content is broken: cards/player_cards.json: PlayerCard 101: has no offensive play (field "
+			[] {
+				return StartWithPlayerCard(101, [](Json &card) { card["offensivePlays"] = Json::array(); });
+			},
+			"the card content is broken: cards/player_cards.json: PlayerCard 101: has no offensive play "
+			"(field "
 			"\"offensivePlays\")"},
 		{"content", "a yardage of 2^32 + 15, which read as 15",
 			[] {
-				return StartWithPlayerCard(
-					102, [](Json &card) { card["offensivePlays"][0]["offensivePlayYardage"] = 4294967311ull; });
+				return StartWithPlayerCard(102,
+					[](Json &card) { card["offensivePlays"][0]["offensivePlayYardage"] = 4294967311ull; });
 			},
-			"cards/player_cards.json: PlayerCard 102 offensive play: field \"offensivePlayYardage\" is 4294967311, "
+			"cards/player_cards.json: PlayerCard 102 offensive play: field \"offensivePlayYardage\" is "
+			"4294967311, "
 			"outside -99 to 99"},
 		{"content", "a card id of 2^32 + 6, which read as 6",
 			[] { return StartWithPlayerCard(6, [](Json &card) { card["cardId"] = 4294967302ull; }); },
@@ -327,7 +331,9 @@ const std::vector<DamagedInput> &Rows()
 				bytes[bytes.find("careerWins") + 2] ^= 0x20;
 				WriteBytes(folder.File(), bytes);
 				// An older copy goes: only the newest is kept.
-				WriteBytes(folder.directory / (std::string(engine::FileStore::kDamagedPrefix) + "20000101-000000"), "old");
+				WriteBytes(
+					folder.directory / (std::string(engine::FileStore::kDamagedPrefix) + "20000101-000000"),
+					"old");
 				std::string said = OpenAndSave(folder.directory, 1);
 				EXPECT_EQ(folder.DamagedCopies().size(), 1u);
 				EXPECT_TRUE(!folder.DamagedCopies().empty() && ReadBytes(folder.DamagedCopies()[0]) == bytes);
@@ -368,7 +374,9 @@ const std::vector<DamagedInput> &Rows()
 			[] { return RestoreRefused([](auto &store) { store.SetInt("player1Score", 13); }); },
 			"\"player1Score\" holds 13 where its quarters add up to 10"},
 		{"match state", "a drive count of 1000 with two drives stored",
-			[] { return RestoreRefused([](auto &store) { store.SetInt("player1DriveSummaryCount", 1000); }); },
+			[] {
+				return RestoreRefused([](auto &store) { store.SetInt("player1DriveSummaryCount", 1000); });
+			},
 			"\"Player1Drive2numPlays\" is missing"},
 		{"match state", "a drive count below the drives stored",
 			[] { return RestoreRefused([](auto &store) { store.SetInt("player1DriveSummaryCount", 1); }); },

@@ -232,7 +232,8 @@ TEST_F(FileStoreTest, EachFailingStepOfASyncKeepsTheOldFileAndIsReported)
 	const Case cases[] = {
 		{"a short write, then a full disk", "cannot write",
 			[](FileStore::SystemCalls &calls, const bool &failing) {
-				calls.write = [&failing, written = std::size_t(0)](int fd, const void *bytes, std::size_t size) mutable -> ssize_t {
+				calls.write = [&failing, written = std::size_t(0)](
+								  int fd, const void *bytes, std::size_t size) mutable -> ssize_t {
 					if(!failing)
 						return ::write(fd, bytes, size);
 					if(written > 0)
@@ -284,7 +285,8 @@ TEST_F(FileStoreTest, EachFailingStepOfASyncKeepsTheOldFileAndIsReported)
 		engine::LogCapture log;
 		EXPECT_FALSE(store->Flush());
 		ASSERT_EQ(log.Lines().size(), 1u);
-		EXPECT_TRUE(log.Lines()[0].starts_with(std::string("FileStore.Flush() - ") + c.said)) << log.Lines()[0];
+		EXPECT_TRUE(log.Lines()[0].starts_with(std::string("FileStore.Flush() - ") + c.said))
+			<< log.Lines()[0];
 		EXPECT_TRUE(log.Lines()[0].ends_with("; the previous file is kept.")) << log.Lines()[0];
 		EXPECT_EQ(ReadBytes(File()), good);
 		EXPECT_FALSE(fs::exists(TempFile()));

@@ -73,16 +73,19 @@ TEST(SceneLoaderLimitsTest, ObjectsNestedPastTheLimitThroughIncludesAreRefusedWh
 	fs::create_directories(content.Path() / "scenes");
 	for(int i = 0; i < 3; ++i)
 	{
-		const std::string include = i < 2 ? R"({"include": "Chain)" + std::to_string(i + 1) + R"(", "objects": ["n"]})" : "";
+		const std::string include =
+			i < 2 ? R"({"include": "Chain)" + std::to_string(i + 1) + R"(", "objects": ["n"]})" : "";
 		std::ofstream(content.Path() / "scenes" / ("Chain" + std::to_string(i) + ".json"))
-			<< "{\"objects\": [\n" << Nested(60, include) << "]}";
+			<< "{\"objects\": [\n"
+			<< Nested(60, include) << "]}";
 	}
 	Engine engine;
 	SceneLoader loader(content.Path());
 	const SceneError::Problem problem = OnlyProblem([&] { loader.Load(engine, "Chain0"); });
 	EXPECT_EQ(problem.file, (content.Path() / "scenes/Chain2.json").string());
 	EXPECT_EQ(problem.line, 10);
-	EXPECT_EQ(problem.message, "the objects stand deeper than " + std::to_string(SceneLoaderBuild::kMaxObjectDepth)
+	EXPECT_EQ(problem.message, "the objects stand deeper than "
+								   + std::to_string(SceneLoaderBuild::kMaxObjectDepth)
 								   + " levels, includes counted");
 }
 
@@ -92,7 +95,8 @@ TEST(SceneLoaderLimitsTest, AFailureOfTheBuildIsTheLoadersErrorAtTheObjectBeingR
 	SceneLoader loader(".");
 	const SceneError::Problem problem = OnlyProblem([&] {
 		loader.LoadText(engine, "Inline",
-			"{\"objects\": [\n{\"name\": \"Table\"},\n{\"name\": \"Deck\", \"components\": [{\"type\": \"OutOfMemory\"}]}]}",
+			"{\"objects\": [\n{\"name\": \"Table\"},\n{\"name\": \"Deck\", \"components\": [{\"type\": "
+			"\"OutOfMemory\"}]}]}",
 			"Inline.json");
 	});
 	EXPECT_EQ(problem.Text(), "Inline.json:3: loading stopped: the scene does not fit in memory");
@@ -103,7 +107,8 @@ TEST(SceneLoaderLimitsTest, ATextChangedUnderTheSameNameIsReadAgain)
 	Engine engine;
 	SceneLoader loader(".");
 	auto rootName = [&](const std::string &name) {
-		return loader.LoadText(engine, "Inline", R"({"objects": [{"name": ")" + name + R"("}]})", "Same.json")
+		return loader
+			.LoadText(engine, "Inline", R"({"objects": [{"name": ")" + name + R"("}]})", "Same.json")
 			->GetRoot(0)
 			.GetName();
 	};
@@ -142,7 +147,8 @@ TEST(SceneLoaderLimitsTest, AParseThatRunsOutOfMemoryIsTheLoadersErrorWithItsLin
 		std::ifstream statm("/proc/self/statm");
 		long pages = 0;
 		statm >> pages;
-		limit.rlim_cur = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (96u << 20);
+		limit.rlim_cur =
+			static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (96u << 20);
 		::setrlimit(RLIMIT_AS, &limit);
 		std::string said = "loaded";
 		try
