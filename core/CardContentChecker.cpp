@@ -55,9 +55,8 @@ std::vector<std::string> InFiles(std::vector<std::string> messages)
 	for(std::string &message : messages)
 	{
 		const bool action = message.starts_with("ActionCard") || message.starts_with("Action deck");
-		message =
-			std::string(action ? CardContentLoader::kActionCardsFile : CardContentLoader::kPlayerCardsFile)
-			+ ": " + message;
+		std::string file(action ? CardContentLoader::kActionCardsFile : CardContentLoader::kPlayerCardsFile);
+		message.insert(0, file.append(": "));
 	}
 	return messages;
 }

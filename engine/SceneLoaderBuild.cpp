@@ -38,6 +38,17 @@ std::string Join(const std::string &pointer, const std::string &key)
 	return pointer + "/" + FieldJson::PointerToken(key);
 }
 
+// A vector as [x, y, z]; false, for the reader to report it, when the value is none. Read
+// here first because most values are right, and the site of a report costs its strings.
+bool IsVec3(const nlohmann::json &value, Vec3 &out)
+{
+	if(!value.is_array() || value.size() != 3 || !value[0].is_number() || !value[1].is_number()
+		|| !value[2].is_number())
+		return false;
+	out = {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
+	return true;
+}
+
 // The key that a JSON pointer ends with.
 std::string LastKey(const std::string &pointer)
 {
@@ -84,7 +95,7 @@ std::unique_ptr<Scene> SceneLoaderBuild::Run()
 		scene.reset();
 		pending = {};
 		created = {};
-		Site site{building, ""};
+		Site site{failedAt, ""};
 		current = nullptr;
 		Report(site, "loading stopped: " + why);
 		std::vector<SceneError::Problem> last = {problems.back()};
@@ -283,9 +294,28 @@ void SceneLoaderBuild::CreateObjects(
 SceneObject *SceneLoaderBuild::CreateObject(
 	const nlohmann::json &description, const std::string &pointer, SceneObject *parent)
 {
+	// A failure notes the innermost object it passes on its way out, for the message.
+	try
+	{
+		return CreateObjectWithin(description, pointer, parent);
+	}
+	catch(const SceneError &)
+	{
+		throw;
+	}
+	catch(const std::exception &)
+	{
+		if(failedAt.empty())
+			failedAt = pointer;
+		throw;
+	}
+}
+
+SceneObject *SceneLoaderBuild::CreateObjectWithin(
+	const nlohmann::json &description, const std::string &pointer, SceneObject *parent)
+{
 	SceneObject *outer = current;
 	current = parent;
-	building = pointer;
 	if(!description.is_object())
 	{
 		Report({pointer, ""}, "expected an object, got " + FieldJson::Describe(description));
@@ -304,6 +334,8 @@ SceneObject *SceneLoaderBuild::CreateObject(
 	auto nameValue = description.find("name");
 	if(nameValue == description.end())
 		Report({pointer, ""}, "an object needs a \"name\"");
+	else if(nameValue->is_string())
+		name = nameValue->get_ref<const std::string &>();
 	else
 		FieldJson::ReadString(*nameValue, *this, {Join(pointer, "name"), "name"}, name);
 
@@ -543,28 +575,32 @@ void SceneLoaderBuild::ReadObjectKeys(
 	if(auto shown = description.find("shown"); shown != description.end())
 	{
 		bool flag = true;
-		if(FieldJson::ReadBool(*shown, *this, site("shown"), flag))
-			object.SetActive(flag);
+		if(shown->is_boolean())
+			object.SetActive(shown->get<bool>());
+		else
+			FieldJson::ReadBool(*shown, *this, site("shown"), flag);
 	}
 	Vec3 vector;
 	if(auto position = description.find("position"); position != description.end())
-		if(FieldJson::ReadVec3(*position, *this, site("position"), vector))
+		if(IsVec3(*position, vector) || FieldJson::ReadVec3(*position, *this, site("position"), vector))
 			object.SetLocalPosition(vector);
 	if(auto scale = description.find("scale"); scale != description.end())
 	{
 		if(scale->is_number())
 			object.SetLocalScale(scale->get<float>());
-		else if(FieldJson::ReadVec3(*scale, *this, site("scale"), vector))
+		else if(IsVec3(*scale, vector) || FieldJson::ReadVec3(*scale, *this, site("scale"), vector))
 			object.SetLocalScale(vector);
 	}
 	if(auto euler = description.find("euler"); euler != description.end())
-		if(FieldJson::ReadVec3(*euler, *this, site("euler"), vector))
+		if(IsVec3(*euler, vector) || FieldJson::ReadVec3(*euler, *this, site("euler"), vector))
 			object.SetLocalEuler(vector);
 	if(auto layer = description.find("layer"); layer != description.end())
 	{
 		std::string text;
-		if(FieldJson::ReadString(*layer, *this, site("layer"), text))
-			object.SetLayer(std::move(text));
+		if(layer->is_string())
+			object.SetLayer(layer->get<std::string>());
+		else
+			FieldJson::ReadString(*layer, *this, site("layer"), text);
 	}
 	if(auto components = description.find("components"); components != description.end())
 	{
@@ -599,7 +635,9 @@ void SceneLoaderBuild::CreateComponent(
 		Report({pointer, ""}, "a component needs a \"type\"");
 		return;
 	}
-	if(!FieldJson::ReadString(*typeValue, *this, {Join(pointer, "type"), "type"}, typeName))
+	if(typeValue->is_string())
+		typeName = typeValue->get_ref<const std::string &>();
+	else if(!FieldJson::ReadString(*typeValue, *this, {Join(pointer, "type"), "type"}, typeName))
 		return;
 	const ComponentRegistryEntry *type = registry.Find(typeName);
 	if(!type)
@@ -615,7 +653,10 @@ void SceneLoaderBuild::CreateComponent(
 	if(auto enabled = description.find("enabled"); enabled != description.end())
 	{
 		bool flag = true;
-		if(FieldJson::ReadBool(*enabled, *this, {Join(pointer, "enabled"), type->Name() + ".enabled"}, flag))
+		if(enabled->is_boolean())
+			component.SetEnabled(enabled->get<bool>());
+		else if(FieldJson::ReadBool(
+					*enabled, *this, {Join(pointer, "enabled"), type->Name() + ".enabled"}, flag))
 			component.SetEnabled(flag);
 	}
 	if(ownFields != description.end())
@@ -633,17 +674,31 @@ void SceneLoaderBuild::ReadFields(const PendingFields &entry)
 {
 	current = entry.object;
 	within = entry.within;
-	building = entry.pointer;
-	for(const auto &[key, value] : entry.fields->items())
+	try
 	{
-		Site site{Join(entry.pointer, key), entry.type->Name() + "." + key};
-		const FieldBinding *field = entry.type->FindField(key);
-		if(entry.shared && (!field || (entry.ownFields && entry.ownFields->contains(key))))
-			continue;
-		if(!field)
-			Report({site.pointer, entry.type->Name()}, "unknown field \"" + key + "\"");
-		else
-			field->Read(*entry.component, value, *this, site);
+		for(const auto &[key, value] : entry.fields->items())
+		{
+			const FieldBinding *field = entry.type->FindField(key);
+			if(entry.shared && (!field || (entry.ownFields && entry.ownFields->contains(key))))
+				continue;
+			// One site for all the fields of a build, its strings' room kept from field to field.
+			fieldSite.pointer.assign(entry.pointer).append("/").append(FieldJson::PointerToken(key));
+			fieldSite.label.assign(entry.type->Name()).append(".").append(key);
+			if(!field)
+				Report({fieldSite.pointer, entry.type->Name()}, "unknown field \"" + key + "\"");
+			else
+				field->Read(*entry.component, value, *this, fieldSite);
+		}
+	}
+	catch(const SceneError &)
+	{
+		throw;
+	}
+	catch(const std::exception &)
+	{
+		if(failedAt.empty())
+			failedAt = entry.pointer;
+		throw;
 	}
 }
 

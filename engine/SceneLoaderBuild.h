@@ -99,6 +99,8 @@ private:
 	void CreateObjects(const nlohmann::json &list, const std::string &pointer, SceneObject *parent);
 	SceneObject *CreateObject(
 		const nlohmann::json &description, const std::string &pointer, SceneObject *parent);
+	SceneObject *CreateObjectWithin(
+		const nlohmann::json &description, const std::string &pointer, SceneObject *parent);
 	void Include(const nlohmann::json &entry, const std::string &pointer, SceneObject *parent);
 	// The description of the object at a path of names in a file's objects, and its pointer.
 	static bool FindDescription(const nlohmann::json &root, const std::string &path,
@@ -127,11 +129,12 @@ private:
 	std::map<std::string, Inclusion *> includedFiles;
 	std::vector<std::shared_ptr<const SceneLoaderDocument>> includedDocuments;
 	std::vector<const Inclusion *> templatesToBring;
-	// The object whose description is being read, for messages and relative paths; how deep
-	// it stands, and the pointer of the description being read, for a failure of the build.
+	// The object whose description is being read, for messages and relative paths, and how
+	// deep it stands; the pointer of the innermost description a failure of the build passed.
 	SceneObject *current = nullptr;
 	int depth = 0;
-	std::string building;
+	std::string failedAt;
+	Site fieldSite;
 	std::vector<PendingFields> pending;
 	std::vector<CreatedComponent> created;
 	std::vector<SceneError::Problem> problems;

@@ -7,7 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <iterator>
 #include <map>
@@ -15,6 +17,11 @@
 #include <new>
 #include <unordered_map>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
 
 namespace engine {
 
@@ -345,11 +352,72 @@ void Dismantle(Json &root)
 
 constexpr std::size_t kNotFound = static_cast<std::size_t>(-1);
 
-// The parsed files of this process by file name.
+// Which file, unchanged, a document was read from. The system stamps a change with a clock
+// that moves a few milliseconds at a time, so a file changed again within that time may keep
+// its stamp: an identity stands for the text only when the file was older than that when
+// read (a later change then bears a later stamp).
+struct FileIdentity {
+	dev_t device = 0;
+	ino_t inode = 0;
+	off_t size = -1;
+	std::int64_t modified = 0;
+	bool settled = false;
+
+	bool Same(const FileIdentity &other) const
+	{
+		return settled && device == other.device && inode == other.inode && size == other.size
+			   && modified == other.modified;
+	}
+};
+
+constexpr std::int64_t kSettledNanoseconds = 1000000000;
+
+FileIdentity IdentityOf(const struct stat &info)
+{
+	const std::int64_t modified =
+		static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+	timespec now{};
+	::clock_gettime(CLOCK_REALTIME, &now);
+	const std::int64_t age = static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec - modified;
+	return {info.st_dev, info.st_ino, info.st_size, modified, age > kSettledNanoseconds};
+}
+
+// The parsed files of this process by file name, with the file each was read from (none for
+// a text given as it is).
+struct SharedDocument {
+	std::shared_ptr<const SceneLoaderDocument> document;
+	FileIdentity from;
+};
+
 struct SharedDocuments {
 	std::mutex mutex;
-	std::map<std::string, std::shared_ptr<const SceneLoaderDocument>, std::less<>> byFile;
+	std::map<std::string, SharedDocument, std::less<>> byFile;
 };
+
+// The text of a regular file, or false.
+bool ReadRegularFile(const std::filesystem::path &path, FileIdentity &identity, std::string &text)
+{
+	const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+	if(fd < 0)
+		return false;
+	struct stat info;
+	bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+	if(ok)
+	{
+		identity = IdentityOf(info);
+		text.reserve(static_cast<std::size_t>(info.st_size));
+		char buffer[65536];
+		for(ssize_t count; ok && (count = ::read(fd, buffer, sizeof(buffer))) != 0;)
+		{
+			if(count > 0)
+				text.append(buffer, static_cast<std::size_t>(count));
+			else
+				ok = errno == EINTR;
+		}
+	}
+	::close(fd);
+	return ok;
+}
 
 SharedDocuments &Documents()
 {
@@ -406,13 +474,53 @@ std::shared_ptr<const SceneLoaderDocument> SceneLoaderDocument::Shared(
 	{
 		std::lock_guard<std::mutex> lock(documents.mutex);
 		if(auto found = documents.byFile.find(file);
-			found != documents.byFile.end() && found->second->Text() == text)
-			return found->second;
+			found != documents.byFile.end() && found->second.document->Text() == text)
+			return found->second.document;
 	}
 	// Parsed outside the lock: a second thread at worst parses the same file too.
 	auto parsed = std::make_shared<const SceneLoaderDocument>(text, file, sceneName);
 	std::lock_guard<std::mutex> lock(documents.mutex);
-	documents.byFile[file] = parsed;
+	documents.byFile[file] = {parsed, {}};
+	return parsed;
+}
+
+std::shared_ptr<const SceneLoaderDocument> SceneLoaderDocument::SharedFile(
+	const std::filesystem::path &path, const std::string &sceneName)
+{
+	const std::string file = path.string();
+	SharedDocuments &documents = Documents();
+	struct stat info;
+	if(::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+	{
+		std::lock_guard<std::mutex> lock(documents.mutex);
+		if(auto found = documents.byFile.find(file);
+			found != documents.byFile.end() && found->second.from.Same(IdentityOf(info)))
+			return found->second.document;
+	}
+	FileIdentity identity;
+	std::string text;
+	try
+	{
+		if(!ReadRegularFile(path, identity, text))
+			return nullptr;
+	}
+	catch(const std::bad_alloc &)
+	{
+		return nullptr;
+	}
+	{
+		// Read again, the same text: known from now on by the file's identity.
+		std::lock_guard<std::mutex> lock(documents.mutex);
+		if(auto found = documents.byFile.find(file);
+			found != documents.byFile.end() && found->second.document->Text() == text)
+		{
+			found->second.from = identity;
+			return found->second.document;
+		}
+	}
+	auto parsed = std::make_shared<const SceneLoaderDocument>(text, file, sceneName);
+	std::lock_guard<std::mutex> lock(documents.mutex);
+	documents.byFile[file] = {parsed, identity};
 	return parsed;
 }
 

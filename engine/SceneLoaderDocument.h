@@ -9,12 +9,15 @@
 // with the line where the limit was passed. The parse keeps one frame per open level and no
 // text per value, so its memory grows with the size of the file alone.
 //
-// Shared() keeps every parsed file for the life of the process, keyed by its name and checked
-// against its text, so that loading a scene a second time reads no JSON.
+// Shared() and SharedFile() keep every parsed file for the life of the process, keyed by its
+// name and checked against its text or, for a file on disk, against the file itself (the
+// same file, unchanged since: its inode, size and modification time), so that loading a scene
+// a second time reads no JSON and, from disk, not even the file.
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +40,10 @@ public:
 	// file's text is unchanged, else a new one, kept in its place. Throws as the constructor.
 	static std::shared_ptr<const SceneLoaderDocument> Shared(
 		std::string_view text, const std::string &file, const std::string &sceneName);
+	// The parsed document of the file at the path; nullptr when it cannot be read, is no
+	// regular file (a pipe would never end) or does not fit in memory.
+	static std::shared_ptr<const SceneLoaderDocument> SharedFile(
+		const std::filesystem::path &path, const std::string &sceneName);
 
 	const nlohmann::json &Root() const { return *root; }
 	const std::string &File() const { return file; }

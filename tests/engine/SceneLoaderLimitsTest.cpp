@@ -117,6 +117,22 @@ TEST(SceneLoaderLimitsTest, ATextChangedUnderTheSameNameIsReadAgain)
 	EXPECT_EQ(rootName("First"), "First");
 }
 
+// A scene file changed on disk is read again, even when the change comes within the
+// system's time stamp resolution and keeps the size.
+TEST(SceneLoaderLimitsTest, AFileChangedOnDiskIsReadAgain)
+{
+	TempDirectory content("scene-changed");
+	fs::create_directories(content.Path() / "scenes");
+	Engine engine;
+	SceneLoader loader(content.Path());
+	for(const char *name : {"First", "Other", "First"})
+	{
+		std::ofstream(content.Path() / "scenes/Changing.json")
+			<< R"({"objects": [{"name": ")" << name << R"("}]})";
+		EXPECT_EQ(loader.Load(engine, "Changing")->GetRoot(0).GetName(), name);
+	}
+}
+
 // The parse of a file too large for the memory left: the process's address space is cut in a
 // child, which reports what the loader said. The sanitizers reserve address space of their own.
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__has_feature)
