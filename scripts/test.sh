@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # test.sh: install what is missing, build, check the sources against .clang-format and
-# .clang-tidy, run every test twice: in the normal build and in a build with
-# AddressSanitizer and UndefinedBehaviorSanitizer; then run each fuzz target for 20 seconds.
+# .clang-tidy and the floors' includes against the README's order, run every test twice: in
+# the normal build and in a build with AddressSanitizer and UndefinedBehaviorSanitizer; then
+# run each fuzz target for 20 seconds.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 
 bash "$root/scripts/build.sh" "$root/build"
 bash "$root/scripts/lint.sh" "$root/build"
+bash "$root/scripts/check-floors.sh"
 (cd "$root/build" && ctest --no-tests=error --output-on-failure -j"$jobs" --timeout 300)
 
 bash "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DGRIDIRON_SANITIZE=ON -DGRIDIRON_BENCH=OFF
