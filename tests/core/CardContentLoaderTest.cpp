@@ -25,6 +25,13 @@ const char *kGoodCard = R"({"cardId": 1, "cardName": "ONE", "teamId": "Dallas", 
 	"defensivePlays": {"defensivePlayType": "Maul", "defensivePlayYardage": 10, "defensivePlaySubType": "Minus"},
 	"faceTeamName": "Tennessee"})";
 
+// The text with the first place of `from` given as `to`.
+std::string Replace(std::string text, const std::string &from, const std::string &to)
+{
+	text.replace(text.find(from), from.size(), to);
+	return text;
+}
+
 bool HasError(const CardContent &content, const std::string &text)
 {
 	return std::any_of(content.loadErrors.begin(), content.loadErrors.end(),
@@ -62,28 +69,24 @@ TEST(CardContentLoaderTest, ReadsEveryField)
 
 TEST(CardContentLoaderTest, FaultsBecomeMessagesNamingTheCard)
 {
-	auto replace = [](std::string text, const std::string &from, const std::string &to) {
-		text.replace(text.find(from), from.size(), to);
-		return text;
-	};
 	const std::string good = kGoodCard;
 	const struct {
 		std::string card;
 		const char *error;
 	} cases[] = {
-		{replace(good, R"(, "defensivePlaySubType": "Minus")", ""),
+		{Replace(good, R"(, "defensivePlaySubType": "Minus")", ""),
 			"PlayerCard 1 defensive play: missing field \"defensivePlaySubType\""},
-		{replace(good, "\"Minus\"", "\"Blitz\""),
+		{Replace(good, "\"Minus\"", "\"Blitz\""),
 			"PlayerCard 1 defensive play: field \"defensivePlaySubType\" has the unknown value \"Blitz\""},
-		{replace(good, "[1, 0, 2]", "[1, 0]"), "PlayerCard 1: field \"helmets\" must hold three counts"},
-		{replace(good, "[0, 1, 0]", "[0, \"1\", 0]"), "PlayerCard 1: field \"footballs\" must hold integers"},
-		{replace(good, "\"extraYards\"", "\"extrayards\""),
+		{Replace(good, "[1, 0, 2]", "[1, 0]"), "PlayerCard 1: field \"helmets\" must hold three counts"},
+		{Replace(good, "[0, 1, 0]", "[0, \"1\", 0]"), "PlayerCard 1: field \"footballs\" must hold integers"},
+		{Replace(good, "\"extraYards\"", "\"extrayards\""),
 			"PlayerCard 1 offensive play: unknown field \"extrayards\""},
-		{replace(good, "\"Dallas\"", "\"Houston\""),
+		{Replace(good, "\"Dallas\"", "\"Houston\""),
 			"PlayerCard 1: field \"teamId\" has the unknown value \"Houston\""},
-		{replace(good, "\"fieldGoalAttemptNum\": 2", "\"fieldGoalAttemptNum\": \"2\""),
+		{Replace(good, "\"fieldGoalAttemptNum\": 2", "\"fieldGoalAttemptNum\": \"2\""),
 			"PlayerCard 1: field \"fieldGoalAttemptNum\" must be an integer"},
-		{replace(good, "\"cardId\": 1, ", ""), "PlayerCard record 1: missing field \"cardId\""},
+		{Replace(good, "\"cardId\": 1, ", ""), "PlayerCard record 1: missing field \"cardId\""},
 		{"7", "PlayerCard record 1: a card must be an object"},
 	};
 	for(const auto &c : cases)
@@ -110,10 +113,6 @@ TEST(CardContentLoaderTest, BrokenDocumentsAndFilesAreReported)
 // give a meaning to load.
 TEST(CardContentLoaderTest, IntegersOutsideTheirRangeAreFaultsNotWrapped)
 {
-	auto replace = [](std::string text, const std::string &from, const std::string &to) {
-		text.replace(text.find(from), from.size(), to);
-		return text;
-	};
 	const std::string good = kGoodCard;
 	const struct {
 		const char *name;
@@ -123,46 +122,46 @@ TEST(CardContentLoaderTest, IntegersOutsideTheirRangeAreFaultsNotWrapped)
 	} cases[] = {
 		{"yardage of 2^32 + 15",
 			PlayerDocument(
-				replace(good, "\"offensivePlayYardage\": 15", "\"offensivePlayYardage\": 4294967311")),
+				Replace(good, "\"offensivePlayYardage\": 15", "\"offensivePlayYardage\": 4294967311")),
 			kOneAction,
 			"cards/player_cards.json: PlayerCard 1 offensive play: field \"offensivePlayYardage\" is "
 			"4294967311, outside "
 			"-99 to 99"},
-		{"card id of 2^32 + 6", PlayerDocument(replace(good, "\"cardId\": 1", "\"cardId\": 4294967302")),
+		{"card id of 2^32 + 6", PlayerDocument(Replace(good, "\"cardId\": 1", "\"cardId\": 4294967302")),
 			kOneAction,
 			"cards/player_cards.json: PlayerCard record 1: field \"cardId\" is 4294967302, outside 1 to "
 			"9999"},
 		{"kicker rating of 2^64 - 1",
 			PlayerDocument(
-				replace(good, "\"fieldGoalAttemptNum\": 2", "\"fieldGoalAttemptNum\": 18446744073709551615")),
+				Replace(good, "\"fieldGoalAttemptNum\": 2", "\"fieldGoalAttemptNum\": 18446744073709551615")),
 			kOneAction,
 			"PlayerCard 1: field \"fieldGoalAttemptNum\" is 18446744073709551615, outside 0 to 10"},
 		{"kicker rating beyond 64 bits",
 			PlayerDocument(
-				replace(good, "\"fieldGoalAttemptNum\": 2", "\"fieldGoalAttemptNum\": 18446744073709551616")),
+				Replace(good, "\"fieldGoalAttemptNum\": 2", "\"fieldGoalAttemptNum\": 18446744073709551616")),
 			kOneAction, "PlayerCard 1: field \"fieldGoalAttemptNum\" must be an integer"},
 		{"negative kicker rating",
-			PlayerDocument(replace(good, "\"fieldGoalAttemptNum\": 2", "\"fieldGoalAttemptNum\": -3")),
+			PlayerDocument(Replace(good, "\"fieldGoalAttemptNum\": 2", "\"fieldGoalAttemptNum\": -3")),
 			kOneAction, "PlayerCard 1: field \"fieldGoalAttemptNum\" is -3, outside 0 to 10"},
-		{"INT_MAX helmets", PlayerDocument(replace(good, "[1, 0, 2]", "[1, 2147483647, 2]")), kOneAction,
+		{"INT_MAX helmets", PlayerDocument(Replace(good, "[1, 0, 2]", "[1, 2147483647, 2]")), kOneAction,
 			"PlayerCard 1: field \"helmets\" holds a count that is 2147483647, outside 0 to 9"},
 		{"INT_MAX extra yards",
-			PlayerDocument(replace(good, "\"extraYards\": 5", "\"extraYards\": 2147483647")), kOneAction,
+			PlayerDocument(Replace(good, "\"extraYards\": 5", "\"extraYards\": 2147483647")), kOneAction,
 			"PlayerCard 1 offensive play: field \"extraYards\" is 2147483647, outside -99 to 99"},
 		{"negative field-goal check", PlayerDocument(good),
-			replace(kOneAction, "\"fgCheck\": 3", "\"fgCheck\": -3"),
+			Replace(kOneAction, "\"fgCheck\": 3", "\"fgCheck\": -3"),
 			"cards/action_cards.json: ActionCard 1: field \"fgCheck\" is -3, outside 0 to 99"},
 		{"run bonus of INT_MIN", PlayerDocument(good),
-			replace(kOneAction, "\"runYards\": 5", "\"runYards\": -2147483648"),
+			Replace(kOneAction, "\"runYards\": 5", "\"runYards\": -2147483648"),
 			"ActionCard 1: field \"runYards\" is -2147483648, outside -99 to 99"},
 		{"a play of negative yards",
-			PlayerDocument(replace(good, "\"offensivePlayYardage\": 15", "\"offensivePlayYardage\": -5")),
+			PlayerDocument(Replace(good, "\"offensivePlayYardage\": 15", "\"offensivePlayYardage\": -5")),
 			kOneAction, nullptr},
 		{"a play of no yards",
-			PlayerDocument(replace(good, "\"offensivePlayYardage\": 15", "\"offensivePlayYardage\": 0")),
+			PlayerDocument(Replace(good, "\"offensivePlayYardage\": 15", "\"offensivePlayYardage\": 0")),
 			kOneAction, nullptr},
 		{"a blocked field-goal check", PlayerDocument(good),
-			replace(kOneAction, "\"fgCheck\": 3", "\"fgCheck\": 0"), nullptr},
+			Replace(kOneAction, "\"fgCheck\": 3", "\"fgCheck\": 0"), nullptr},
 	};
 	for(const auto &c : cases)
 	{

@@ -12,6 +12,8 @@
 #include "engine/MemoryStore.h"
 #include "engine/SceneError.h"
 #include "engine/SceneLoader.h"
+#include "tests/engine/ChildOutput.h"
+#include "tests/engine/FileBytes.h"
 #include "tests/engine/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -21,13 +23,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace gridiron {
@@ -38,6 +38,8 @@ using Json = nlohmann::json;
 using Players = GameControl::Players;
 using GameStates = GameControl::GameStates;
 using Result = DriveSummaryEntry::DriveResult;
+using engine::test::ReadBytes;
+using engine::test::WriteBytes;
 
 const fs::path kContentRoot = GRIDIRON_SOURCE_DIR "/content";
 
@@ -48,18 +50,6 @@ struct DamagedInput {
 	// A part of what must be said.
 	const char *said;
 };
-
-std::string ReadBytes(const fs::path &file)
-{
-	std::ifstream in(file, std::ios::binary);
-	return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const fs::path &file, std::string_view bytes)
-{
-	std::ofstream out(file, std::ios::binary | std::ios::trunc);
-	out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 std::string Joined(const std::vector<std::string> &lines)
 {
@@ -189,26 +179,8 @@ std::string AsOrdinaryUser(const fs::path &owned, const std::function<std::strin
 	for(const fs::directory_entry &entry : fs::recursive_directory_iterator(owned))
 		::lchown(entry.path().c_str(), kNobody, kNobody);
 	::chown(owned.c_str(), kNobody, kNobody);
-	int pipe[2];
-	if(::pipe(pipe) != 0)
-		return "no pipe";
-	const pid_t child = ::fork();
-	if(child == 0)
-	{
-		::close(pipe[0]);
-		std::string said = ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0 ? check() : "setuid failed";
-		ssize_t written = ::write(pipe[1], said.data(), said.size());
-		::_exit(written == static_cast<ssize_t>(said.size()) ? 0 : 1);
-	}
-	::close(pipe[1]);
-	std::string said;
-	char buffer[4096];
-	for(ssize_t count; (count = ::read(pipe[0], buffer, sizeof(buffer))) > 0;)
-		said.append(buffer, static_cast<std::size_t>(count));
-	::close(pipe[0]);
-	int status = 0;
-	::waitpid(child, &status, 0);
-	return said;
+	return engine::test::ChildOutput(
+		[&check] { return ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0 ? check() : "setuid failed"; });
 }
 
 // ---------------------------------------------------------------- the match state

@@ -2,6 +2,7 @@
 // damaged files, file modes, the data directory and the lock against a second copy.
 #include "engine/FileStore.h"
 #include "engine/LogCapture.h"
+#include "tests/engine/FileBytes.h"
 #include "tests/engine/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -31,18 +32,8 @@ namespace {
 namespace fs = std::filesystem;
 using engine::FileStore;
 using Entries = engine::PreferenceStore::Entries;
-
-std::string ReadBytes(const fs::path &file)
-{
-	std::ifstream in(file, std::ios::binary);
-	return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const fs::path &file, std::string_view bytes)
-{
-	std::ofstream out(file, std::ios::binary | std::ios::trunc);
-	out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using engine::test::ReadBytes;
+using engine::test::WriteBytes;
 
 unsigned Mode(const fs::path &path)
 {

@@ -13,6 +13,7 @@
 #include "engine/SceneObject.h"
 
 #include "SceneLoaderTestComponents.h"
+#include "tests/engine/ChildOutput.h"
 #include "tests/engine/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,6 @@
 #include <string>
 
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace engine::test {
@@ -146,12 +146,8 @@ TEST(SceneLoaderLimitsTest, AFileChangedOnDiskIsReadAgain)
 #ifdef GRIDIRON_TEST_ADDRESS_LIMIT
 TEST(SceneLoaderLimitsTest, AParseThatRunsOutOfMemoryIsTheLoadersErrorWithItsLine)
 {
-	int pipe[2];
-	ASSERT_EQ(::pipe(pipe), 0);
-	const pid_t child = ::fork();
-	if(child == 0)
-	{
-		// Some 40 MB of small objects, about ten times as much once parsed.
+	const std::string said = ChildOutput([] {
+		// Some 16 MB of small objects, about ten times as much once parsed.
 		std::string text = "{\"objects\": [\n";
 		for(int i = 0; i < 400000; ++i)
 			text += "{\"name\": \"card\", \"position\": [1, 2, 3]},\n";
@@ -166,30 +162,20 @@ TEST(SceneLoaderLimitsTest, AParseThatRunsOutOfMemoryIsTheLoadersErrorWithItsLin
 		limit.rlim_cur =
 			static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (96u << 20);
 		::setrlimit(RLIMIT_AS, &limit);
-		std::string said = "loaded";
 		try
 		{
 			loader.LoadText(engine, "Huge", text, "Huge.json");
 		}
 		catch(const SceneError &error)
 		{
-			said = error.Problems().front().Text();
+			return error.Problems().front().Text();
 		}
 		catch(const std::bad_alloc &)
 		{
-			said = "std::bad_alloc escaped";
+			return std::string("std::bad_alloc escaped");
 		}
-		ssize_t written = ::write(pipe[1], said.data(), said.size());
-		::_exit(written > 0 ? 0 : 1);
-	}
-	::close(pipe[1]);
-	std::string said;
-	char buffer[512];
-	for(ssize_t count; (count = ::read(pipe[0], buffer, sizeof(buffer))) > 0;)
-		said.append(buffer, static_cast<std::size_t>(count));
-	::close(pipe[0]);
-	int status = 0;
-	::waitpid(child, &status, 0);
+		return std::string("loaded");
+	});
 	EXPECT_TRUE(said.starts_with("Huge.json:")) << said;
 	EXPECT_TRUE(said.ends_with(": the file does not fit in memory")) << said;
 	EXPECT_NE(said, "Huge.json:1: the file does not fit in memory") << "a line past the first";
