@@ -27,7 +27,7 @@ done
 failed=0
 for entry in "${pids[@]}"; do
   if wait "${entry%%:*}"; then
-    echo "fuzz: ${entry#*:} ran clean: $(grep -Eo '^#[0-9]+ +DONE +cov: [0-9]+ ft: [0-9]+' "$dir/${entry#*:}.log" | tail -1)"
+    echo "fuzz: ${entry#*:} ran clean: $(grep -Eo 'DONE[[:space:]]+cov: [0-9]+ ft: [0-9]+' "$dir/${entry#*:}.log" | tail -1)"
   else
     failed=1
     echo "fuzz: ${entry#*:} FAILED (see $dir/${entry#*:}.log):"
