@@ -5,8 +5,12 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Wait.h"
 #include "season/QuicksimWeek.h"
+#include "season/QuicksimWeekScores.h"
+#include "season/ScheduleViewerDialog.h"
 #include "season/SeasonSchedule.h"
+#include "season/StandingsDialog.h"
 #include "table/QuicksimScores.h"
 
 #include <stdexcept>
@@ -16,8 +20,17 @@ namespace gridiron {
 
 namespace {
 
-const engine::ComponentRegistry::Registration<SeasonMatch> kSeasonMatchType(
-	"SeasonMatch", [](auto &type) { type.Field("gameControl", &SeasonMatch::gameControl); });
+template <class Dialog>
+bool IsShown(const engine::Ref<Dialog> &dialog)
+{
+	return dialog && dialog->GetObject().IsActiveSelf();
+}
+
+const engine::ComponentRegistry::Registration<SeasonMatch> kSeasonMatchType("SeasonMatch", [](auto &type) {
+	type.Field("gameControl", &SeasonMatch::gameControl)
+		.Field("scheduleViewerDialog", &SeasonMatch::scheduleViewerDialog)
+		.Field("standingsDialog", &SeasonMatch::standingsDialog);
+});
 
 }  // namespace
 
@@ -90,8 +103,16 @@ std::vector<TeamInfo::Teams> SeasonMatch::LeagueTeams() const
 
 engine::Task<> SeasonMatch::ShowSchedule()
 {
-	engine::Log::Write("SeasonMatch.ShowSchedule() - the schedule viewer is not built yet");
-	co_return;
+	ScheduleViewerDialog *viewer = scheduleViewerDialog.Get();
+	if(!schedule || !viewer)
+	{
+		engine::Log::Write("SeasonMatch.ShowSchedule() - no season or no schedule viewer to show");
+		co_return;
+	}
+	Control().StartRoutine(viewer->ShowDialog(schedule, nullptr), "ScheduleViewerDialog.ShowDialog");
+	// Captures only this: the dialogs are the scene's, and a copied capture in an awaited
+	// temporary is not safe with every compiler.
+	co_await engine::Until([this] { return !IsShown(scheduleViewerDialog) && !IsShown(standingsDialog); });
 }
 
 void SeasonMatch::SetupQuicksims()
@@ -127,7 +148,8 @@ const ScoreboardSeason *SeasonMatch::ScoreboardRecords() const
 
 const QuicksimScores &SeasonMatch::SimulatedWeek() const
 {
-	engine::Log::Write("SeasonMatch.SimulatedWeek() - the box score's simulated games are not built yet");
+	if(weekScores)
+		return *weekScores;
 	return QuicksimScores::EmptyWeek();
 }
 
@@ -171,6 +193,7 @@ void SeasonMatch::Adopt(std::shared_ptr<SeasonSchedule> season)
 	if(week)
 		week->Initialize();
 	control.quicksimWeek = schedule ? week.get() : nullptr;
+	weekScores = schedule ? std::make_unique<QuicksimWeekScores>(*week, *schedule) : nullptr;
 }
 
 TeamInfo::Teams SeasonMatch::PlayersTeam() const

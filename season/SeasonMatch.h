@@ -14,13 +14,17 @@
 namespace gridiron {
 
 class QuicksimWeek;
+class QuicksimWeekScores;
+class ScheduleViewerDialog;
 class SeasonSchedule;
+class StandingsDialog;
 
 // The season as the match table sees it: a component on the match controller's object that
 // makes or restores the season of a season game, plays out a bye week, moves the week's
 // simulated games on with every card, and answers the scoreboard's records. The season and the
 // simulated week live here and are lent to the controller (its seasonSchedule and quicksimWeek),
-// so that the saved game and the screens read the same ones.
+// so that the saved game and the screens read the same ones. The schedule viewer of a season
+// game's set-up is shown until neither it nor the standings, which it can swap for, is shown.
 class SeasonMatch : public engine::Component, public MatchSeason, public ScoreboardSeason {
 public:
 	using Teams = TeamInfo::Teams;
@@ -50,6 +54,9 @@ public:
 	QuicksimWeek *Week() const { return week.get(); }
 
 	engine::Ref<GameControl> gameControl;
+	// The season screens, which a season game shows and waits for.
+	engine::Ref<ScheduleViewerDialog> scheduleViewerDialog;
+	engine::Ref<StandingsDialog> standingsDialog;
 
 private:
 	GameControl &Control() const;
@@ -59,6 +66,7 @@ private:
 
 	std::shared_ptr<SeasonSchedule> schedule;
 	std::unique_ptr<QuicksimWeek> week;
+	std::unique_ptr<QuicksimWeekScores> weekScores;  // the box score's view of the two
 };
 
 }  // namespace gridiron

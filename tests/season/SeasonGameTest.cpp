@@ -9,7 +9,10 @@
 #include "core/GameSettings.h"
 #include "core/PlayDeck.h"
 #include "core/PlayerCardDictionary.h"
+#include "engine/Button.h"
+#include "engine/Text.h"
 #include "season/QuicksimWeek.h"
+#include "season/ScheduleViewerDialog.h"
 #include "season/SeasonMatch.h"
 #include "season/SeasonSchedule.h"
 #include "table/NotifyDialog.h"
@@ -42,6 +45,14 @@ protected:
 		settings.team1 = Teams::Dallas;
 		settings.seasonTeamCount = teamCount;
 		setup = table.Start(control.Setup(), "GameControl.Setup");
+		// The set-up shows the week's schedule and waits until it is closed.
+		engine::SceneObject &viewer =
+			*table.engine.Scenes().ActiveScene().Find("QZUI/ScheduleViewerDialog", true);
+		table.RunUntil([&] { return viewer.IsActiveSelf(); }, "the schedule");
+		scheduleTitle = viewer.GetComponent<ScheduleViewerDialog>()
+							->weekCountTextPanel->GetComponentInChildren<engine::Text>(true)
+							->text;
+		ASSERT_TRUE(viewer.Find("CloseButton")->GetComponent<engine::Button>()->Press());
 		table.RunUntil(
 			[&] { return control.coinFlipHeadsTailsDialog->GetObject().IsActiveSelf(); }, "the call");
 	}
@@ -55,6 +66,7 @@ protected:
 	FrameMatchTable table;
 	GameControl &control = *table.control;
 	engine::RoutineHandle setup;
+	std::string scheduleTitle;  // the week shown at the set-up
 };
 
 TEST_F(SeasonGame, NewSeasonPlaysThisWeeksOpponentWithASeasonPlayDeckAndRecords)
@@ -63,6 +75,7 @@ TEST_F(SeasonGame, NewSeasonPlaysThisWeeksOpponentWithASeasonPlayDeckAndRecords)
 	ASSERT_EQ(control.soloMode, GameControl::SoloMode::Season);
 	SeasonSchedule &season = Season();
 	ASSERT_EQ(season.teamList.size(), 4u);
+	EXPECT_EQ(scheduleTitle, "Week 1 of 6");
 	EXPECT_EQ(season.teamList.front(), Teams::Dallas);
 	EXPECT_EQ(control.GetTeam(Players::Player1), Teams::Dallas);
 	EXPECT_EQ(control.GetTeam(Players::Player2), season.GetOpponent(Teams::Dallas));
