@@ -3,6 +3,8 @@
 // on the start screen, "Splash", whose menus launch the match table.
 //   gridiron [--dev] [--screenshot FILE --at SECONDS]
 // --dev turns on the table's developer test screens.
+#include "core/CardContentChecker.h"
+#include "core/CardContentLoader.h"
 #include "engine/Engine.h"
 #include "engine/FileStore.h"
 #include "engine/Log.h"
@@ -17,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <string>
 #include <utility>
 
 int main(int argc, char **argv)
@@ -36,10 +39,17 @@ int main(int argc, char **argv)
 		return 2;
 	}
 
+	const std::filesystem::path contentRoot = GRIDIRON_CONTENT_DIR;
+	if(const std::string fault =
+			gridiron::CardContentChecker::StartFault(gridiron::CardContentLoader::Load(contentRoot));
+		!fault.empty())
+	{
+		engine::Log::Write("gridiron - " + fault);
+		return 1;
+	}
 	engine::FileStore::OpenResult store = engine::FileStore::Open();
 	if(!store.store)
 		return 1;
-	const std::filesystem::path contentRoot = GRIDIRON_CONTENT_DIR;
 	engine::Engine engine;
 	engine.SetStore(std::move(store.store));
 	engine::SceneLoader(contentRoot).Install(engine);

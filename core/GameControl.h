@@ -390,7 +390,10 @@ public:
 	// and returns false.
 	void Save(engine::PreferenceStore &store, const std::function<void()> &afterDrives = {}) const;
 	bool Restore(const engine::PreferenceStore &store);
-	// Why the stored match cannot be restored, in one line; empty when it can.
+	// Why Restore would refuse the store, in one line (every key there, an integer in its
+	// range, and the values consistent: scores with their quarters, counts with the drives
+	// stored, the half with the phase); empty when it would take it. The saved game checks
+	// every family this way before it loads any.
 	std::string RestoreRefusal(const engine::PreferenceStore &store) const;
 	// The match as the saved game left it, once loaded: the phase it was saved in goes on.
 	engine::Task<> ContinueLoadedPhase();

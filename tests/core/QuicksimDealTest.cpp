@@ -38,7 +38,8 @@ TEST(QuicksimDealTest, EveryLeagueTeamOwnsTheLargerSimulatedHand)
 	const std::string message =
 		"Team Seattle: 10 cards where a simulated season game deals 11 to a side each half";
 	EXPECT_EQ(QuicksimDeal::Check(shortTeam), std::vector<std::string>{message});
-	EXPECT_TRUE(Lists(CardContentChecker::Check(shortTeam), message));
+	// The checker names the file first, as it does for every fault.
+	EXPECT_TRUE(Lists(CardContentChecker::Check(shortTeam), "cards/player_cards.json: " + message));
 }
 
 }  // namespace
