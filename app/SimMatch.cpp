@@ -82,6 +82,28 @@ bool HalfIsOver(const GameControl &control)
 		   || state == States::HalftimeDraftDiscard || state == States::GameOver;
 }
 
+// The match's memory store, telling the watcher of each save as it is written.
+class WatchedStore final : public engine::MemoryStore {
+public:
+	using Watcher = std::function<void(const Entries &, const std::string &)>;
+	WatchedStore(const engine::SeededRandom &random, Watcher watcher)
+		: random(random)
+		, watcher(std::move(watcher))
+	{}
+
+protected:
+	bool WriteSnapshot(const Entries &snapshot) override
+	{
+		if(watcher && snapshot.count("gameState"))
+			watcher(snapshot, random.State());
+		return true;
+	}
+
+private:
+	const engine::SeededRandom &random;
+	Watcher watcher;
+};
+
 }  // namespace
 
 SimMatch::Result SimMatch::Play(const Settings &settings)
@@ -108,9 +130,24 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 
 	engine::SeededRandom random(settings.seed);
 	engine::LogCapture log;
-	SimTable table(random, settings.contentRoot);
+	SimTable table(random, settings.contentRoot, std::make_unique<WatchedStore>(random, settings.onSave));
 	engine::Engine &engine = table.engine;
+	if(settings.resume)
+	{
+		for(const auto &[key, value] : *settings.resume)
+		{
+			if(const int *number = std::get_if<int>(&value))
+				engine.Store().SetInt(key, *number);
+			else
+				engine.Store().SetFloat(key, std::get<float>(value));
+		}
+	}
+	if(settings.resume && !random.SetState(settings.resumeDraw))
+		return finish(false, "the resumed draw's state cannot be read");
 	engine.Store().SetInt("useInjuries", result.injuries ? 1 : 0);
+	// A returning player: the first run's privacy notice was closed long ago.
+	engine.Store().SetInt("showedPrivacyPolicy", 1);
+
 	try
 	{
 		table.Load();
@@ -123,7 +160,13 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 	AI *coach = control.GetObject().GetComponent<AI>();
 	if(!coach)
 		return finish(false, "the GamePlay table has no computer coach");
-	if(result.starsOnly)
+	if(settings.resume)
+	{
+		GameSettings &launch =
+			engine.Scenes().ActiveScene().CreateObject("GameSettings").AddComponent<GameSettings>();
+		launch.launchType = GameSettings::LaunchTypes::Resume;
+	}
+	else if(result.starsOnly)
 	{
 		// The launch settings of the menus' new game: one game of stars only against the computer.
 		GameSettings &launch =
@@ -136,7 +179,10 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 		launch.soloMode = GameControl::SoloMode::SingleGame;
 	}
 	engine::Scene &scene = table.Scene();
-	coach->SetCardPolicy([&p2](PlayerHand &hand) -> DeckCard & { return p2->ChooseCard(hand); });
+	// The coach plays Player2 by its own choices; another policy takes its card choices over.
+	if(p2->GetKind() != SimPolicy::Kind::Coach)
+		coach->SetCardPolicy([&p2](PlayerHand &hand) -> DeckCard & { return p2->ChooseCard(hand); });
+	p1->SetMatch(&control);
 
 	engine::SceneObject *uiObject = table.uiObject;
 	const DeckUIRoot *uiRoot = table.uiRoot;

@@ -5,8 +5,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace gridiron {
@@ -32,6 +34,14 @@ public:
 		bool transcript = false;
 		int frameBudget = kDefaultFrameBudget;
 		std::filesystem::path contentRoot;
+		// A saved game to resume instead of the set-up's new match, with the draw's state at
+		// its save (the store keeps no draw); and a watcher of every save the match makes,
+		// given the store's snapshot and the draw's state at that instant.
+		const std::map<std::string, std::variant<int, float>, std::less<>> *resume = nullptr;
+		std::string resumeDraw;
+		std::function<void(
+			const std::map<std::string, std::variant<int, float>, std::less<>> &, const std::string &)>
+			onSave;
 	};
 
 	struct Result {

@@ -16,13 +16,14 @@
 
 namespace gridiron {
 
-SimTable::SimTable(engine::Random &random, const std::filesystem::path &contentRoot)
+SimTable::SimTable(engine::Random &random, const std::filesystem::path &contentRoot,
+	std::unique_ptr<engine::PreferenceStore> store)
 	: engine(random)
 	, runner(engine)
 	, contentRoot(contentRoot)
 {
 	engine.SetThrowOnUnhandledFailure(true);
-	engine.SetStore(std::make_unique<engine::MemoryStore>());
+	engine.SetStore(store ? std::move(store) : std::make_unique<engine::MemoryStore>());
 	audio = &engine::RecordingAudioBackend::InstallOn(engine);
 	engine::SceneLoader(contentRoot).Install(engine);
 }

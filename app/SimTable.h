@@ -3,9 +3,11 @@
 
 #include "engine/Engine.h"
 #include "engine/HeadlessRunner.h"
+#include "engine/PreferenceStore.h"
 #include "engine/SceneObject.h"
 
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,13 +24,15 @@ class DeckUIRoot;
 class GameControl;
 
 // The GamePlay table headless, as the match driver and the tests play it: an engine over the
-// draw source it is given, in its strict failure mode, at fixed 1/60 s frames, with a store in
-// memory, the recording audio backend and the content's scene loader. Load() loads the table
+// draw source it is given, in its strict failure mode, at fixed 1/60 s frames, with the store
+// it is given (by default one in memory), the recording audio backend and the content's scene
+// loader. Load() loads the table
 // and starts it (two frames), then finds its match controller and its UI root, and throws
 // std::runtime_error when the table has no controller.
 class SimTable {
 public:
-	SimTable(engine::Random &random, const std::filesystem::path &contentRoot);
+	SimTable(engine::Random &random, const std::filesystem::path &contentRoot,
+		std::unique_ptr<engine::PreferenceStore> store = nullptr);
 	SimTable(const SimTable &) = delete;
 	SimTable &operator=(const SimTable &) = delete;
 

@@ -6,6 +6,8 @@
 // exit code 1, so that a broken piece never passes for a picture.
 #include "app/Gallery.h"
 
+#include "core/CardContentChecker.h"
+#include "core/CardContentLoader.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/MemoryStore.h"
@@ -69,6 +71,13 @@ bool ParseSize(const std::string &text, int &width, int &height)
 int Show(const gridiron::Gallery::Piece &piece, const engine::SdlRunOptions &run, int width, int height)
 {
 	const std::filesystem::path contentRoot = GRIDIRON_CONTENT_DIR;
+	if(const std::string fault =
+			gridiron::CardContentChecker::StartFault(gridiron::CardContentLoader::Load(contentRoot));
+		!fault.empty())
+	{
+		std::fprintf(stderr, "gridiron-gallery: %s\n", fault.c_str());
+		return 1;
+	}
 	engine::Engine engine;
 	engine.SetThrowOnUnhandledFailure(true);
 	engine.SetStore(std::make_unique<engine::MemoryStore>());

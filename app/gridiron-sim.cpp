@@ -6,6 +6,8 @@
 #include "app/SimMatch.h"
 #include "app/SimOptions.h"
 #include "app/SimPolicy.h"
+#include "core/CardContentChecker.h"
+#include "core/CardContentLoader.h"
 
 #include <cstdio>
 #include <ctime>
@@ -32,6 +34,14 @@ int main(int argc, char **argv)
 		return 2;
 	}
 	const SimOptions &options = parsed.options;
+	if(const std::string fault =
+			gridiron::CardContentChecker::StartFault(gridiron::CardContentLoader::Load(GRIDIRON_CONTENT_DIR));
+		!fault.empty())
+	{
+		std::fprintf(stderr, "gridiron-sim: %s\n", fault.c_str());
+		std::printf("0 passed, 0 failed\n");
+		return 1;
+	}
 
 	int passed = 0;
 	int failed = 0;

@@ -1,18 +1,17 @@
 // gridiron.cpp
-// The game's executable: the preference store, the window and the content's scenes. Until the
-// start screen exists it opens the match table, "GamePlay", and the match's set-up plays the
-// default game: San Francisco against New England, against the computer.
+// The game's executable: the preference store, the window and the content's scenes. It opens
+// on the start screen, "Splash", whose menus launch the match table.
 //   gridiron [--dev] [--screenshot FILE --at SECONDS]
 // --dev turns on the table's developer test screens.
+#include "core/CardContentChecker.h"
+#include "core/CardContentLoader.h"
 #include "engine/Engine.h"
 #include "engine/FileStore.h"
 #include "engine/Log.h"
 #include "engine/SceneLoader.h"
-#include "engine/SceneObject.h"
 #include "engine/TextureGenerators.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlRunOptions.h"
-#include "match/MatchStart.h"
 #include "table/CoinTextures.h"
 #include "table/DeveloperScreens.h"
 #include "table/ResultTextures.h"
@@ -20,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <string>
 #include <utility>
 
 int main(int argc, char **argv)
@@ -39,10 +39,17 @@ int main(int argc, char **argv)
 		return 2;
 	}
 
+	const std::filesystem::path contentRoot = GRIDIRON_CONTENT_DIR;
+	if(const std::string fault =
+			gridiron::CardContentChecker::StartFault(gridiron::CardContentLoader::Load(contentRoot));
+		!fault.empty())
+	{
+		engine::Log::Write("gridiron - " + fault);
+		return 1;
+	}
 	engine::FileStore::OpenResult store = engine::FileStore::Open();
 	if(!store.store)
 		return 1;
-	const std::filesystem::path contentRoot = GRIDIRON_CONTENT_DIR;
 	engine::Engine engine;
 	engine.SetStore(std::move(store.store));
 	engine::SceneLoader(contentRoot).Install(engine);
@@ -62,17 +69,11 @@ int main(int argc, char **argv)
 		return 1;
 	try
 	{
-		engine.Scenes().LoadScene(gridiron::MatchStart::kMatchSceneName);
+		engine.Scenes().LoadScene("Splash");
 		engine.Scenes().ApplyPendingLoad();
-		engine::SceneObject *control = engine.Scenes().FindObject("GameControl", true);
-		if(!control)
-		{
-			engine::Log::Write("gridiron - the match table has no GameControl object");
+		// A start scene that failed to load has been reported; an empty window would be all.
+		if(engine.Scenes().ActiveSceneName() != "Splash")
 			return 1;
-		}
-		// The table's own scene may start the match itself; otherwise the match starts here.
-		if(!control->GetComponent<gridiron::MatchStart>())
-			control->AddComponent<gridiron::MatchStart>();
 		return opened.app->Run();
 	}
 	catch(const std::exception &failure)

@@ -1,5 +1,7 @@
 // CardContentLoad.cpp
-// Start-up reads all card content; the coach then looks cards up hundreds of times per decision.
+// Start-up reads all card content (the files are parsed once a process, then read and compared)
+// and holds it to the checker's rules; the coach then looks cards up hundreds of times per decision.
+#include "core/CardContentChecker.h"
 #include "core/CardContentLoader.h"
 
 #include <benchmark/benchmark.h>
@@ -8,8 +10,7 @@
 
 namespace {
 
-const std::filesystem::path kContentRoot =
-	std::filesystem::path(__FILE__).parent_path().parent_path() / "content";
+const std::filesystem::path kContentRoot = std::filesystem::path(GRIDIRON_SOURCE_DIR) / "content";
 
 void LoadCardContent(benchmark::State &state)
 {
@@ -38,5 +39,18 @@ void LookUpPlayerCards(benchmark::State &state)
 	}
 }
 BENCHMARK(LookUpPlayerCards);
+
+}  // namespace
+
+namespace {
+
+// The rules every dictionary holds its content to before it is made.
+void CheckCardContent(benchmark::State &state)
+{
+	const gridiron::CardContent content = gridiron::CardContentLoader::Load(kContentRoot);
+	for(auto _ : state)
+		benchmark::DoNotOptimize(gridiron::CardContentChecker::Check(content).size());
+}
+BENCHMARK(CheckCardContent)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

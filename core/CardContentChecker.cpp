@@ -1,7 +1,9 @@
 // CardContentChecker.cpp
 #include "core/CardContentChecker.h"
 
+#include "core/CardContentLoader.h"
 #include "core/CardContentNames.h"
+#include "core/QuicksimDeal.h"
 #include "core/TeamInfo.h"
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 namespace gridiron {
 
@@ -32,6 +35,32 @@ constexpr int kMaxFgCheck = 7;
 constexpr int kMinBlocked = 2;
 constexpr int kMaxBlocked = 4;
 constexpr int kMinBonusYards = 5;
+
+// The field a message is about, as its last words; several fields as "a, b".
+std::string Field(std::string_view names)
+{
+	std::string text = names.find(',') == std::string_view::npos ? " (field " : " (fields ";
+	for(bool first = true; !names.empty(); first = false)
+	{
+		const std::size_t comma = names.find(", ");
+		text += (first ? "\"" : ", \"") + std::string(names.substr(0, comma)) + "\"";
+		names = comma == std::string_view::npos ? std::string_view() : names.substr(comma + 2);
+	}
+	return text + ")";
+}
+
+// Each message with the file it concerns in front: the action cards' file for the action
+// cards and the action deck, the player cards' file for everything else.
+std::vector<std::string> InFiles(std::vector<std::string> messages)
+{
+	for(std::string &message : messages)
+	{
+		const bool action = message.starts_with("ActionCard") || message.starts_with("Action deck");
+		std::string file(action ? CardContentLoader::kActionCardsFile : CardContentLoader::kPlayerCardsFile);
+		message.insert(0, file.append(": "));
+	}
+	return messages;
+}
 
 std::string PlayerLabel(int cardId)
 {
@@ -104,7 +133,7 @@ void CheckIds(const std::vector<CardType> &cards, const char *kind, std::vector<
 			violations.push_back(std::string(kind) + " " + std::to_string(cards[i].cardId) + ": record "
 								 + std::to_string(expected) + " holds card id "
 								 + std::to_string(cards[i].cardId) + " where id " + std::to_string(expected)
-								 + " belongs; ids run from 1 in record order without gaps");
+								 + " belongs; ids run from 1 in record order without gaps" + Field("cardId"));
 	}
 }
 
@@ -113,52 +142,50 @@ void CheckPlayerCard(const PlayerCard &card, std::vector<std::string> &violation
 	std::string label = PlayerLabel(card.cardId);
 	auto fail = [&](const std::string &message) { violations.push_back(label + ": " + message); };
 
-	if(std::any_of(card.helmets.begin(), card.helmets.end(), [](int n) { return n < 0; }))
-		fail("helmets hold a negative count");
-	if(std::any_of(card.footballs.begin(), card.footballs.end(), [](int n) { return n < 0; }))
-		fail("footballs hold a negative count");
-
+	// The helmets and footballs are counts of a bounded range, which the loader holds them to.
 	if(card.offensivePlays.empty())
-		fail("has no offensive play");
+		fail("has no offensive play" + Field("offensivePlays"));
 	if(card.offensivePlays.size() > 3)
-		fail("has " + std::to_string(card.offensivePlays.size()) + " offensive plays; at most 3");
+		fail("has " + std::to_string(card.offensivePlays.size()) + " offensive plays; at most 3"
+			 + Field("offensivePlays"));
 	std::set<Direction> directions;
 	for(const OffensivePlay &play : card.offensivePlays)
 	{
 		std::string where =
 			"offensive play to the " + std::string(CardContentNames::Name(play.playDirection));
+		// A play of zero or negative yards is allowed: it loses ground.
 		if(!directions.insert(play.playDirection).second)
-			fail("two offensive plays to the " + std::string(CardContentNames::Name(play.playDirection)));
+			fail("two offensive plays to the " + std::string(CardContentNames::Name(play.playDirection))
+				 + Field("playDirection"));
 		if(!IsPlayType(play.offensivePlayType))
-			fail(where + " has no play type (Run, Pass or Maul)");
-		if(play.offensivePlayYardage < 0)
-			fail(where + " has negative yardage");
+			fail(where + " has no play type (Run, Pass or Maul)" + Field("offensivePlayType"));
 		if(play.offensivePlaySubType == OffSub::Mojo
 			&& (!play.racLastPlayCheck || play.racLastPlayType == OffensivePlay::RacLastPlayType::None
 				|| play.extraYards <= 0))
-			fail(
-				where
-				+ " is a Mojo play without its condition (racLastPlayCheck, racLastPlayType) and extraYards");
+			fail(where
+				 + " is a Mojo play without its condition (racLastPlayCheck, racLastPlayType) and extraYards"
+				 + Field("offensivePlaySubType"));
 		if(play.offensivePlaySubType == OffSub::Spur && play.extraYards <= 0)
-			fail(where + " is a Spur play without extraYards");
+			fail(where + " is a Spur play without extraYards" + Field("extraYards"));
 	}
 
 	const DefensivePlay &defence = card.defensivePlays;
 	if(!IsPlayType(defence.defensivePlayType))
-		fail("defensive play has no play type (Run, Pass or Maul)");
+		fail("defensive play has no play type (Run, Pass or Maul)" + Field("defensivePlayType"));
 	if(!IsSupported(defence.defensivePlaySubType))
 		fail("defensive subtype " + std::string(CardContentNames::Name(defence.defensivePlaySubType))
-			 + " is not supported; the play rule raises an error on it");
+			 + " is not supported; the play rule raises an error on it" + Field("defensivePlaySubType"));
+	// A defence takes yards away: a Loss of 10 sets the offence back 10, by a yardage of 10.
 	if(defence.defensivePlayYardage < 0)
-		fail("defensive play has negative yardage");
+		fail("defensive play has negative yardage" + Field("defensivePlayYardage"));
 	if((defence.defensivePlaySubType == DefSub::Minus || defence.defensivePlaySubType == DefSub::Loss)
 		&& defence.defensivePlayYardage <= 0)
 		fail("a " + std::string(CardContentNames::Name(defence.defensivePlaySubType))
-			 + " defence needs a yardage above 0");
+			 + " defence needs a yardage above 0" + Field("defensivePlayYardage"));
 
 	if(!IsCardTeam(card.teamId))
 		fail("team " + std::string(CardContentNames::Name(card.teamId))
-			 + " is none of the ten league teams, FreeAgents or Solitaire");
+			 + " is none of the ten league teams, FreeAgents or Solitaire" + Field("teamId"));
 }
 
 void CheckTeams(const std::vector<PlayerCard> &cards, std::vector<std::string> &violations)
@@ -177,20 +204,22 @@ void CheckTeams(const std::vector<PlayerCard> &cards, std::vector<std::string> &
 		const std::vector<int> &ids = members[team];
 		if(static_cast<int>(ids.size()) != kTeamDeckSize)
 			violations.push_back(label + ": " + std::to_string(ids.size()) + " cards where a team deck holds "
-								 + std::to_string(kTeamDeckSize) + ": cards " + IdList(ids));
+								 + std::to_string(kTeamDeckSize) + ": cards " + IdList(ids)
+								 + Field("teamId"));
 		if(static_cast<int>(stars[team].size()) < kMinStars)
 			violations.push_back(label + ": " + std::to_string(stars[team].size()) + " stars where at least "
-								 + std::to_string(kMinStars) + " are needed: stars " + IdList(stars[team]));
+								 + std::to_string(kMinStars) + " are needed: stars " + IdList(stars[team])
+								 + Field("star"));
 	}
 	if(static_cast<int>(members[Teams::Solitaire].size()) < kMinSolitaireCards)
 		violations.push_back("Team Solitaire: " + std::to_string(members[Teams::Solitaire].size())
 							 + " cards where the solitaire deck needs at least "
 							 + std::to_string(kMinSolitaireCards) + ": cards "
-							 + IdList(members[Teams::Solitaire]));
+							 + IdList(members[Teams::Solitaire]) + Field("teamId"));
 	if(static_cast<int>(members[Teams::FreeAgents].size()) != kFreeAgentCount)
 		violations.push_back("Team FreeAgents: " + std::to_string(members[Teams::FreeAgents].size())
 							 + " cards where the game holds " + std::to_string(kFreeAgentCount)
-							 + " free agents: cards " + IdList(members[Teams::FreeAgents]));
+							 + " free agents: cards " + IdList(members[Teams::FreeAgents]) + Field("teamId"));
 }
 
 bool IsAutomaticTouchdown(int yards)
@@ -219,7 +248,7 @@ void CheckActionCards(const std::vector<ActionCard> &cards, std::vector<std::str
 		std::string label = ActionLabel(card.cardId);
 		if(card.fgCheck < 0 || card.fgCheck > kMaxFgCheck)
 			violations.push_back(label + ": fgCheck " + std::to_string(card.fgCheck) + " is outside 0 to "
-								 + std::to_string(kMaxFgCheck));
+								 + std::to_string(kMaxFgCheck) + Field("fgCheck"));
 		if(card.fgCheck == 0)
 			blocked.push_back(card.cardId);
 		if(card.penaltyType == Penalty::Offense)
@@ -228,10 +257,10 @@ void CheckActionCards(const std::vector<ActionCard> &cards, std::vector<std::str
 			++defence;
 		if(card.runYards < kMinBonusYards)
 			violations.push_back(label + ": run bonus " + std::to_string(card.runYards) + " is below "
-								 + std::to_string(kMinBonusYards));
+								 + std::to_string(kMinBonusYards) + Field("runYards"));
 		if(card.passYards < kMinBonusYards)
 			violations.push_back(label + ": pass bonus " + std::to_string(card.passYards) + " is below "
-								 + std::to_string(kMinBonusYards));
+								 + std::to_string(kMinBonusYards) + Field("passYards"));
 		touchdown = touchdown || IsAutomaticTouchdown(card.runYards) || IsAutomaticTouchdown(card.passYards);
 		if(card.runYards > card.passYards)
 			++runAbovePass;
@@ -253,30 +282,35 @@ void CheckActionCards(const std::vector<ActionCard> &cards, std::vector<std::str
 	if(static_cast<int>(blocked.size()) < kMinBlocked || static_cast<int>(blocked.size()) > kMaxBlocked)
 		violations.push_back("Action deck: " + std::to_string(blocked.size())
 							 + " blocked cards (fgCheck 0) where " + std::to_string(kMinBlocked) + " to "
-							 + std::to_string(kMaxBlocked) + " belong: cards " + IdList(blocked));
+							 + std::to_string(kMaxBlocked) + " belong: cards " + IdList(blocked)
+							 + Field("fgCheck"));
 	int penalties = offence + defence;
 	if(penalties * 10 < size * 3 || penalties * 10 > size * 5)
 		violations.push_back("Action deck: " + std::to_string(penalties) + " penalties of "
-							 + std::to_string(size) + " cards where about 40% (30% to 50%) belong");
+							 + std::to_string(size) + " cards where about 40% (30% to 50%) belong"
+							 + Field("penaltyType"));
 	if(std::abs(offence - defence) > 2)
-		violations.push_back("Action deck: " + std::to_string(offence) + " offensive and "
-							 + std::to_string(defence)
-							 + " defensive penalties; they should be about equal (at most 2 apart)");
+		violations.push_back(
+			"Action deck: " + std::to_string(offence) + " offensive and " + std::to_string(defence)
+			+ " defensive penalties; they should be about equal (at most 2 apart)" + Field("penaltyType"));
 	if(!touchdown)
 		violations.push_back("Action deck: no card gives an automatic touchdown (a bonus of "
-							 + std::to_string(CardContentChecker::kAutomaticTouchdownYards) + " or more)");
+							 + std::to_string(CardContentChecker::kAutomaticTouchdownYards) + " or more)"
+							 + Field("runYards"));
 	double runAverage = runCount ? runSum / runCount : 0;
 	double passAverage = passCount ? passSum / passCount : 0;
 	double average = (runCount + passCount) ? (runSum + passSum) / (runCount + passCount) : 0;
 	if(average < 12 || average > 18)
-		violations.push_back(
-			"Action deck: average bonus " + Fixed(average) + " yards where about 15 (12 to 18) belong");
+		violations.push_back("Action deck: average bonus " + Fixed(average)
+							 + " yards where about 15 (12 to 18) belong" + Field("runYards"));
 	if(std::abs(runAverage - passAverage) > 3)
 		violations.push_back("Action deck: average run bonus " + Fixed(runAverage) + " and pass bonus "
-							 + Fixed(passAverage) + " should be of similar size (at most 3 apart)");
+							 + Fixed(passAverage) + " should be of similar size (at most 3 apart)"
+							 + Field("runYards"));
 	if(runAbovePass * 20 < size * 7 || runAbovePass * 20 > size * 13)
 		violations.push_back("Action deck: run above pass on " + std::to_string(runAbovePass) + " of "
-							 + std::to_string(size) + " cards where about half (35% to 65%) belong");
+							 + std::to_string(size) + " cards where about half (35% to 65%) belong"
+							 + Field("runYards"));
 }
 
 // ---------------------------------------------------------------- the practice match
@@ -309,14 +343,18 @@ private:
 	std::map<int, const ActionCard *> actions;
 };
 
+// A rule of one card: the fields it reads ("defensivePlays, helmets"), what it asks for and
+// the test.
 struct PlayerRule {
 	int cardId;
+	const char *fields;
 	const char *requirement;
 	std::function<bool(const PlayerCard &)> holds;
 };
 
 struct ActionRule {
 	int cardId;
+	const char *fields;
 	const char *requirement;
 	std::function<bool(const ActionCard &, const CardIndex &)> holds;
 };
@@ -365,36 +403,41 @@ int BonusFor(const ActionCard &card, PlayType type)
 const std::vector<PlayerRule> &PlayerRules()
 {
 	static const std::vector<PlayerRule> rules = {
-		{1, "a Run defence with 2 helmets in every sector and the NoGainEndDrive subtype",
+		{1, "defensivePlays, helmets",
+			"a Run defence with 2 helmets in every sector and the NoGainEndDrive subtype",
 			[](const PlayerCard &c) {
 				return Defends(c, PlayType::Run, DefSub::NoGainEndDrive)
 					   && c.helmets == std::array<int, 3>{2, 2, 2};
 			}},
-		{1, "a 15-yard pass up the middle",
+		{1, "offensivePlays", "a 15-yard pass up the middle",
 			[](const PlayerCard &c) { return HasPlay(c, PlayType::Pass, Direction::Middle, 15); }},
-		{1, "a kicker rating of at most 1 (no field-goal prompt after its play from the 35)",
+		{1, "fieldGoalAttemptNum",
+			"a kicker rating of at most 1 (no field-goal prompt after its play from the 35)",
 			[](const PlayerCard &c) { return c.fieldGoalAttemptNum <= 1; }},
-		{2, "a Run defence",
+		{2, "defensivePlays", "a Run defence",
 			[](const PlayerCard &c) { return c.defensivePlays.defensivePlayType == PlayType::Run; }},
-		{3, "a 25-yard pass to the right and a 15-yard pass up the middle",
+		{3, "offensivePlays", "a 25-yard pass to the right and a 15-yard pass up the middle",
 			[](const PlayerCard &c) {
 				return HasPlay(c, PlayType::Pass, Direction::Right, 25)
 					   && HasPlay(c, PlayType::Pass, Direction::Middle, 15);
 			}},
-		{4, "a kicker rating of 4", [](const PlayerCard &c) { return c.fieldGoalAttemptNum == 4; }},
-		{4, "run plays only",
+		{4, "fieldGoalAttemptNum", "a kicker rating of 4",
+			[](const PlayerCard &c) { return c.fieldGoalAttemptNum == 4; }},
+		{4, "offensivePlays", "run plays only",
 			[](const PlayerCard &c) {
 				return !c.offensivePlays.empty()
 					   && std::all_of(c.offensivePlays.begin(), c.offensivePlays.end(),
 						   [](const OffensivePlay &p) { return p.offensivePlayType == PlayType::Run; });
 			}},
-		{5, "a Pass defence with NoGain",
+		{5, "defensivePlays", "a Pass defence with NoGain",
 			[](const PlayerCard &c) { return Defends(c, PlayType::Pass, DefSub::NoGain); }},
-		{5, "a kicker rating of 3", [](const PlayerCard &c) { return c.fieldGoalAttemptNum == 3; }},
-		{5, "a 20-yard run to the right",
+		{5, "fieldGoalAttemptNum", "a kicker rating of 3",
+			[](const PlayerCard &c) { return c.fieldGoalAttemptNum == 3; }},
+		{5, "offensivePlays", "a 20-yard run to the right",
 			[](const PlayerCard &c) { return HasPlay(c, PlayType::Run, Direction::Right, 20); }},
-		{9, "a kicker rating of 3", [](const PlayerCard &c) { return c.fieldGoalAttemptNum == 3; }},
-		{9, "pass plays of more than 10 yards only",
+		{9, "fieldGoalAttemptNum", "a kicker rating of 3",
+			[](const PlayerCard &c) { return c.fieldGoalAttemptNum == 3; }},
+		{9, "offensivePlays", "pass plays of more than 10 yards only",
 			[](const PlayerCard &c) {
 				return !c.offensivePlays.empty()
 					   && std::all_of(
@@ -402,59 +445,68 @@ const std::vector<PlayerRule> &PlayerRules()
 							   return p.offensivePlayType == PlayType::Pass && p.offensivePlayYardage > 10;
 						   });
 			}},
-		{22, "a 25-yard run", [](const PlayerCard &c) { return HasPlayOf(c, PlayType::Run, 25); }},
-		{26, "a Run defence",
+		{22, "offensivePlays", "a 25-yard run",
+			[](const PlayerCard &c) { return HasPlayOf(c, PlayType::Run, 25); }},
+		{26, "defensivePlays", "a Run defence",
 			[](const PlayerCard &c) { return c.defensivePlays.defensivePlayType == PlayType::Run; }},
-		{27, "a 30-yard pass to the left",
+		{27, "offensivePlays", "a 30-yard pass to the left",
 			[](const PlayerCard &c) { return HasPlay(c, PlayType::Pass, Direction::Left, 30); }},
-		{28, "a first play of the Clutch subtype, 20 yards, not a Maul",
+		{28, "offensivePlays", "a first play of the Clutch subtype, 20 yards, not a Maul",
 			[](const PlayerCard &c) {
 				return !c.offensivePlays.empty() && c.offensivePlays[0].offensivePlaySubType == OffSub::Clutch
 					   && c.offensivePlays[0].offensivePlayYardage == 20
 					   && c.offensivePlays[0].offensivePlayType != PlayType::Maul;
 			}},
-		{29, "a Maul defence",
+		{29, "defensivePlays", "a Maul defence",
 			[](const PlayerCard &c) { return c.defensivePlays.defensivePlayType == PlayType::Maul; }},
-		{31, "a Run defence with NoGain",
+		{31, "defensivePlays", "a Run defence with NoGain",
 			[](const PlayerCard &c) { return Defends(c, PlayType::Run, DefSub::NoGain); }},
-		{33, "a Maul defence with NoGainGoalLine and no helmet in the middle",
+		{33, "defensivePlays, helmets", "a Maul defence with NoGainGoalLine and no helmet in the middle",
 			[](const PlayerCard &c) {
 				return Defends(c, PlayType::Maul, DefSub::NoGainGoalLine) && c.helmets[1] == 0;
 			}},
-		{33, "a 15-yard pass", [](const PlayerCard &c) { return HasPlayOf(c, PlayType::Pass, 15); }},
-		{34, "a Run or Maul defence with NoGain",
+		{33, "offensivePlays", "a 15-yard pass",
+			[](const PlayerCard &c) { return HasPlayOf(c, PlayType::Pass, 15); }},
+		{34, "defensivePlays", "a Run or Maul defence with NoGain",
 			[](const PlayerCard &c) {
 				return Defends(c, PlayType::Run, DefSub::NoGain)
 					   || Defends(c, PlayType::Maul, DefSub::NoGain);
 			}},
-		{36, "a 30-yard pass", [](const PlayerCard &c) { return HasPlayOf(c, PlayType::Pass, 30); }},
-		{38, "a Pass or Maul defence with NoGainPrevent and one helmet in the middle",
+		{36, "offensivePlays", "a 30-yard pass",
+			[](const PlayerCard &c) { return HasPlayOf(c, PlayType::Pass, 30); }},
+		{38, "defensivePlays, helmets",
+			"a Pass or Maul defence with NoGainPrevent and one helmet in the middle",
 			[](const PlayerCard &c) {
 				return (Defends(c, PlayType::Pass, DefSub::NoGainPrevent)
 						   || Defends(c, PlayType::Maul, DefSub::NoGainPrevent))
 					   && c.helmets[1] == 1;
 			}},
-		{39, "a Pass defence with Minus 20",
+		{39, "defensivePlays", "a Pass defence with Minus 20",
 			[](const PlayerCard &c) {
 				return Defends(c, PlayType::Pass, DefSub::Minus)
 					   && c.defensivePlays.defensivePlayYardage == 20;
 			}},
-		{39, "a 30-yard pass to the right and a 15-yard pass up the middle",
+		{39, "offensivePlays", "a 30-yard pass to the right and a 15-yard pass up the middle",
 			[](const PlayerCard &c) {
 				return HasPlay(c, PlayType::Pass, Direction::Right, 30)
 					   && HasPlay(c, PlayType::Pass, Direction::Middle, 15);
 			}},
-		{40, "a Loss defence of 10 yards or more (the saved audible New England takes)", IsSack},
-		{66, "a Pick6 or Pick6AI defence",
+		{40, "defensivePlays", "a Loss defence of 10 yards or more (the saved audible New England takes)",
+			IsSack},
+		{66, "defensivePlays", "a Pick6 or Pick6AI defence",
 			[](const PlayerCard &c) {
 				return c.defensivePlays.defensivePlaySubType == DefSub::Pick6
 					   || c.defensivePlays.defensivePlaySubType == DefSub::Pick6AI;
 			}},
-		{20, "a Mojo play", [](const PlayerCard &c) { return HasSubType(c, OffSub::Mojo); }},
-		{75, "a NoHuddle play", [](const PlayerCard &c) { return HasSubType(c, OffSub::NoHuddle); }},
-		{76, "a HailMary play", [](const PlayerCard &c) { return HasSubType(c, OffSub::HailMary); }},
-		{89, "a QBSneak play", [](const PlayerCard &c) { return HasSubType(c, OffSub::QBSneak); }},
-		{95, "a NoGain defence with helmets in exactly 2 sectors",
+		{20, "offensivePlays", "a Mojo play",
+			[](const PlayerCard &c) { return HasSubType(c, OffSub::Mojo); }},
+		{75, "offensivePlays", "a NoHuddle play",
+			[](const PlayerCard &c) { return HasSubType(c, OffSub::NoHuddle); }},
+		{76, "offensivePlays", "a HailMary play",
+			[](const PlayerCard &c) { return HasSubType(c, OffSub::HailMary); }},
+		{89, "offensivePlays", "a QBSneak play",
+			[](const PlayerCard &c) { return HasSubType(c, OffSub::QBSneak); }},
+		{95, "defensivePlays, helmets", "a NoGain defence with helmets in exactly 2 sectors",
 			[](const PlayerCard &c) {
 				return c.defensivePlays.defensivePlaySubType == DefSub::NoGain
 					   && std::count_if(c.helmets.begin(), c.helmets.end(), [](int n) { return n > 0; }) == 2;
@@ -466,28 +518,28 @@ const std::vector<PlayerRule> &PlayerRules()
 const std::vector<ActionRule> &ActionRules()
 {
 	static const std::vector<ActionRule> rules = {
-		{29, "penalty None (the first penalty check)",
+		{29, "penaltyType", "penalty None (the first penalty check)",
 			[](const ActionCard &a, const CardIndex &) { return a.penaltyType == Penalty::None; }},
-		{24, "fgCheck of 5 or more (the first field goal, from the 35)",
+		{24, "fgCheck", "fgCheck of 5 or more (the first field goal, from the 35)",
 			[](const ActionCard &a, const CardIndex &) { return a.fgCheck >= 5; }},
-		{22, "a bonus of exactly 5 for card 28's play type (the clutch draw)",
+		{22, "runYards, passYards", "a bonus of exactly 5 for card 28's play type (the clutch draw)",
 			[](const ActionCard &a, const CardIndex &index) {
 				const PlayerCard *felix = index.Player(28);
 				return felix && !felix->offensivePlays.empty()
 					   && BonusFor(a, felix->offensivePlays[0].offensivePlayType) == 5;
 			}},
-		{21, "penalty Defense (the penalty that saves card 28's play)",
+		{21, "penaltyType", "penalty Defense (the penalty that saves card 28's play)",
 			[](const ActionCard &a, const CardIndex &) { return a.penaltyType == Penalty::Defense; }},
-		{20, "fgCheck of 1 or more (New England's kick from the 5)",
+		{20, "fgCheck", "fgCheck of 1 or more (New England's kick from the 5)",
 			[](const ActionCard &a, const CardIndex &) { return a.fgCheck >= 1; }},
-		{19,
+		{19, "fgCheck",
 			"fgCheck of at least 1 and at least 3 less card 23's kicker rating (San Francisco's kick from "
 			"the 5)",
 			[](const ActionCard &a, const CardIndex &index) {
 				const PlayerCard *kicker = index.Player(23);
 				return kicker && a.fgCheck >= std::max(1, 3 - kicker->fieldGoalAttemptNum);
 			}},
-		{18, "a pass bonus of 5 or more (the last play's bonus)",
+		{18, "passYards", "a pass bonus of 5 or more (the last play's bonus)",
 			[](const ActionCard &a, const CardIndex &) { return a.passYards >= 5; }},
 	};
 	return rules;
@@ -542,22 +594,24 @@ void CheckTeamLayout(const CardContent &content, const CardIndex &index, std::ve
 		{
 			const PlayerCard *card = index.Player(id);
 			if(!card || card->teamId != range.team)
-				violations.push_back(PlayerLabel(id) + " (practice match): must belong to " + team);
+				violations.push_back(
+					PlayerLabel(id) + " (practice match): must belong to " + team + Field("teamId"));
 		}
 		for(const PlayerCard &card : content.playerCards)
 			if(card.teamId == range.team
 				&& std::find(range.ids.begin(), range.ids.end(), card.cardId) == range.ids.end())
 				violations.push_back(PlayerLabel(card.cardId) + " (practice match): " + team
-									 + " holds exactly the cards " + IdList(range.ids));
+									 + " holds exactly the cards " + IdList(range.ids) + Field("teamId"));
 	}
 	const PlayerCard *dean = index.Player(20);
 	if(!dean || dean->teamId != Teams::Dallas)
-		violations.push_back(PlayerLabel(20) + " (practice match): must belong to Dallas");
+		violations.push_back(PlayerLabel(20) + " (practice match): must belong to Dallas" + Field("teamId"));
 	for(int id = 61; id <= 95; ++id)
 	{
 		const PlayerCard *card = index.Player(id);
 		if(!card || card->teamId != Teams::FreeAgents)
-			violations.push_back(PlayerLabel(id) + " (practice match): must be a free agent (ids 61 to 95)");
+			violations.push_back(
+				PlayerLabel(id) + " (practice match): must be a free agent (ids 61 to 95)" + Field("teamId"));
 	}
 }
 
@@ -581,7 +635,7 @@ void CheckHands(const CardIndex &index, std::vector<std::string> &violations)
 		violations.push_back(
 			PlayerLabel(29) + " (practice match): San Francisco's first hand (1, 21 to 29) must hold 6 Run, "
 			+ "3 Pass and 1 Maul defence, card 29 the only Maul; it holds " + std::to_string(runs) + " Run, "
-			+ std::to_string(passes) + " Pass and Maul " + IdList(mauls));
+			+ std::to_string(passes) + " Pass and Maul " + IdList(mauls) + Field("defensivePlays"));
 
 	// New England's first hand; its saved audible must be the one sack.
 	std::vector<int> sacks;
@@ -591,7 +645,7 @@ void CheckHands(const CardIndex &index, std::vector<std::string> &violations)
 	if(sacks != std::vector<int>{40})
 		violations.push_back(PlayerLabel(40)
 							 + " (practice match): must be the only Loss defence of 10 yards or more "
-							 + "among cards 31 to 40; found " + IdList(sacks));
+							 + "among cards 31 to 40; found " + IdList(sacks) + Field("defensivePlays"));
 }
 
 void CheckMarks(const CardIndex &index, std::vector<std::string> &violations)
@@ -601,7 +655,8 @@ void CheckMarks(const CardIndex &index, std::vector<std::string> &violations)
 		for(const int *id = first; id != last; ++id)
 			if(const PlayerCard *card = index.Player(*id); card && card->*mark != wanted)
 				violations.push_back(PlayerLabel(*id) + " (practice match): must "
-									 + (wanted ? "carry" : "not carry") + " the " + what + " mark");
+									 + (wanted ? "carry" : "not carry") + " the " + what + " mark"
+									 + Field(what));
 	};
 	check(std::begin(kInjuryMarked), std::end(kInjuryMarked), &PlayerCard::injury, true, "injury");
 	check(std::begin(kInjuryFree), std::end(kInjuryFree), &PlayerCard::injury, false, "injury");
@@ -615,8 +670,8 @@ void CheckActionSchedule(const CardIndex &index, std::vector<std::string> &viola
 	{
 		const ActionCard *card = index.Action(rule.cardId);
 		if(!card || !rule.holds(*card, index))
-			violations.push_back(
-				ActionLabel(rule.cardId) + " (practice match): must have " + rule.requirement);
+			violations.push_back(ActionLabel(rule.cardId) + " (practice match): must have " + rule.requirement
+								 + Field(rule.fields));
 	}
 	// Twenty cards are left when New England kicks from the 5; its "90%" needs two blocked cards among them.
 	std::vector<int> blocked;
@@ -627,7 +682,7 @@ void CheckActionSchedule(const CardIndex &index, std::vector<std::string> &viola
 		violations.push_back(
 			"ActionCard 20 (practice match): action cards 1 to 20 must hold exactly 2 blocked cards "
 			"(fgCheck 0) for New England's 90% kick; found "
-			+ IdList(blocked));
+			+ IdList(blocked) + Field("fgCheck"));
 }
 
 // ---------------------------------------------------------------- summary
@@ -667,7 +722,9 @@ std::vector<std::string> CardContentChecker::CheckRules(const CardContent &conte
 		CheckPlayerCard(card, violations);
 	CheckTeams(content.playerCards, violations);
 	CheckActionCards(content.actionCards, violations);
-	return violations;
+	for(std::string &message : QuicksimDeal::Check(content))
+		violations.push_back(std::move(message));
+	return InFiles(std::move(violations));
 }
 
 std::vector<std::string> CardContentChecker::CheckPracticeMatch(const CardContent &content)
@@ -678,19 +735,31 @@ std::vector<std::string> CardContentChecker::CheckPracticeMatch(const CardConten
 	for(const NamedCard &named : kQuotedNames)
 		if(const PlayerCard *card = index.Player(named.cardId); !card || card->cardName != named.name)
 			violations.push_back(PlayerLabel(named.cardId) + " (practice match): must be named \""
-								 + named.name + "\" as the lessons quote it");
+								 + named.name + "\" as the lessons quote it" + Field("cardName"));
 	for(const NamedCard &city : kFaceCities)
 		if(const PlayerCard *card = index.Player(city.cardId); !card || card->faceTeamName != city.name)
-			violations.push_back(
-				PlayerLabel(city.cardId) + " (practice match): its face must name " + city.name);
+			violations.push_back(PlayerLabel(city.cardId) + " (practice match): its face must name "
+								 + city.name + Field("faceTeamName"));
 	for(const PlayerRule &rule : PlayerRules())
 		if(const PlayerCard *card = index.Player(rule.cardId); !card || !rule.holds(*card))
-			violations.push_back(
-				PlayerLabel(rule.cardId) + " (practice match): must have " + rule.requirement);
+			violations.push_back(PlayerLabel(rule.cardId) + " (practice match): must have " + rule.requirement
+								 + Field(rule.fields));
 	CheckHands(index, violations);
 	CheckMarks(index, violations);
 	CheckActionSchedule(index, violations);
-	return violations;
+	return InFiles(std::move(violations));
+}
+
+std::string CardContentChecker::StartFault(const CardContent &content)
+{
+	const std::vector<std::string> faults = Check(content);
+	if(faults.empty())
+		return {};
+	std::string line = "the card content is broken: " + faults.front();
+	if(faults.size() > 1)
+		line += " (and " + std::to_string(faults.size() - 1) + " more "
+				+ (faults.size() == 2 ? "fault" : "faults") + ")";
+	return line;
 }
 
 std::string CardContentChecker::Summary(const CardContent &content)

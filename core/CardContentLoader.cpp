@@ -1,11 +1,15 @@
 // CardContentLoader.cpp
 #include "core/CardContentLoader.h"
 
+#include "core/CardContentChecker.h"
 #include "core/CardContentNames.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -17,6 +21,34 @@ namespace gridiron {
 namespace {
 
 using Json = nlohmann::json;
+
+// The value as an int when it is an integer within the range; JSON integers beyond 64 bits
+// are read as reals by the parser, and fail as not integers.
+std::optional<int> InRange(const Json &value, CardContentLoader::Range range)
+{
+	if(value.is_number_unsigned())
+	{
+		const auto number = value.get<std::uint64_t>();
+		if(range.high < 0 || number > static_cast<std::uint64_t>(range.high))
+			return std::nullopt;
+		return static_cast<int>(number);
+	}
+	if(!value.is_number_integer())
+		return std::nullopt;
+	const auto number = value.get<std::int64_t>();
+	if(number < range.low || number > range.high)
+		return std::nullopt;
+	return static_cast<int>(number);
+}
+
+// Why a value is not an integer of the range, e.g. "is 4294967311, outside -99 to 99".
+std::string RangeFault(const Json &value, CardContentLoader::Range range)
+{
+	if(!value.is_number_integer())
+		return "must be an integer";
+	return "is " + value.dump() + ", outside " + std::to_string(range.low) + " to "
+		   + std::to_string(range.high);
+}
 
 // Reads the fields of one JSON object, noting every fault under the object's label and,
 // at the end, every key that no one asked for (a misspelt optional field would otherwise
@@ -51,17 +83,19 @@ public:
 		return &*it;
 	}
 
-	int Int(const std::string &key, bool required, int fallback = 0)
+	// An integer within its field's range; a value outside it is a fault, never wrapped.
+	int Int(const std::string &key, bool required, CardContentLoader::Range range)
 	{
 		const Json *value = Find(key, required);
 		if(!value)
-			return fallback;
-		if(!value->is_number_integer())
+			return 0;
+		std::optional<int> number = InRange(*value, range);
+		if(!number)
 		{
-			Error("field \"" + key + "\" must be an integer");
-			return fallback;
+			Error("field \"" + key + "\" " + RangeFault(*value, range));
+			return 0;
 		}
-		return value->get<int>();
+		return *number;
 	}
 
 	bool Bool(const std::string &key)
@@ -111,7 +145,7 @@ public:
 		return *member;
 	}
 
-	std::array<int, 3> Sectors(const std::string &key)
+	std::array<int, 3> Sectors(const std::string &key, CardContentLoader::Range range)
 	{
 		std::array<int, 3> counts{};
 		const Json *value = Find(key, true);
@@ -129,7 +163,13 @@ public:
 				Error("field \"" + key + "\" must hold integers");
 				return {};
 			}
-			counts[i] = (*value)[i].get<int>();
+			std::optional<int> count = InRange((*value)[i], range);
+			if(!count)
+			{
+				Error("field \"" + key + "\" holds a count that " + RangeFault((*value)[i], range));
+				return {};
+			}
+			counts[i] = *count;
 		}
 		return counts;
 	}
@@ -146,8 +186,8 @@ private:
 std::string CardLabel(const std::string &kind, const Json &record, std::size_t index)
 {
 	auto it = record.find("cardId");
-	if(it != record.end() && it->is_number_integer())
-		return kind + " " + std::to_string(it->get<int>());
+	if(it != record.end() && InRange(*it, CardContentLoader::kCardIds))
+		return kind + " " + it->dump();
 	return kind + " record " + std::to_string(index + 1);
 }
 
@@ -160,13 +200,13 @@ OffensivePlay ReadOffensivePlay(
 		reader.Member("offensivePlayType", true, PlayerCardPlayType::None, CardContentNames::ParsePlayType);
 	play.playDirection = reader.Member(
 		"playDirection", true, OffensivePlay::PlayDirection::Left, CardContentNames::ParsePlayDirection);
-	play.offensivePlayYardage = reader.Int("offensivePlayYardage", true);
+	play.offensivePlayYardage = reader.Int("offensivePlayYardage", true, CardContentLoader::kYards);
 	play.offensivePlaySubType = reader.Member("offensivePlaySubType", false,
 		OffensivePlay::OffensivePlaySubType::None, CardContentNames::ParseOffensivePlaySubType);
 	play.racLastPlayCheck = reader.Bool("racLastPlayCheck");
 	play.racLastPlayType = reader.Member("racLastPlayType", false, OffensivePlay::RacLastPlayType::None,
 		CardContentNames::ParseRacLastPlayType);
-	play.extraYards = reader.Int("extraYards", false);
+	play.extraYards = reader.Int("extraYards", false, CardContentLoader::kYards);
 	return play;
 }
 
@@ -177,7 +217,7 @@ DefensivePlay ReadDefensivePlay(
 	RecordReader reader(object, label, errors);
 	play.defensivePlayType =
 		reader.Member("defensivePlayType", true, PlayerCardPlayType::None, CardContentNames::ParsePlayType);
-	play.defensivePlayYardage = reader.Int("defensivePlayYardage", false);
+	play.defensivePlayYardage = reader.Int("defensivePlayYardage", false, CardContentLoader::kYards);
 	// Required: a missing subtype must not quietly become the first member, EndDrive.
 	play.defensivePlaySubType = reader.Member("defensivePlaySubType", true,
 		DefensivePlay::DefensivePlaySubType::EndDrive, CardContentNames::ParseDefensivePlaySubType);
@@ -188,16 +228,16 @@ PlayerCard ReadPlayerCard(const Json &record, const std::string &label, std::vec
 {
 	PlayerCard card;
 	RecordReader reader(record, label, errors);
-	card.cardId = reader.Int("cardId", true);
+	card.cardId = reader.Int("cardId", true, CardContentLoader::kCardIds);
 	card.cardName = reader.Text("cardName", true);
 	card.face = CardDictionary::GetCardKey(card.cardId);
 	card.teamId = reader.Member("teamId", true, TeamInfo::Teams::None, CardContentNames::ParseTeam);
 	card.star = reader.Bool("star");
-	card.fieldGoalAttemptNum = reader.Int("fieldGoalAttemptNum", true);
+	card.fieldGoalAttemptNum = reader.Int("fieldGoalAttemptNum", true, CardContentLoader::kKickerRatings);
 	card.penalty = reader.Bool("penalty");
 	card.injury = reader.Bool("injury");
-	card.helmets = reader.Sectors("helmets");
-	card.footballs = reader.Sectors("footballs");
+	card.helmets = reader.Sectors("helmets", CardContentLoader::kSectorCounts);
+	card.footballs = reader.Sectors("footballs", CardContentLoader::kSectorCounts);
 	card.offensivePlays.clear();
 	if(const Json *plays = reader.Find("offensivePlays", true))
 	{
@@ -227,17 +267,17 @@ ActionCard ReadActionCard(const Json &record, const std::string &label, std::vec
 {
 	ActionCard card;
 	RecordReader reader(record, label, errors);
-	card.cardId = reader.Int("cardId", true);
+	card.cardId = reader.Int("cardId", true, CardContentLoader::kCardIds);
 	card.cardName = reader.Text("cardName", true);
 	// Action faces get a key of their own: the texture cache keys faces by name, and the player
 	// cards already use "Card" + id.
 	card.face = "Action" + CardDictionary::GetCardKey(card.cardId);
-	card.runYards = reader.Int("runYards", true);
-	card.passYards = reader.Int("passYards", true);
+	card.runYards = reader.Int("runYards", true, CardContentLoader::kYards);
+	card.passYards = reader.Int("passYards", true, CardContentLoader::kYards);
 	card.penaltyType =
 		reader.Member("penaltyType", true, ActionCard::PenaltyType::None, CardContentNames::ParsePenaltyType);
 	card.injury = reader.Bool("injury");
-	card.fgCheck = reader.Int("fgCheck", true);
+	card.fgCheck = reader.Int("fgCheck", true, CardContentLoader::kFgChecks);
 	return card;
 }
 
@@ -283,7 +323,7 @@ void ReadCardDocument(std::string_view text, const std::string &file, const std:
 	for(std::size_t i = 0; i < cards->size(); ++i)
 	{
 		const Json &record = (*cards)[i];
-		std::string label = CardLabel(kind, record, i);
+		std::string label = file + ": " + CardLabel(kind, record, i);
 		if(!record.is_object())
 			errors.push_back(label + ": a card must be an object");
 		else
@@ -321,17 +361,38 @@ std::optional<std::string> ReadFile(const std::filesystem::path &path)
 		return std::nullopt;
 	std::ostringstream text;
 	text << in.rdbuf();
+	if(in.bad())
+		return std::nullopt;
 	return text.str();
 }
 
-void ThrowOnLoadErrors(const CardContent &content)
+void ThrowOnFaults(const CardContent &content)
 {
-	if(content.loadErrors.empty())
+	const std::vector<std::string> faults = CardContentChecker::Check(content);
+	if(faults.empty())
 		return;
 	std::string message = "CardContentLoader - the card content is broken:";
-	for(const std::string &error : content.loadErrors)
-		message += "\n" + error;
+	for(const std::string &fault : faults)
+		message += "\n" + fault;
 	throw std::runtime_error(message);
+}
+
+// The content read under each root, with the texts it was read from.
+struct ReadContent {
+	std::optional<std::string> players;
+	std::optional<std::string> actions;
+	CardContent content;
+};
+
+struct ContentCache {
+	std::mutex mutex;
+	std::map<std::filesystem::path, ReadContent> byRoot;
+};
+
+ContentCache &Cache()
+{
+	static ContentCache cache;
+	return cache;
 }
 
 }  // namespace
@@ -340,6 +401,14 @@ CardContent CardContentLoader::Load(const std::filesystem::path &contentRoot)
 {
 	std::optional<std::string> players = ReadFile(contentRoot / kPlayerCardsFile);
 	std::optional<std::string> actions = ReadFile(contentRoot / kActionCardsFile);
+	ContentCache &cache = Cache();
+	{
+		std::lock_guard<std::mutex> lock(cache.mutex);
+		if(auto found = cache.byRoot.find(contentRoot); found != cache.byRoot.end()
+														&& found->second.players == players
+														&& found->second.actions == actions)
+			return found->second.content;
+	}
 	CardContent content;
 	if(!players)
 		content.loadErrors.push_back((contentRoot / kPlayerCardsFile).string() + ": cannot be read");
@@ -349,6 +418,8 @@ CardContent CardContentLoader::Load(const std::filesystem::path &contentRoot)
 		ReadPlayerDocument(*players, content);
 	if(actions)
 		ReadActionDocument(*actions, content);
+	std::lock_guard<std::mutex> lock(cache.mutex);
+	cache.byRoot[contentRoot] = {std::move(players), std::move(actions), content};
 	return content;
 }
 
@@ -362,7 +433,7 @@ CardContent CardContentLoader::Parse(std::string_view playerCardsJson, std::stri
 
 PlayerCardDictionary CardContentLoader::MakePlayerCardDictionary(const CardContent &content)
 {
-	ThrowOnLoadErrors(content);
+	ThrowOnFaults(content);
 	PlayerCardDictionary dictionary(content.playerCards);
 	dictionary.back = content.playerBack;
 	dictionary.solitaireBack = content.solitaireBack;
@@ -371,7 +442,7 @@ PlayerCardDictionary CardContentLoader::MakePlayerCardDictionary(const CardConte
 
 ActionCardDictionary CardContentLoader::MakeActionCardDictionary(const CardContent &content)
 {
-	ThrowOnLoadErrors(content);
+	ThrowOnFaults(content);
 	ActionCardDictionary dictionary(content.actionCards);
 	dictionary.back = content.actionBack;
 	return dictionary;

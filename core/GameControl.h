@@ -342,6 +342,8 @@ public:
 	engine::Task<> CoinFlip(std::function<void(Players)> callback);
 	engine::Task<> SetupForStartOfHalf();
 	engine::Task<> SetupForLastPlayOfHalf();
+	// The first half over: the box score, then the halftime draft.
+	engine::Task<> GoToHalftime();
 	bool IsOffensiveAudiblePossible() const;
 	bool IsDefensiveAudiblePossible() const;
 	engine::Task<> SaveAudibleCard(DeckCard &audibleCard, Players player);
@@ -386,10 +388,18 @@ public:
 	engine::Task<> AIPlayCardInOvertime();
 	engine::Task<> DoEndOfGameProcessing();
 	// The controller's own stored keys: its scalar fields, drive summaries, quarter scores and
-	// both sides' statistics (the season writes its own). A stored value out of range refuses
-	// the whole saved game: Restore then logs it, changes nothing and returns false.
-	void Save(engine::PreferenceStore &store) const;
+	// both sides' statistics (the season writes its own, where afterDrives puts it). A stored
+	// value out of range refuses the whole saved game: Restore then logs it, changes nothing
+	// and returns false.
+	void Save(engine::PreferenceStore &store, const std::function<void()> &afterDrives = {}) const;
 	bool Restore(const engine::PreferenceStore &store);
+	// Why Restore would refuse the store, in one line (every key there, an integer in its
+	// range, and the values consistent: scores with their quarters, counts with the drives
+	// stored, the half with the phase); empty when it would take it. The saved game checks
+	// every family this way before it loads any.
+	std::string RestoreRefusal(const engine::PreferenceStore &store) const;
+	// The match as the saved game left it, once loaded: the phase it was saved in goes on.
+	engine::Task<> ContinueLoadedPhase();
 
 	GameSettings *gameSettings = nullptr;
 	GameType gameType = GameType::StandardSolo;

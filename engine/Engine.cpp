@@ -51,9 +51,26 @@ void Engine::SetQuitHook(std::function<void()> hook)
 	quitHook = std::move(hook);
 }
 
+int Engine::AddQuitListener(std::function<void()> listener)
+{
+	int id = nextQuitListenerId++;
+	quitListeners.emplace_back(id, std::move(listener));
+	return id;
+}
+
+void Engine::RemoveQuitListener(int id)
+{
+	std::erase_if(quitListeners, [id](const auto &entry) { return entry.first == id; });
+}
+
 void Engine::Quit()
 {
 	quitRequested = true;
+	// A listener may remove itself (or another) while it runs.
+	std::vector<std::pair<int, std::function<void()>>> listening = quitListeners;
+	for(const auto &[id, listener] : listening)
+		if(listener)
+			listener();
 	if(quitHook)
 		quitHook();
 }
@@ -173,8 +190,12 @@ void Engine::RunStarts()
 		std::vector<PendingStart> list = std::move(pendingStarts);
 		pendingStarts.clear();
 		for(PendingStart &entry : list)
-			if(!entry.token.expired())
+		{
+			// A Ref keeps the token of a freed component: only its flag tells.
+			std::shared_ptr<const LifeToken> token = entry.token.lock();
+			if(token && token->alive)
 				entry.component->TryStart();
+		}
 	}
 }
 

@@ -25,6 +25,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -82,8 +83,12 @@ public:
 	std::int64_t FrameCount() const { return scheduler.FrameCount(); }
 	double DeltaTime() const { return scheduler.DeltaTime(); }
 
-	// Quitting: Quit() sets the flag and calls the hook (the app's or a test's).
+	// Quitting: Quit() sets the flag, tells the quit listeners (in the order they were added),
+	// then calls the hook (the app's or a test's). Listeners are the game's own parts that
+	// must finish something before the app goes, whichever app runs them.
 	void SetQuitHook(std::function<void()> hook);
+	int AddQuitListener(std::function<void()> listener);
+	void RemoveQuitListener(int id);
 	void Quit();
 	bool QuitRequested() const { return quitRequested; }
 
@@ -133,6 +138,8 @@ private:
 	std::unordered_map<std::type_index, std::shared_ptr<void>> services;
 
 	std::function<void()> quitHook;
+	std::vector<std::pair<int, std::function<void()>>> quitListeners;
+	int nextQuitListenerId = 1;
 	bool quitRequested = false;
 
 	std::vector<Hook> hooks;

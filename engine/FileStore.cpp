@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <exception>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 #include <fcntl.h>
@@ -254,55 +256,146 @@ bool MakeDirectories(const fs::path &directory, std::string &reason)
 	return true;
 }
 
-// Reads the whole file. Returns false with the reason when it exists but cannot be read.
-bool ReadWholeFile(const fs::path &file, std::string &bytes, bool &exists, std::string &reason)
+// What opening found at the store's path.
+enum class Found { Nothing, File, NotAFile, TooLarge, Unreadable };
+
+// Reads the file at the path, never more than the limit and only a regular file: a pipe
+// opened without waiting is found not to be a file before anything is read from it.
+Found ReadStoreFile(const fs::path &file, std::string &bytes, std::string &reason)
 {
-	exists = false;
-	int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+	int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
 	if(fd < 0)
 	{
 		if(errno == ENOENT)
-			return true;
+			return Found::Nothing;
 		reason = Reason(errno);
-		return false;
+		return Found::Unreadable;
 	}
-	exists = true;
 	struct stat info;
-	if(::fstat(fd, &info) == 0 && info.st_size > 0)
-		bytes.reserve(static_cast<std::size_t>(info.st_size));
+	if(::fstat(fd, &info) != 0)
+	{
+		reason = Reason(errno);
+		::close(fd);
+		return Found::Unreadable;
+	}
+	// A directory in its place cannot be replaced by a flush: that is no store to open.
+	if(S_ISDIR(info.st_mode))
+	{
+		reason = Reason(EISDIR);
+		::close(fd);
+		return Found::Unreadable;
+	}
+	if(!S_ISREG(info.st_mode))
+	{
+		::close(fd);
+		return Found::NotAFile;
+	}
+	if(info.st_size > static_cast<off_t>(FileStore::kMaxFileSize))
+	{
+		::close(fd);
+		return Found::TooLarge;
+	}
+	bytes.reserve(static_cast<std::size_t>(info.st_size));
+	// The size is read again as the bytes come: a file may grow while it is read.
 	char buffer[65536];
+	Found found = Found::File;
 	while(true)
 	{
 		ssize_t count = ::read(fd, buffer, sizeof(buffer));
 		if(count > 0)
+		{
+			if(bytes.size() + static_cast<std::size_t>(count) > FileStore::kMaxFileSize)
+			{
+				bytes.clear();
+				found = Found::TooLarge;
+				break;
+			}
 			bytes.append(buffer, static_cast<std::size_t>(count));
+		}
 		else if(count == 0)
 			break;
 		else if(errno != EINTR)
 		{
 			reason = Reason(errno);
-			::close(fd);
-			return false;
+			found = Found::Unreadable;
+			break;
 		}
 	}
 	::close(fd);
-	return true;
+	return found;
 }
 
-bool WriteAll(int fd, std::string_view bytes)
+// True when the folder cannot be written for want of permission or on a read-only disk.
+bool IsReadOnlyFolder(const fs::path &directory)
+{
+	return ::access(directory.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS || errno == EPERM);
+}
+
+bool WriteAll(const FileStore::SystemCalls &calls, int fd, std::string_view bytes)
 {
 	while(!bytes.empty())
 	{
-		ssize_t count = ::write(fd, bytes.data(), bytes.size());
+		ssize_t count = calls.write(fd, bytes.data(), bytes.size());
 		if(count < 0)
 		{
 			if(errno == EINTR)
 				continue;
 			return false;
 		}
+		// A write that takes nothing would be asked again for ever.
+		if(count == 0)
+		{
+			errno = ENOSPC;
+			return false;
+		}
 		bytes.remove_prefix(static_cast<std::size_t>(count));
 	}
 	return true;
+}
+
+// The dated name of a damaged copy, from the local time: preferences.damaged-20250314-093015.
+std::string DamagedName()
+{
+	const std::time_t now = std::time(nullptr);
+	std::tm local{};
+	::localtime_r(&now, &local);
+	char stamp[32];
+	std::strftime(stamp, sizeof(stamp), "%Y%m%d-%H%M%S", &local);
+	return std::string(FileStore::kDamagedPrefix) + stamp;
+}
+
+// Copies a regular file's bytes to a new file, synced, for a disk without hard links.
+bool CopyFile(const fs::path &from, const fs::path &to, std::string &reason)
+{
+	int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+	if(in < 0)
+	{
+		reason = Reason(errno);
+		return false;
+	}
+	int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+	bool ok = out >= 0;
+	char buffer[65536];
+	while(ok)
+	{
+		ssize_t count = ::read(in, buffer, sizeof(buffer));
+		if(count == 0)
+			break;
+		if(count < 0 && errno == EINTR)
+			continue;
+		ok = count > 0
+			 && WriteAll(
+				 FileStore::SystemCalls(), out, std::string_view(buffer, static_cast<std::size_t>(count)));
+	}
+	ok = ok && ::fsync(out) == 0;
+	if(!ok)
+		reason = Reason(errno);
+	if(out >= 0)
+		::close(out);
+	::close(in);
+	if(!ok)
+		::unlink(to.c_str());
+	return ok;
 }
 
 FileStore::OpenResult Failure(std::string line)
@@ -337,6 +430,11 @@ FileStore::OpenResult FileStore::Open()
 
 FileStore::OpenResult FileStore::Open(const fs::path &directory, Durability durability)
 {
+	return Open(directory, durability, SystemCalls());
+}
+
+FileStore::OpenResult FileStore::Open(const fs::path &directory, Durability durability, SystemCalls calls)
+{
 	try
 	{
 		if(directory.empty())
@@ -347,28 +445,52 @@ FileStore::OpenResult FileStore::Open(const fs::path &directory, Durability dura
 			return Failure(
 				"FileStore.Open() - cannot create the directory " + directory.string() + ": " + reason + ".");
 
+		// A folder that cannot be written is read as it is; no lock is needed where nothing
+		// is ever written, but one held by another copy still keeps this one out.
+		const bool readOnly = IsReadOnlyFolder(directory);
 		FileLock lock(directory / kLockFileName);
 		if(lock.GetStatus() == FileLock::Status::HeldElsewhere)
 			return Failure("FileStore.Open() - " + directory.string()
 						   + " is in use by another running copy of the game.");
-		if(!lock.IsHeld())
+		if(!lock.IsHeld() && !readOnly)
 			return Failure(
 				"FileStore.Open() - cannot lock " + lock.File().string() + ": " + lock.Reason() + ".");
 
 		fs::path file = directory / kFileName;
 		std::string bytes;
-		bool exists = false;
-		if(!ReadWholeFile(file, bytes, exists, reason))
-			return Failure("FileStore.Open() - cannot read " + file.string() + ": " + reason + ".");
 		ParseResult parsed;
-		if(exists)
+		bool damaged = false;
+		switch(ReadStoreFile(file, bytes, reason))
+		{
+		case Found::Nothing:
+			break;
+		case Found::Unreadable:
+			return Failure("FileStore.Open() - cannot read " + file.string() + ": " + reason + ".");
+		case Found::NotAFile:
+			damaged = true;
+			Log::Write("FileStore.Open() - " + file.string() + " is not a regular file; it is not read.");
+			break;
+		case Found::TooLarge:
+			damaged = true;
+			Log::Write("FileStore.Open() - " + file.string() + " is larger than the "
+					   + std::to_string(kMaxFileSize) + " bytes a store may hold; it is not read.");
+			break;
+		case Found::File:
 			parsed = Parse(bytes);
-		if(parsed.damaged)
-			Log::Write("FileStore.Open() - " + file.string() + " is damaged; kept "
-					   + std::to_string(parsed.entries.size()) + " readable entries.");
-		return {std::unique_ptr<FileStore>(
-					new FileStore(directory, std::move(lock), std::move(parsed.entries), durability)),
-			{}};
+			damaged = parsed.damaged;
+			if(parsed.damaged)
+				Log::Write("FileStore.Open() - " + file.string() + " is damaged; kept "
+						   + std::to_string(parsed.entries.size()) + " readable entries.");
+			break;
+		}
+		if(readOnly)
+			Log::Write("FileStore.Open() - " + directory.string()
+					   + " cannot be written: the saved data is read, and nothing will be saved.");
+		std::unique_ptr<FileStore> store(new FileStore(
+			directory, std::move(lock), std::move(parsed.entries), durability, std::move(calls)));
+		store->readOnly = readOnly;
+		store->damagedFound = damaged && !readOnly;
+		return {std::move(store), {}};
 	}
 	catch(const std::exception &error)
 	{
@@ -461,6 +583,9 @@ FileStore::ParseResult FileStore::Parse(std::string_view bytes)
 
 bool FileStore::WriteSnapshot(const Entries &snapshot)
 {
+	// Said once, when the store was opened.
+	if(readOnly)
+		return false;
 	std::string bytes;
 	try
 	{
@@ -471,6 +596,16 @@ bool FileStore::WriteSnapshot(const Entries &snapshot)
 		Log::Write("FileStore.Flush() - cannot build the snapshot: " + std::string(error.what())
 				   + "; the previous file is kept.");
 		return false;
+	}
+	if(damagedFound)
+	{
+		std::string reason;
+		if(!KeepDamagedAside(reason))
+		{
+			Log::Write("FileStore.Flush() - cannot keep the damaged " + file.string() + " aside: " + reason
+					   + "; it is not replaced.");
+			return false;
+		}
 	}
 
 	bool synced = durability == Durability::Synced;
@@ -488,14 +623,14 @@ bool FileStore::WriteSnapshot(const Entries &snapshot)
 		// A temporary file left by a kill may carry other bits, and the umask may take some.
 		if(::fchmod(fd, 0600) != 0)
 			fail("set the mode of");
-		else if(!WriteAll(fd, bytes))
+		else if(!WriteAll(calls, fd, bytes))
 			fail("write");
-		else if(synced && ::fsync(fd) != 0)
+		else if(synced && calls.fsync(fd) != 0)
 			fail("sync");
 		if(::close(fd) != 0 && !failedStep)
 			fail("close");
 	}
-	if(!failedStep && ::rename(tempFile.c_str(), file.c_str()) != 0)
+	if(!failedStep && calls.rename(tempFile.c_str(), file.c_str()) != 0)
 		fail("rename");
 	if(failedStep)
 	{
@@ -509,7 +644,7 @@ bool FileStore::WriteSnapshot(const Entries &snapshot)
 	if(synced)
 	{
 		int directoryFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-		bool directorySynced = directoryFd >= 0 && ::fsync(directoryFd) == 0;
+		bool directorySynced = directoryFd >= 0 && calls.fsync(directoryFd) == 0;
 		error = errno;
 		if(directoryFd >= 0)
 			::close(directoryFd);
@@ -523,13 +658,60 @@ bool FileStore::WriteSnapshot(const Entries &snapshot)
 	return true;
 }
 
-FileStore::FileStore(fs::path directory, FileLock lock, Entries entries, Durability durability)
+bool FileStore::KeepDamagedAside(std::string &reason)
+{
+	const std::string name = DamagedName();
+	const fs::path aside = directory / name;
+	// A copy of the same second is the same file found damaged again.
+	::unlink(aside.c_str());
+	// A second name for the damaged file, which the rename of the new one then leaves alone.
+	if(::link(file.c_str(), aside.c_str()) != 0)
+	{
+		const int error = errno;
+		struct stat info;
+		if(error == ENOENT)
+		{
+			// Gone since the opening: nothing is left to keep.
+			damagedFound = false;
+			return true;
+		}
+		if(::lstat(file.c_str(), &info) != 0)
+		{
+			reason = Reason(errno);
+			return false;
+		}
+		// A disk without hard links: a file is copied, anything else (a pipe, a device
+		// node) holds no saved data and is moved.
+		if(S_ISREG(info.st_mode) ? !CopyFile(file, aside, reason)
+								 : calls.rename(file.c_str(), aside.c_str()) != 0)
+		{
+			if(reason.empty())
+				reason = Reason(errno);
+			return false;
+		}
+	}
+	// Only the newest damaged copy stays.
+	std::error_code ignored;
+	for(const fs::directory_entry &entry : fs::directory_iterator(directory, ignored))
+	{
+		const std::string other = entry.path().filename().string();
+		if(other != name && other.starts_with(kDamagedPrefix))
+			fs::remove(entry.path(), ignored);
+	}
+	Log::Write("FileStore.Flush() - the damaged " + file.string() + " is kept as " + aside.string() + ".");
+	damagedFound = false;
+	return true;
+}
+
+FileStore::FileStore(
+	fs::path directory, FileLock lock, Entries entries, Durability durability, SystemCalls calls)
 	: PreferenceStore(std::move(entries))
 	, directory(std::move(directory))
 	, file(this->directory / kFileName)
 	, tempFile(this->directory / kTempFileName)
 	, lock(std::move(lock))
 	, durability(durability)
+	, calls(std::move(calls))
 {}
 
 }  // namespace engine

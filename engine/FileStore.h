@@ -11,16 +11,27 @@
 // their 32-bit pattern in hex, so every key and every value comes back exactly. A damaged
 // or cut-off file loads every line that is still whole, with one log line.
 //
+// Only a regular file of at most kMaxFileSize bytes is read. A damaged file, one too large,
+// or something other than a file at its path (a pipe, a device) loads what can be read of
+// it, and before the first flush rewrites it, it is kept beside the store under a dated name
+// (preferences.damaged-YYYYMMDD-HHMMSS; only the newest such copy stays), with a log line
+// saying where. A data folder that cannot be written is read as it is, and the store says
+// once that nothing will be saved: its flushes then fail without another word.
+//
 // An advisory lock on a file beside the store keeps a second running copy out.
 #pragma once
 
 #include "engine/FileLock.h"
 #include "engine/PreferenceStore.h"
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include <sys/types.h>
 
 namespace engine {
 
@@ -41,9 +52,20 @@ public:
 		bool damaged = false;
 	};
 
+	// The system calls by which a flush writes, so that a test can make any of them fail
+	// (a short write, a failed sync, a failed rename). The sync serves the directory too.
+	struct SystemCalls {
+		std::function<ssize_t(int fd, const void *bytes, std::size_t size)> write = ::write;
+		std::function<int(int fd)> fsync = ::fsync;
+		std::function<int(const char *from, const char *to)> rename = ::rename;
+	};
+
 	static constexpr std::string_view kFileName = "preferences";
 	static constexpr std::string_view kTempFileName = "preferences.tmp";
 	static constexpr std::string_view kLockFileName = "preferences.lock";
+	static constexpr std::string_view kDamagedPrefix = "preferences.damaged-";
+	// Far above what the game writes (a saved season is some tens of kilobytes).
+	static constexpr std::size_t kMaxFileSize = 1 << 20;
 
 	// The per-user data directory: $XDG_DATA_HOME/gridiron, else ~/.local/share/gridiron.
 	// Empty when no home directory can be found.
@@ -55,6 +77,7 @@ public:
 	static OpenResult Open();
 	static OpenResult Open(
 		const std::filesystem::path &directory, Durability durability = Durability::Synced);
+	static OpenResult Open(const std::filesystem::path &directory, Durability durability, SystemCalls calls);
 
 	// The file format, exposed so that tests and tools can read a file in place.
 	static std::string Serialise(const Entries &entries);
@@ -62,12 +85,19 @@ public:
 
 	const std::filesystem::path &Directory() const { return directory; }
 	const std::filesystem::path &File() const { return file; }
+	// True when the data folder cannot be written: nothing will be saved.
+	bool IsReadOnly() const { return readOnly; }
 
 protected:
 	bool WriteSnapshot(const Entries &snapshot) override;
 
 private:
-	FileStore(std::filesystem::path directory, FileLock lock, Entries entries, Durability durability);
+	FileStore(std::filesystem::path directory, FileLock lock, Entries entries, Durability durability,
+		SystemCalls calls);
+
+	// Keeps the damaged file found at opening under its dated name; false, with the reason,
+	// when it cannot, and then the flush must not replace it.
+	bool KeepDamagedAside(std::string &reason);
 
 private:
 	std::filesystem::path directory;
@@ -75,6 +105,10 @@ private:
 	std::filesystem::path tempFile;
 	FileLock lock;
 	Durability durability;
+	SystemCalls calls;
+	bool readOnly = false;
+	// The file found at opening was damaged and is not kept aside yet.
+	bool damagedFound = false;
 };
 
 }  // namespace engine

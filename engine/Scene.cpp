@@ -1,10 +1,12 @@
 // Scene.cpp
 #include "engine/Scene.h"
 
+#include "engine/Ref.h"
 #include "engine/SceneObject.h"
 
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -80,8 +82,15 @@ void Scene::SetActive(bool activate)
 	if(active == activate)
 		return;
 	active = activate;
-	for(std::size_t i = 0; i < roots.size(); ++i)
-		roots[i]->UpdateShown();
+	// A root's hooks may move it out of the scene (one kept across loads, from its Awake),
+	// which closes the gap in the list; a snapshot of the roots skips none of the others.
+	std::vector<Ref<SceneObject>> activating;
+	activating.reserve(roots.size());
+	for(const auto &root : roots)
+		activating.emplace_back(*root);
+	for(const Ref<SceneObject> &root : activating)
+		if(SceneObject *object = root.Get())
+			object->UpdateShown();
 }
 
 void Scene::Teardown()

@@ -8,9 +8,7 @@
 #include "engine/SceneLoaderDocument.h"
 #include "engine/SceneObject.h"
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <utility>
 
 namespace engine {
@@ -36,26 +34,29 @@ std::filesystem::path SceneLoader::ScenePath(const std::string &name) const
 
 std::unique_ptr<Scene> SceneLoader::Load(Engine &engine, const std::string &name) const
 {
-	std::string text;
-	if(!ReadFile(name, text))
+	std::shared_ptr<const SceneLoaderDocument> document =
+		SceneLoaderDocument::SharedFile(ScenePath(name), name);
+	if(!document)
 	{
 		SceneError::Problem problem;
 		problem.file = ScenePath(name).string();
 		problem.message = "the scene file cannot be read";
 		throw SceneError(name, {std::move(problem)});
 	}
-	return LoadText(engine, name, text, ScenePath(name).string());
+	return Build(engine, name, *document);
 }
 
 std::unique_ptr<Scene> SceneLoader::LoadText(
 	Engine &engine, const std::string &name, std::string_view text, const std::string &file) const
 {
-	SceneLoaderDocument document(text, file, name);
+	return Build(engine, name, *SceneLoaderDocument::Shared(text, file, name));
+}
+
+std::unique_ptr<Scene> SceneLoader::Build(
+	Engine &engine, const std::string &name, const SceneLoaderDocument &document) const
+{
 	SceneLoaderBuild build(engine, *registry, document, name, [this, &name](const std::string &included) {
-		std::string includedText;
-		if(!ReadFile(included, includedText))
-			return std::unique_ptr<SceneLoaderDocument>();
-		return std::make_unique<SceneLoaderDocument>(includedText, ScenePath(included).string(), name);
+		return SceneLoaderDocument::SharedFile(ScenePath(included), name);
 	});
 	return build.Run();
 }
@@ -71,18 +72,6 @@ void SceneLoader::Install(Engine &engine) const
 std::filesystem::path SceneLoader::InstalledContentRoot(Engine &engine)
 {
 	return engine.Service<InstalledRoot>().path;
-}
-
-bool SceneLoader::ReadFile(const std::string &name, std::string &text) const
-{
-	std::ifstream in(ScenePath(name), std::ios::binary);
-	std::ostringstream read;
-	if(in)
-		read << in.rdbuf();
-	if(!in || in.bad())
-		return false;
-	text = read.str();
-	return true;
 }
 
 SceneObject *SceneLoader::FindTemplate(const Scene &scene, std::string_view name)

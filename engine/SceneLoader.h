@@ -39,6 +39,7 @@ namespace engine {
 
 class Engine;
 class Scene;
+class SceneLoaderDocument;
 class SceneObject;
 
 class SceneLoader {
@@ -65,8 +66,8 @@ public:
 	static SceneObject *FindTemplate(const Scene &scene, std::string_view name);
 
 private:
-	// The text of a scene's file; false when it cannot be read.
-	bool ReadFile(const std::string &name, std::string &text) const;
+	std::unique_ptr<Scene> Build(
+		Engine &engine, const std::string &name, const SceneLoaderDocument &document) const;
 
 	std::filesystem::path contentRoot;
 	const ComponentRegistry *registry;

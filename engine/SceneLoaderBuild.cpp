@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <exception>
 #include <initializer_list>
+#include <new>
 #include <string_view>
 #include <utility>
 
@@ -34,6 +36,17 @@ bool IsOneOf(const std::string &key, const std::initializer_list<std::string_vie
 std::string Join(const std::string &pointer, const std::string &key)
 {
 	return pointer + "/" + FieldJson::PointerToken(key);
+}
+
+// A vector as [x, y, z]; false, for the reader to report it, when the value is none. Read
+// here first because most values are right, and the site of a report costs its strings.
+bool IsVec3(const nlohmann::json &value, Vec3 &out)
+{
+	if(!value.is_array() || value.size() != 3 || !value[0].is_number() || !value[1].is_number()
+		|| !value[2].is_number())
+		return false;
+	out = {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
+	return true;
 }
 
 // The key that a JSON pointer ends with.
@@ -65,6 +78,35 @@ SceneLoaderBuild::SceneLoaderBuild(Engine &engine, const ComponentRegistry &regi
 SceneLoaderBuild::~SceneLoaderBuild() = default;
 
 std::unique_ptr<Scene> SceneLoaderBuild::Run()
+{
+	try
+	{
+		return Build();
+	}
+	catch(const SceneError &)
+	{
+		throw;
+	}
+	catch(const std::exception &failure)
+	{
+		// What was built goes first, so that the message finds room when memory ran out.
+		const bool memory = dynamic_cast<const std::bad_alloc *>(&failure) != nullptr;
+		std::string why = memory ? "the scene does not fit in memory" : failure.what();
+		scene.reset();
+		pending = {};
+		created = {};
+		Site site{failedAt, ""};
+		current = nullptr;
+		Report(site, "loading stopped: " + why);
+		std::vector<SceneError::Problem> last = {problems.back()};
+		problems = std::move(last);
+		problemDocuments = {problemDocuments.back()};
+		FindLines();
+		throw SceneError(sceneName, std::move(problems));
+	}
+}
+
+std::unique_ptr<Scene> SceneLoaderBuild::Build()
 {
 	for(const std::string &pointer : document.DuplicateKeys())
 		Report({pointer, ""}, "the key \"" + LastKey(pointer) + "\" is given twice in one object");
@@ -101,6 +143,7 @@ std::unique_ptr<Scene> SceneLoaderBuild::Run()
 
 	if(!problems.empty())
 	{
+		FindLines();
 		// The scene's own file first, then each included file; in file order within a file,
 		// problems without a line last.
 		const std::string &file = document.File();
@@ -119,12 +162,36 @@ void SceneLoaderBuild::Report(const Site &site, const std::string &message)
 	const SceneLoaderDocument &from = within ? *within->document : document;
 	SceneError::Problem problem;
 	problem.file = from.File();
-	problem.line = from.LineOf(site.pointer);
 	problem.pointer = site.pointer;
 	if(current)
 		problem.objectPath = FieldJson::PathOf(*current);
 	problem.message = site.label.empty() ? message : site.label + ": " + message;
 	problems.push_back(std::move(problem));
+	problemDocuments.push_back(&from);
+}
+
+void SceneLoaderBuild::FindLines()
+{
+	// Problems that came with their lines (an included file's own SceneError) have no file here.
+	problemDocuments.resize(problems.size(), nullptr);
+	for(std::size_t first = 0; first < problems.size(); ++first)
+	{
+		const SceneLoaderDocument *file = problemDocuments[first];
+		if(!file)
+			continue;
+		std::vector<std::size_t> indices;
+		std::vector<std::string> pointers;
+		for(std::size_t i = first; i < problems.size(); ++i)
+			if(problemDocuments[i] == file)
+			{
+				indices.push_back(i);
+				pointers.push_back(problems[i].pointer);
+				problemDocuments[i] = nullptr;
+			}
+		const std::vector<int> lines = file->LinesOf(pointers);
+		for(std::size_t k = 0; k < indices.size(); ++k)
+			problems[indices[k]].line = lines[k];
+	}
 }
 
 SceneObject *SceneLoaderBuild::Resolve(const std::string &path, std::string &why)
@@ -227,6 +294,26 @@ void SceneLoaderBuild::CreateObjects(
 SceneObject *SceneLoaderBuild::CreateObject(
 	const nlohmann::json &description, const std::string &pointer, SceneObject *parent)
 {
+	// A failure notes the innermost object it passes on its way out, for the message.
+	try
+	{
+		return CreateObjectWithin(description, pointer, parent);
+	}
+	catch(const SceneError &)
+	{
+		throw;
+	}
+	catch(const std::exception &)
+	{
+		if(failedAt.empty())
+			failedAt = pointer;
+		throw;
+	}
+}
+
+SceneObject *SceneLoaderBuild::CreateObjectWithin(
+	const nlohmann::json &description, const std::string &pointer, SceneObject *parent)
+{
 	SceneObject *outer = current;
 	current = parent;
 	if(!description.is_object())
@@ -235,10 +322,20 @@ SceneObject *SceneLoaderBuild::CreateObject(
 		current = outer;
 		return nullptr;
 	}
+	if(depth >= kMaxObjectDepth)
+	{
+		Report({pointer, ""},
+			"the objects stand deeper than " + std::to_string(kMaxObjectDepth) + " levels, includes counted");
+		current = outer;
+		return nullptr;
+	}
+	++depth;
 	std::string name;
 	auto nameValue = description.find("name");
 	if(nameValue == description.end())
 		Report({pointer, ""}, "an object needs a \"name\"");
+	else if(nameValue->is_string())
+		name = nameValue->get_ref<const std::string &>();
 	else
 		FieldJson::ReadString(*nameValue, *this, {Join(pointer, "name"), "name"}, name);
 
@@ -254,6 +351,7 @@ SceneObject *SceneLoaderBuild::CreateObject(
 		Report({Join(pointer, "name"), ""},
 			"the root name \"" + name + "\" is kept for the templates; the templates go under \"templates\"");
 	ReadObjectKeys(object, description, pointer);
+	--depth;
 	current = outer;
 	return &object;
 }
@@ -406,7 +504,7 @@ SceneLoaderBuild::Inclusion *SceneLoaderBuild::Included(const std::string &name,
 	if(auto known = includedFiles.find(name); known != includedFiles.end())
 		return known->second;
 	includedFiles[name] = nullptr;
-	std::unique_ptr<SceneLoaderDocument> read;
+	std::shared_ptr<const SceneLoaderDocument> read;
 	try
 	{
 		if(source)
@@ -415,6 +513,7 @@ SceneLoaderBuild::Inclusion *SceneLoaderBuild::Included(const std::string &name,
 	catch(const SceneError &error)
 	{
 		problems.insert(problems.end(), error.Problems().begin(), error.Problems().end());
+		problemDocuments.resize(problems.size(), nullptr);
 		return nullptr;
 	}
 	if(!read)
@@ -476,28 +575,32 @@ void SceneLoaderBuild::ReadObjectKeys(
 	if(auto shown = description.find("shown"); shown != description.end())
 	{
 		bool flag = true;
-		if(FieldJson::ReadBool(*shown, *this, site("shown"), flag))
-			object.SetActive(flag);
+		if(shown->is_boolean())
+			object.SetActive(shown->get<bool>());
+		else
+			FieldJson::ReadBool(*shown, *this, site("shown"), flag);
 	}
 	Vec3 vector;
 	if(auto position = description.find("position"); position != description.end())
-		if(FieldJson::ReadVec3(*position, *this, site("position"), vector))
+		if(IsVec3(*position, vector) || FieldJson::ReadVec3(*position, *this, site("position"), vector))
 			object.SetLocalPosition(vector);
 	if(auto scale = description.find("scale"); scale != description.end())
 	{
 		if(scale->is_number())
 			object.SetLocalScale(scale->get<float>());
-		else if(FieldJson::ReadVec3(*scale, *this, site("scale"), vector))
+		else if(IsVec3(*scale, vector) || FieldJson::ReadVec3(*scale, *this, site("scale"), vector))
 			object.SetLocalScale(vector);
 	}
 	if(auto euler = description.find("euler"); euler != description.end())
-		if(FieldJson::ReadVec3(*euler, *this, site("euler"), vector))
+		if(IsVec3(*euler, vector) || FieldJson::ReadVec3(*euler, *this, site("euler"), vector))
 			object.SetLocalEuler(vector);
 	if(auto layer = description.find("layer"); layer != description.end())
 	{
 		std::string text;
-		if(FieldJson::ReadString(*layer, *this, site("layer"), text))
-			object.SetLayer(std::move(text));
+		if(layer->is_string())
+			object.SetLayer(layer->get<std::string>());
+		else
+			FieldJson::ReadString(*layer, *this, site("layer"), text);
 	}
 	if(auto components = description.find("components"); components != description.end())
 	{
@@ -532,7 +635,9 @@ void SceneLoaderBuild::CreateComponent(
 		Report({pointer, ""}, "a component needs a \"type\"");
 		return;
 	}
-	if(!FieldJson::ReadString(*typeValue, *this, {Join(pointer, "type"), "type"}, typeName))
+	if(typeValue->is_string())
+		typeName = typeValue->get_ref<const std::string &>();
+	else if(!FieldJson::ReadString(*typeValue, *this, {Join(pointer, "type"), "type"}, typeName))
 		return;
 	const ComponentRegistryEntry *type = registry.Find(typeName);
 	if(!type)
@@ -548,7 +653,10 @@ void SceneLoaderBuild::CreateComponent(
 	if(auto enabled = description.find("enabled"); enabled != description.end())
 	{
 		bool flag = true;
-		if(FieldJson::ReadBool(*enabled, *this, {Join(pointer, "enabled"), type->Name() + ".enabled"}, flag))
+		if(enabled->is_boolean())
+			component.SetEnabled(enabled->get<bool>());
+		else if(FieldJson::ReadBool(
+					*enabled, *this, {Join(pointer, "enabled"), type->Name() + ".enabled"}, flag))
 			component.SetEnabled(flag);
 	}
 	if(ownFields != description.end())
@@ -566,16 +674,31 @@ void SceneLoaderBuild::ReadFields(const PendingFields &entry)
 {
 	current = entry.object;
 	within = entry.within;
-	for(const auto &[key, value] : entry.fields->items())
+	try
 	{
-		Site site{Join(entry.pointer, key), entry.type->Name() + "." + key};
-		const FieldBinding *field = entry.type->FindField(key);
-		if(entry.shared && (!field || (entry.ownFields && entry.ownFields->contains(key))))
-			continue;
-		if(!field)
-			Report({site.pointer, entry.type->Name()}, "unknown field \"" + key + "\"");
-		else
-			field->Read(*entry.component, value, *this, site);
+		for(const auto &[key, value] : entry.fields->items())
+		{
+			const FieldBinding *field = entry.type->FindField(key);
+			if(entry.shared && (!field || (entry.ownFields && entry.ownFields->contains(key))))
+				continue;
+			// One site for all the fields of a build, its strings' room kept from field to field.
+			fieldSite.pointer.assign(entry.pointer).append("/").append(FieldJson::PointerToken(key));
+			fieldSite.label.assign(entry.type->Name()).append(".").append(key);
+			if(!field)
+				Report({fieldSite.pointer, entry.type->Name()}, "unknown field \"" + key + "\"");
+			else
+				field->Read(*entry.component, value, *this, fieldSite);
+		}
+	}
+	catch(const SceneError &)
+	{
+		throw;
+	}
+	catch(const std::exception &)
+	{
+		if(failedAt.empty())
+			failedAt = entry.pointer;
+		throw;
 	}
 }
 

@@ -13,6 +13,10 @@
 // hides every included object in place of its own setting. Its "fields" (e.g.
 // {"gameControl": "/GameControl"}) go to every component of the included objects that has
 // such a field and does not set it itself; they are read as written in the including file.
+//
+// Objects may stand kMaxObjectDepth levels deep, included ones counted where they now stand,
+// so that building, which follows the tree, never runs deeper than that. A failure of the
+// build itself (memory, a component that throws) becomes a problem at the object being read.
 #pragma once
 
 #include "engine/FieldContext.h"
@@ -42,7 +46,9 @@ class SceneLoaderBuild : public FieldContext {
 public:
 	// The parsed file of a scene by name, for includes; nullptr when it cannot be read. It
 	// may throw the SceneError of a file that is not JSON.
-	using DocumentSource = std::function<std::unique_ptr<SceneLoaderDocument>(const std::string &name)>;
+	using DocumentSource = std::function<std::shared_ptr<const SceneLoaderDocument>(const std::string &name)>;
+
+	static constexpr int kMaxObjectDepth = 128;
 
 	SceneLoaderBuild(Engine &engine, const ComponentRegistry &registry, const SceneLoaderDocument &document,
 		std::string sceneName, DocumentSource source = {});
@@ -57,6 +63,10 @@ public:
 	const ComponentRegistry &Registry() const override { return registry; }
 
 private:
+	std::unique_ptr<Scene> Build();
+	// Each problem's line, found in its file all at once.
+	void FindLines();
+
 	// One file's part in the scene: the file read itself, or an include entry's file with
 	// where its included objects now stand (by their path in that file) and the file that
 	// included it.
@@ -89,6 +99,8 @@ private:
 	void CreateObjects(const nlohmann::json &list, const std::string &pointer, SceneObject *parent);
 	SceneObject *CreateObject(
 		const nlohmann::json &description, const std::string &pointer, SceneObject *parent);
+	SceneObject *CreateObjectWithin(
+		const nlohmann::json &description, const std::string &pointer, SceneObject *parent);
 	void Include(const nlohmann::json &entry, const std::string &pointer, SceneObject *parent);
 	// The description of the object at a path of names in a file's objects, and its pointer.
 	static bool FindDescription(const nlohmann::json &root, const std::string &path,
@@ -115,13 +127,19 @@ private:
 	std::vector<std::unique_ptr<Inclusion>> inclusions;
 	// Included files by scene name (nullptr: unreadable).
 	std::map<std::string, Inclusion *> includedFiles;
-	std::vector<std::unique_ptr<SceneLoaderDocument>> includedDocuments;
+	std::vector<std::shared_ptr<const SceneLoaderDocument>> includedDocuments;
 	std::vector<const Inclusion *> templatesToBring;
-	// The object whose description is being read, for messages and relative paths.
+	// The object whose description is being read, for messages and relative paths, and how
+	// deep it stands; the pointer of the innermost description a failure of the build passed.
 	SceneObject *current = nullptr;
+	int depth = 0;
+	std::string failedAt;
+	Site fieldSite;
 	std::vector<PendingFields> pending;
 	std::vector<CreatedComponent> created;
 	std::vector<SceneError::Problem> problems;
+	// The file of each problem whose line is still to be found, else nullptr.
+	std::vector<const SceneLoaderDocument *> problemDocuments;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 // SeededRandom.cpp
 #include "engine/SeededRandom.h"
 
+#include <sstream>
+
 namespace engine {
 
 SeededRandom::SeededRandom()
@@ -17,6 +19,23 @@ int SeededRandom::Range(int lower, int upper)
 		return lower;
 	std::uniform_int_distribution<int> distribution(lower, upper - 1);
 	return distribution(generator);
+}
+
+std::string SeededRandom::State() const
+{
+	std::ostringstream out;
+	out << generator;
+	return out.str();
+}
+
+bool SeededRandom::SetState(const std::string &state)
+{
+	std::istringstream in(state);
+	std::mt19937_64 read;
+	if(!(in >> read))
+		return false;
+	generator = read;
+	return true;
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 
 namespace engine {
 
@@ -17,6 +18,12 @@ public:
 	explicit SeededRandom(std::uint64_t seed);
 
 	int Range(int lower, int upper) override;
+
+	// The generator's whole state as text, and set back from it: for tests that carry a draw
+	// across a saved game, which stores no draw. SetState returns false, changing nothing, for
+	// text that is no state.
+	std::string State() const;
+	bool SetState(const std::string &state);
 
 private:
 	std::mt19937_64 generator;

@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Wait.h"
+#include "match/CoachUnderTest.h"
 #include "match/MatchCoach.h"
 #include "match/MatchTable.h"
 #include "match/MatchTutorial.h"
@@ -245,6 +246,12 @@ engine::Task<> GameControl::AISaveAudible()
 		SetGameState(gameState == GameStates::Player1ChooseAudible ? GameStates::Player2ChooseAudible
 																   : GameStates::NormalPlay);
 		co_return;
+	}
+	if(aiTesting)
+	{
+		co_await CoachUnderTest::ShowAnswer(*this, hand, *chosen, "AISaveAudible");
+		if(DeckCard *again = MatchCoach::Of(this).GetCardToSaveAsAudible(computer))
+			chosen = again;
 	}
 	DeckCard &card = *chosen;
 	co_await hand.EnsureCardVisible(card);

@@ -6,6 +6,7 @@
 #include "core/GameControl.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "match/CoachUnderTest.h"
 #include "match/MatchCoach.h"
 #include "match/MatchTable.h"
 #include "table/AIPlayingDefensiveAudibleNotify.h"
@@ -47,7 +48,17 @@ engine::Task<> GameControl::AIPlayCard(Players)
 	PlayerHand &hand = MatchTable::Hand(*this, Players::Player2);
 	AIPlay answer;
 	if(gameType == GameType::SoloVsAI)
+	{
 		co_await coach.GetCardToPlay(Players::Player2, [&answer](AIPlay play) { answer = play; });
+		// Under test the first answer is shown, then the coach is asked again and that answer
+		// is the one carried out.
+		if(aiTesting && answer.cardToPlay)
+		{
+			co_await CoachUnderTest::ShowAnswer(
+				*this, hand, *answer.cardToPlay, CoachUnderTest::Describe(answer));
+			co_await coach.GetCardToPlay(Players::Player2, [&answer](AIPlay play) { answer = play; });
+		}
+	}
 	else if(hand.GetCardCount() > 0)
 		answer.cardToPlay = &hand.GetLeftmostCard();
 	if(!answer.cardToPlay)

@@ -150,7 +150,8 @@ engine::Task<> GameControl::AddCardToDraftDiscards(
 		co_await row.AddCardAtCardPosition(cardId, false, showFaceUp, row.GetRightmostCard());
 	StartRoutine(dialog.UpdateDiscardCount(), "DraftDiscardsDialog.UpdateDiscardCount");
 
-	if(hand.GetCardCount() == kHandSize)
+	// At the hand size or below (never asked for a card it no longer holds), the discards end.
+	if(hand.GetCardCount() <= kHandSize)
 	{
 		dialog.SetDiscardButtonUsable(true);
 		hand.DisableMovement(false);

@@ -116,7 +116,10 @@ engine::Task<> GameControl::SetupForStartOfHalf()
 
 	if(half == 1 && soloMode == SoloMode::Season && gameType == GameType::SoloVsAI
 		&& MatchSeason::Of(this).IsGameMustWin() && mustWinGameNotify)
+	{
+		MatchTable::Require(soundAudio, "soundAudio").Play(SoundAudio::Sounds::MustWinGame);
 		co_await mustWinGameNotify->ShowDialog(Players::Player1);
+	}
 
 	SetActiveTableObjects(activeTeam);
 	co_await DealHalf(*this, activeTeam);

@@ -153,12 +153,19 @@ engine::Task<bool> GameControl::PlayComputerOffensiveAudible(int offensiveCardId
 		co_return false;
 	co_await MatchTable::Require(aIPlayingOffensiveAudibleNotify, "aIPlayingOffensiveAudibleNotify")
 		.ShowDialog(Players::Player2);
-	if(answer == AIPlay::AIPlayTypes::DiscardForSavedAudible)
+	// A coach with nothing to play closes the choice unplayed, and the play is resolved as is.
+	// Whether it had a card is read before it plays: a played audible carries the match on
+	// inside it, through later plays that clear the play's flags.
+	const bool fromSaved = answer == AIPlay::AIPlayTypes::DiscardForSavedAudible;
+	const PlayerHand *savedRow = GetSavedAudible(Players::Player2);
+	const bool hasCard = fromSaved ? (savedRow && savedRow->GetCardCount() > 0)
+										 || MatchTable::SavedAudibleDeck(*this, Players::Player2).GetTopCard()
+								   : MatchTable::TeamDeck(*this, Players::Player2).GetTopCard() != nullptr;
+	if(fromSaved)
 		co_await coach.PlayOffensiveAudibleFromSavedAudible(defensiveCardId);
 	else
 		co_await coach.PlayOffensiveAudibleFromDeck(defensiveCardId);
-	// A coach that found nothing to play closed the choice unplayed: the play is resolved as is.
-	co_return audibleOnPlay;
+	co_return hasCard;
 }
 
 }  // namespace gridiron

@@ -13,6 +13,7 @@
 #include "engine/ComponentRegistry.h"
 #include "table/AIPlayingDefensiveAudibleNotify.h"
 #include "table/AIPlayingOffensiveAudibleNotify.h"
+#include "table/AITestDialog.h"
 #include "table/AppReviewNagDialog.h"
 #include "table/AudibleNotify.h"
 #include "table/AudiblePrompt.h"
@@ -136,6 +137,8 @@ const engine::ComponentRegistry::Registration<GameControl> kGameControlType("Gam
 		.Field("startOfOvertimeNotify", &GameControl::startOfOvertimeNotify)
 		.Field("continueSeasonDialog", &GameControl::continueSeasonDialog)
 		.Field("appRatingDialog", &GameControl::appRatingDialog)
+		.Field("aiTestDialog", &GameControl::aiTestDialog)
+		.Field("aiTesting", &GameControl::aiTesting)
 		.Field("fieldGoalPrompt", &GameControl::fieldGoalPrompt)
 		.Field("fieldGoalResultNotify", &GameControl::fieldGoalResultNotify)
 		.Field("offensePenaltyDialog", &GameControl::offensePenaltyDialog)

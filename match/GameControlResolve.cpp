@@ -307,16 +307,7 @@ engine::Task<> GameControl::BreaksAndEndOfHalf()
 		SetGameState(GameStates::HalfOver);
 		if(activeTeam == Players::Player1)
 			MatchSaver::SaveGame(*this);
-		if(crowdAudio)
-			StartRoutine(crowdAudio->FadeOut(1.f), "CrowdAudio.FadeOut");
-		if(musicAudio)
-			musicAudio->Play(MusicAudio::Sounds::ThemeSong);
-		co_await CommercialBreak(CommercialBreakMode::EndHalf);
-		++half;
-		co_await MatchTutorial::Of(this).ShowLessonWhenDue(
-			TutorialStates::Section35_1, TutorialLesson::Lesson35, TutorialLesson::Lesson34);
-		activeTeam = Players::Player1;
-		co_await SetupForHalftimeDraft();
+		co_await GoToHalftime();
 	}
 	else
 	{
@@ -361,6 +352,20 @@ engine::Task<> GameControl::BeforeTheNextMove()
 	if(const std::optional<TutorialStates> lesson = tutorial.FirstDueLesson(kNextMoveLessons))
 		co_await tutorial.ShowScriptedAdvice(*lesson);
 	co_await tutorial.GetTutorialCardPlayRecommendation();
+}
+
+engine::Task<> GameControl::GoToHalftime()
+{
+	if(crowdAudio)
+		StartRoutine(crowdAudio->FadeOut(1.f), "CrowdAudio.FadeOut");
+	if(musicAudio)
+		musicAudio->Play(MusicAudio::Sounds::ThemeSong);
+	co_await CommercialBreak(CommercialBreakMode::EndHalf);
+	++half;
+	co_await MatchTutorial::Of(this).ShowLessonWhenDue(
+		TutorialStates::Section35_1, TutorialLesson::Lesson35, TutorialLesson::Lesson34);
+	activeTeam = Players::Player1;
+	co_await SetupForHalftimeDraft();
 }
 
 }  // namespace gridiron

@@ -148,8 +148,14 @@ engine::Task<> GameControl::Setup()
 		else if(settings.launchType == LaunchTypes::Resume)
 		{
 			if(co_await MatchSaver::Of(this).LoadGame())
-				Log::Write("GameControl.Setup() - going on from a loaded game's phase is not built yet; the "
-						   "default match");
+			{
+				if(soloMode == SoloMode::Season)
+					co_await season.ShowSchedule();
+				co_await ContinueLoadedPhase();
+				if(!gameLog)
+					gameLog = std::make_shared<GameLog>();
+				co_return;
+			}
 			defaultMatch = true;
 		}
 		else
@@ -190,7 +196,12 @@ engine::Task<> GameControl::Setup()
 	co_await board.Show();
 	const bool inOrder = tutorial.KeepsDecksInOrder();
 	MatchTable::Require(actionDeck, "actionDeck").Initialize(inOrder);
-	MatchTable::Require(playDeck, "playDeck").Initialize(startType == StartType::StarsOnly, inOrder);
+	PlayDeck &deck = MatchTable::Require(playDeck, "playDeck");
+	// A season game against the computer drafts from the season's league.
+	if(seasonGame && gameType == GameType::SoloVsAI)
+		deck.Initialize(season.LeagueTeams());
+	else
+		deck.Initialize(startType == StartType::StarsOnly, inOrder);
 	if(seasonGame)
 		co_await season.ShowSchedule();
 

@@ -26,6 +26,7 @@ public:
 	}
 	bool ProcessByeWeek() override { return false; }
 	std::optional<Fixture> ThisWeeksGame() const override { return std::nullopt; }
+	std::vector<TeamInfo::Teams> LeagueTeams() const override { return {}; }
 	engine::Task<> ShowSchedule() override { co_return; }
 	void SetupQuicksims() override
 	{

@@ -6,6 +6,7 @@
 #include "engine/Task.h"
 
 #include <optional>
+#include <vector>
 
 namespace gridiron {
 
@@ -39,6 +40,8 @@ public:
 	virtual bool RestoreSeason() = 0;
 	virtual bool ProcessByeWeek() = 0;
 	virtual std::optional<Fixture> ThisWeeksGame() const = 0;
+	// The season's league, whose players make up a season game's play deck.
+	virtual std::vector<TeamInfo::Teams> LeagueTeams() const = 0;
 	// The schedule viewer of a season game's set-up; ends when it has been closed.
 	virtual engine::Task<> ShowSchedule() = 0;
 

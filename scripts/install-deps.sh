@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libimgui-dev
   clang-format clang-tidy fonts-dejavu-core xvfb
+  clang libclang-rt-14-dev
 )
 
 missing=()

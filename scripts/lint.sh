@@ -6,7 +6,7 @@ build=${1:-$root/build}
 cd "$root"
 mapfile -t sources < <(git ls-files --cached --others --exclude-standard -- \
   'engine/*.h' 'engine/*.cpp' 'core/*' 'table/*' 'match/*' 'ai/*' 'shell/*' 'season/*' 'saves/*' 'tutorial/*' \
-  'app/*.cpp' 'app/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' | grep -E '\.(h|cpp)$')
+  'app/*.cpp' 'app/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'fuzz/*.cpp' | grep -E '\.(h|cpp)$')
 clang-format --dry-run --Werror "${sources[@]}"
 mapfile -t units < <(printf '%s\n' "${sources[@]}" | grep -E '^(engine|core|table|match|ai|shell|season|saves|tutorial|app)/.*\.cpp$')
 [ ${#units[@]} -eq 0 ] && exit 0

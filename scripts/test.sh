@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # test.sh: install what is missing, build, check the sources against .clang-format and
-# .clang-tidy and the floors' includes against the README's order, and run every test twice:
-# in the normal build and in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
-# Last, the game and the match driver built for release, which a few whole matches try.
+# .clang-tidy and the floors' includes against the README's order, run every test twice: in
+# the normal build and in a build with AddressSanitizer and UndefinedBehaviorSanitizer; build
+# the game and the match driver for release and try them with a few whole matches; then run
+# each fuzz target for 20 seconds.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -21,3 +22,5 @@ bash "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DGRID
 NINJA_FLAGS="gridiron gridiron-sim gridiron-gallery" \
   bash "$root/scripts/build.sh" "$root/build-release" -DCMAKE_BUILD_TYPE=Release -DGRIDIRON_BENCH=OFF
 "$root/build-release/app/gridiron-sim" --seed 1 --matches 4 --until end
+
+bash "$root/scripts/fuzz.sh" 20

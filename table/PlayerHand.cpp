@@ -293,8 +293,12 @@ void PlayerHand::Save() const
 	store.SetInt(Name() + "handType", static_cast<int>(handType));
 	store.SetInt(Name() + "player", static_cast<int>(player));
 	store.SetInt(Name() + "_CardCount", GetCardCount());
-	for(std::size_t i = 0; i < cards.size(); ++i)
-		cards[i]->Save(Name() + "_Card" + std::to_string(i));
+	// The list is put in row order only when a position is asked for, so it is saved in the
+	// order the row shows, which is the order a restore lays out.
+	std::vector<engine::Ref<DeckCard>> shown = cards;
+	std::stable_sort(shown.begin(), shown.end(), CardPositionComparator());
+	for(std::size_t i = 0; i < shown.size(); ++i)
+		shown[i]->Save(Name() + "_Card" + std::to_string(i));
 }
 
 engine::Task<> PlayerHand::Restore()
@@ -339,6 +343,23 @@ engine::Task<> PlayerHand::Restore()
 			continue;
 		}
 		ids.push_back(id);
+	}
+	// The ids are stored in the row's order from the left; a deal lays its cards out from the
+	// middle, so they are dealt in the order that puts each back in its place.
+	if(GetCardCount() == 0)
+	{
+		const int n = static_cast<int>(ids.size());
+		std::vector<int> byPlace(ids.size());
+		for(int i = 0; i < n; ++i)
+			byPlace[static_cast<std::size_t>(i)] = i;
+		std::stable_sort(byPlace.begin(), byPlace.end(), [&](int a, int b) {
+			return HandLayout::DealCardX(a + 1, 0, n, GetSlot())
+				   < HandLayout::DealCardX(b + 1, 0, n, GetSlot());
+		});
+		std::vector<int> dealt(ids.size());
+		for(std::size_t place = 0; place < byPlace.size(); ++place)
+			dealt[static_cast<std::size_t>(byPlace[place])] = ids[place];
+		ids = std::move(dealt);
 	}
 	bool player1 = player == GameControl::Players::Player1;
 	switch(handType)

@@ -6,6 +6,9 @@
 #include "core/ActionCardDictionary.h"
 #include "core/ActionDeck.h"
 #include "core/Deck.h"
+#include "core/DeckCard.h"
+#include "engine/LogCapture.h"
+#include "table/PlayerHand.h"
 #include "tests/core/DeckFixture.h"
 #include "tests/core/PlayRuleFixture.h"
 
@@ -53,6 +56,22 @@ protected:
 			actionDeck.AddCard(id, false);
 		coach.gameControl = engine::Ref<GameControl>(control);
 	}
+	// The computer's hand row with the given number of cards.
+	void SetHand(int count)
+	{
+		if(!hand)
+		{
+			hand = &scene.CreateObject("Player2Hand").AddComponent<PlayerHand>();
+			match.hand2.handRow = hand;
+		}
+		hand->cards.clear();
+		for(int i = 0; i < count; ++i)
+		{
+			auto &card = hand->GetObject().CreateChild("Card" + std::to_string(i)).AddComponent<DeckCard>();
+			card.cardId = 1 + i % 3;
+			hand->cards.emplace_back(card);
+		}
+	}
 	void SetInPlay(int count)
 	{
 		inPlay.DeleteAllCards();
@@ -60,6 +79,7 @@ protected:
 			inPlay.AddCard(1 + i % 3, true);
 	}
 
+	engine::LogCapture log;  // the coach's lines for each answer
 	engine::Engine engine;
 	PlayerCardDictionary cards;
 	engine::Scene &scene;
@@ -69,6 +89,7 @@ protected:
 	ActionDeck &actionDeck;
 	AI &coach;
 	std::unique_ptr<ActionCardDictionary> actions;
+	PlayerHand *hand = nullptr;
 };
 
 TEST_F(AIDecisions, FieldGoal)
@@ -97,7 +118,7 @@ TEST_F(AIDecisions, FieldGoal)
 	for(const Case &c : cases)
 	{
 		SetInPlay(c.inPlayCards);
-		match.hand2.handCards = c.handCards;
+		SetHand(c.handCards);
 		control.player2Score = c.computerScore;
 		control.player1Score = c.humanScore;
 		control.half = c.half;

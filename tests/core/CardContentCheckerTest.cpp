@@ -141,7 +141,10 @@ const std::vector<Mutation> &GeneralMutations()
 			[](Json &p, Json &) {
 				Player(p, 105)["footballs"] = Json::array({0, -1, 1});
 			},
-			"PlayerCard 105: footballs hold a negative count"},
+			"PlayerCard 105: field \"footballs\" holds a count that is -1, outside 0 to 9"},
+		{"negative defensive yardage",
+			[](Json &p, Json &) { Player(p, 3)["defensivePlays"]["defensivePlayYardage"] = -10; },
+			"PlayerCard 3: defensive play has negative yardage (field \"defensivePlayYardage\")"},
 		{"Mojo without its condition",
 			[](Json &p, Json &) {
 				for(Json &play : Player(p, 20)["offensivePlays"])
@@ -318,6 +321,16 @@ void ExpectEachFires(const std::vector<Mutation> &mutations)
 			[&](const std::string &v) { return v.find(mutation.expected) != std::string::npos; });
 		EXPECT_TRUE(found) << mutation.name << ": expected \"" << mutation.expected << "\" among\n"
 						   << Joined(violations);
+		// Every fault names its file first, and the field unless a card is missing altogether.
+		for(const std::string &v : violations)
+		{
+			EXPECT_TRUE(
+				v.starts_with("cards/player_cards.json: ") || v.starts_with("cards/action_cards.json: "))
+				<< mutation.name << ": " << v;
+			EXPECT_TRUE(
+				v.find("field") != std::string::npos || v.find(" cards where it holds ") != std::string::npos)
+				<< mutation.name << ": " << v;
+		}
 	}
 }
 
@@ -329,6 +342,25 @@ TEST(CardContentCheckerTest, EachGeneralRuleFiresOnItsFault)
 TEST(CardContentCheckerTest, EachPracticeMatchRuleFiresOnItsFault)
 {
 	ExpectEachFires(PracticeMutations());
+}
+
+// Plays of no or negative yards lose ground, which the rules allow for; only the sum of a card's
+// faults stops a start, in one line.
+TEST(CardContentCheckerTest, PlaysOfNoOrNegativeYardsPassAndABrokenCardGivesOneStartLine)
+{
+	Json players = ReadJson("cards/player_cards.json");
+	const Json actions = ReadJson("cards/action_cards.json");
+	FirstPlay(players, 150)["offensivePlayYardage"] = -5;
+	FirstPlay(players, 151)["offensivePlayYardage"] = 0;
+	EXPECT_EQ(CardContentChecker::StartFault(CardContentLoader::Parse(players.dump(), actions.dump())), "");
+
+	Player(players, 101)["offensivePlays"] = Json::array();
+	Player(players, 102)["fieldGoalAttemptNum"] = -3;
+	EXPECT_EQ(CardContentChecker::StartFault(CardContentLoader::Parse(players.dump(), actions.dump())),
+		"the card content is broken: cards/player_cards.json: PlayerCard 102: field \"fieldGoalAttemptNum\" "
+		"is -3, "
+		"outside 0 to 10 (and 1 more fault)");
+	EXPECT_EQ(CardContentChecker::StartFault(CardContentLoader::Load(kContentRoot)), "");
 }
 
 TEST(CardContentCheckerTest, SummaryListsEveryTeamAndTheActionDeck)

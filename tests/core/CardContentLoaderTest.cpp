@@ -25,6 +25,13 @@ const char *kGoodCard = R"({"cardId": 1, "cardName": "ONE", "teamId": "Dallas", 
 	"defensivePlays": {"defensivePlayType": "Maul", "defensivePlayYardage": 10, "defensivePlaySubType": "Minus"},
 	"faceTeamName": "Tennessee"})";
 
+// The text with the first place of `from` given as `to`.
+std::string Replace(std::string text, const std::string &from, const std::string &to)
+{
+	text.replace(text.find(from), from.size(), to);
+	return text;
+}
+
 bool HasError(const CardContent &content, const std::string &text)
 {
 	return std::any_of(content.loadErrors.begin(), content.loadErrors.end(),
@@ -62,28 +69,24 @@ TEST(CardContentLoaderTest, ReadsEveryField)
 
 TEST(CardContentLoaderTest, FaultsBecomeMessagesNamingTheCard)
 {
-	auto replace = [](std::string text, const std::string &from, const std::string &to) {
-		text.replace(text.find(from), from.size(), to);
-		return text;
-	};
 	const std::string good = kGoodCard;
 	const struct {
 		std::string card;
 		const char *error;
 	} cases[] = {
-		{replace(good, R"(, "defensivePlaySubType": "Minus")", ""),
+		{Replace(good, R"(, "defensivePlaySubType": "Minus")", ""),
 			"PlayerCard 1 defensive play: missing field \"defensivePlaySubType\""},
-		{replace(good, "\"Minus\"", "\"Blitz\""),
+		{Replace(good, "\"Minus\"", "\"Blitz\""),
 			"PlayerCard 1 defensive play: field \"defensivePlaySubType\" has the unknown value \"Blitz\""},
-		{replace(good, "[1, 0, 2]", "[1, 0]"), "PlayerCard 1: field \"helmets\" must hold three counts"},
-		{replace(good, "[0, 1, 0]", "[0, \"1\", 0]"), "PlayerCard 1: field \"footballs\" must hold integers"},
-		{replace(good, "\"extraYards\"", "\"extrayards\""),
+		{Replace(good, "[1, 0, 2]", "[1, 0]"), "PlayerCard 1: field \"helmets\" must hold three counts"},
+		{Replace(good, "[0, 1, 0]", "[0, \"1\", 0]"), "PlayerCard 1: field \"footballs\" must hold integers"},
+		{Replace(good, "\"extraYards\"", "\"extrayards\""),
 			"PlayerCard 1 offensive play: unknown field \"extrayards\""},
-		{replace(good, "\"Dallas\"", "\"Houston\""),
+		{Replace(good, "\"Dallas\"", "\"Houston\""),
 			"PlayerCard 1: field \"teamId\" has the unknown value \"Houston\""},
-		{replace(good, "\"fieldGoalAttemptNum\": 2", "\"fieldGoalAttemptNum\": \"2\""),
+		{Replace(good, "\"fieldGoalAttemptNum\": 2", "\"fieldGoalAttemptNum\": \"2\""),
 			"PlayerCard 1: field \"fieldGoalAttemptNum\" must be an integer"},
-		{replace(good, "\"cardId\": 1, ", ""), "PlayerCard record 1: missing field \"cardId\""},
+		{Replace(good, "\"cardId\": 1, ", ""), "PlayerCard record 1: missing field \"cardId\""},
 		{"7", "PlayerCard record 1: a card must be an object"},
 	};
 	for(const auto &c : cases)
@@ -105,17 +108,97 @@ TEST(CardContentLoaderTest, BrokenDocumentsAndFilesAreReported)
 	EXPECT_TRUE(HasError(missing, "/nonexistent/content/cards/action_cards.json: cannot be read"));
 }
 
-TEST(CardContentLoaderTest, DictionariesRefuseBrokenContent)
+// Every integer is read with its field's range: a value outside int or outside the range is a
+// fault naming the file, the card and the field, never a wrapped number; the values the rules
+// give a meaning to load.
+TEST(CardContentLoaderTest, IntegersOutsideTheirRangeAreFaultsNotWrapped)
+{
+	const std::string good = kGoodCard;
+	const struct {
+		const char *name;
+		std::string players;
+		std::string actions;
+		const char *error;  // nullptr: loads
+	} cases[] = {
+		{"yardage of 2^32 + 15",
+			PlayerDocument(
+				Replace(good, "\"offensivePlayYardage\": 15", "\"offensivePlayYardage\": 4294967311")),
+			kOneAction,
+			"cards/player_cards.json: PlayerCard 1 offensive play: field \"offensivePlayYardage\" is "
+			"4294967311, outside "
+			"-99 to 99"},
+		{"card id of 2^32 + 6", PlayerDocument(Replace(good, "\"cardId\": 1", "\"cardId\": 4294967302")),
+			kOneAction,
+			"cards/player_cards.json: PlayerCard record 1: field \"cardId\" is 4294967302, outside 1 to "
+			"9999"},
+		{"kicker rating of 2^64 - 1",
+			PlayerDocument(
+				Replace(good, "\"fieldGoalAttemptNum\": 2", "\"fieldGoalAttemptNum\": 18446744073709551615")),
+			kOneAction,
+			"PlayerCard 1: field \"fieldGoalAttemptNum\" is 18446744073709551615, outside 0 to 10"},
+		{"kicker rating beyond 64 bits",
+			PlayerDocument(
+				Replace(good, "\"fieldGoalAttemptNum\": 2", "\"fieldGoalAttemptNum\": 18446744073709551616")),
+			kOneAction, "PlayerCard 1: field \"fieldGoalAttemptNum\" must be an integer"},
+		{"negative kicker rating",
+			PlayerDocument(Replace(good, "\"fieldGoalAttemptNum\": 2", "\"fieldGoalAttemptNum\": -3")),
+			kOneAction, "PlayerCard 1: field \"fieldGoalAttemptNum\" is -3, outside 0 to 10"},
+		{"INT_MAX helmets", PlayerDocument(Replace(good, "[1, 0, 2]", "[1, 2147483647, 2]")), kOneAction,
+			"PlayerCard 1: field \"helmets\" holds a count that is 2147483647, outside 0 to 9"},
+		{"INT_MAX extra yards",
+			PlayerDocument(Replace(good, "\"extraYards\": 5", "\"extraYards\": 2147483647")), kOneAction,
+			"PlayerCard 1 offensive play: field \"extraYards\" is 2147483647, outside -99 to 99"},
+		{"negative field-goal check", PlayerDocument(good),
+			Replace(kOneAction, "\"fgCheck\": 3", "\"fgCheck\": -3"),
+			"cards/action_cards.json: ActionCard 1: field \"fgCheck\" is -3, outside 0 to 99"},
+		{"run bonus of INT_MIN", PlayerDocument(good),
+			Replace(kOneAction, "\"runYards\": 5", "\"runYards\": -2147483648"),
+			"ActionCard 1: field \"runYards\" is -2147483648, outside -99 to 99"},
+		{"a play of negative yards",
+			PlayerDocument(Replace(good, "\"offensivePlayYardage\": 15", "\"offensivePlayYardage\": -5")),
+			kOneAction, nullptr},
+		{"a play of no yards",
+			PlayerDocument(Replace(good, "\"offensivePlayYardage\": 15", "\"offensivePlayYardage\": 0")),
+			kOneAction, nullptr},
+		{"a blocked field-goal check", PlayerDocument(good),
+			Replace(kOneAction, "\"fgCheck\": 3", "\"fgCheck\": 0"), nullptr},
+	};
+	for(const auto &c : cases)
+	{
+		CardContent content = CardContentLoader::Parse(c.players, c.actions);
+		if(!c.error)
+			EXPECT_TRUE(content.loadErrors.empty()) << c.name << ": " << content.loadErrors.front();
+		else
+			EXPECT_TRUE(HasError(content, c.error))
+				<< c.name
+				<< "\nfirst error: " << (content.loadErrors.empty() ? "none" : content.loadErrors[0]);
+	}
+}
+
+TEST(CardContentLoaderTest, DictionariesRefuseContentThatFailsToLoadOrBreaksARule)
 {
 	CardContent broken = CardContentLoader::Parse(PlayerDocument("7"), kOneAction);
 	EXPECT_THROW(CardContentLoader::MakePlayerCardDictionary(broken), std::runtime_error);
 	EXPECT_THROW(CardContentLoader::MakeActionCardDictionary(broken), std::runtime_error);
+	// A card without plays reads well, but the match would take its first play.
+	CardContent shipped = CardContentLoader::Load(GRIDIRON_SOURCE_DIR "/content");
+	CardContent playless = shipped;
+	playless.playerCards[100].offensivePlays.clear();
+	try
+	{
+		CardContentLoader::MakePlayerCardDictionary(playless);
+		ADD_FAILURE() << "a card without plays made a dictionary";
+	}
+	catch(const std::runtime_error &error)
+	{
+		EXPECT_NE(std::string(error.what()).find("PlayerCard 101: has no offensive play"), std::string::npos)
+			<< error.what();
+	}
 
-	CardContent content = CardContentLoader::Parse(PlayerDocument(kGoodCard), kOneAction);
-	PlayerCardDictionary players = CardContentLoader::MakePlayerCardDictionary(content);
+	PlayerCardDictionary players = CardContentLoader::MakePlayerCardDictionary(shipped);
 	EXPECT_EQ(players.GetCardIdString(1), "Card1(1)");
-	EXPECT_EQ(players.solitaireBack, "S");
-	EXPECT_EQ(CardContentLoader::MakeActionCardDictionary(content).GetPassYards(1), 10);
+	EXPECT_EQ(players.solitaireBack, "SolitaireCardBack");
+	EXPECT_EQ(CardContentLoader::MakeActionCardDictionary(shipped).GetPassYards(1), 10);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ const char *const kScalarKeys[] = {"player1FieldPosition", "player2FieldPosition
 	"player1Resetted", "player2Resetted", "penaltyOnPlay", "takeAKnee", "audibleOnPlay", "noHuddleOffense",
 	"noHuddleDiscard", "playoffGame", "firstPhase2Pick", "aiTesting"};
 
-// A match in the second half with every stored field away from its default.
+// A match in overtime with every stored field away from its default.
 void FillMatch(GameControl &control)
 {
 	control.player1FieldPosition = 17;
@@ -36,7 +36,7 @@ void FillMatch(GameControl &control)
 	control.player2Score = 24;
 	control.player1AudibleCnt = 2;
 	control.player2AudibleCnt = 3;
-	control.half = 2;
+	control.half = 3;
 	control.player1DraftPickCnt = 5;
 	control.player2DraftPickCnt = 4;
 	control.maxDraftPickCnt = 5;
@@ -48,8 +48,8 @@ void FillMatch(GameControl &control)
 	control.gameType = GameControl::GameType::SoloVsAI;
 	control.soloMode = GameControl::SoloMode::Season;
 	control.startType = GameControl::StartType::StarsOnly;
-	control.gameState = GameStates::HalftimeDraftDiscard;
-	control.prevState = GameStates::HalftimeDraft;
+	control.gameState = GameStates::Overtime;
+	control.prevState = GameStates::Injury;
 	control.activeTeam = Players::Player1;
 	control.firstPlayerInFirstHalf = Players::Player1;
 	control.player1PrevOffPlay = PlayerCard::PlayType::Maul;
@@ -58,7 +58,7 @@ void FillMatch(GameControl &control)
 			&control.penaltyOnPlay, &control.takeAKnee, &control.audibleOnPlay, &control.noHuddleOffense,
 			&control.noHuddleDiscard, &control.playoffGame, &control.firstPhase2Pick, &control.aiTesting})
 		*flag = true;
-	DriveSummaryEntry running(2, 9, 1, 1, Result::None);
+	DriveSummaryEntry running(3, 9, 1, 1, Result::None);
 	running.maulPlayCnt = 1;
 	control.player1DriveSummary = {DriveSummaryEntry(4, 45, 2, 2, Result::Touchdown),
 		DriveSummaryEntry(3, -2, 1, 2, Result::Safety), running};
@@ -104,7 +104,7 @@ TEST(GameControlSaveTest, TheKeySetIsTheStoredFieldsAndNothingElse)
 
 	EXPECT_EQ(KeysOf(store), expected);
 	// Enumerations as their numbers, flags as 1.
-	EXPECT_EQ(store.GetInt("gameState"), 16);
+	EXPECT_EQ(store.GetInt("gameState"), 10);
 	EXPECT_EQ(store.GetInt("activeTeam"), 1);
 	EXPECT_EQ(store.GetInt("player1PrevOffPlay"), 3);
 	EXPECT_EQ(store.GetInt("aiTesting"), 1);
@@ -129,8 +129,8 @@ TEST(GameControlSaveTest, ARoundTripRestoresEveryFieldWithThePhaseAsStored)
 	engine::MemoryStore again;
 	restored.Save(again);
 	EXPECT_EQ(again.Snapshot(), store.Snapshot());
-	EXPECT_EQ(restored.gameState, GameStates::HalftimeDraftDiscard);
-	EXPECT_EQ(restored.prevState, GameStates::HalftimeDraft);
+	EXPECT_EQ(restored.gameState, GameStates::Overtime);
+	EXPECT_EQ(restored.prevState, GameStates::Injury);
 	EXPECT_EQ(restored.activeTeam, Players::Player1);
 	EXPECT_EQ(restored.player1DriveSummary, saved.player1DriveSummary);
 	EXPECT_EQ(restored.player2DriveSummary, saved.player2DriveSummary);
@@ -139,28 +139,28 @@ TEST(GameControlSaveTest, ARoundTripRestoresEveryFieldWithThePhaseAsStored)
 	EXPECT_EQ(restored.numCardsSinceOffTD, -1);
 }
 
-TEST(GameControlSaveTest, AbsentKeysReadZeroAndAnyNonZeroFlagIsTrue)
+TEST(GameControlSaveTest, AnyNonZeroFlagIsTrueAndEveryListIsReplaced)
 {
+	GameControl saved;
+	FillMatch(saved);
+	saved.player2DriveSummary = {DriveSummaryEntry(1, 4, 0, 1, Result::Turnover)};
 	engine::MemoryStore store;
+	saved.Save(store);
 	store.SetInt("playoffGame", 7);
 	store.SetInt("noHuddleDiscard", -1);
-	GameControl control;
-	FillMatch(control);
-	control.player1DriveSummary.clear();
-	control.player2DriveSummary.clear();
-	ASSERT_TRUE(control.Restore(store));
+	store.SetInt("aiTesting", 0);
 
+	// A controller in the middle of another match: its drives and statistics go.
+	GameControl control;
+	control.player2DriveSummary = {DriveSummaryEntry(2, 10, 1, 1, Result::FG), DriveSummaryEntry()};
+	control.player1TeamStats.yards = 500;
+	ASSERT_TRUE(control.Restore(store));
 	EXPECT_TRUE(control.playoffGame);
 	EXPECT_TRUE(control.noHuddleDiscard);
 	EXPECT_FALSE(control.aiTesting);
-	EXPECT_EQ(control.gameState, GameStates::Idle);
-	EXPECT_EQ(control.activeTeam, Players::Player2);
-	EXPECT_EQ(control.gameType, GameControl::GameType::StandardSolo);
-	EXPECT_EQ(control.player1Score, 0);
-	EXPECT_EQ(control.half, 0);
-	EXPECT_TRUE(control.player1DriveSummary.empty());
-	EXPECT_EQ(control.player1QuarterScores, (std::array<int, 5>{}));
-	EXPECT_EQ(control.player2TeamStats, TeamStats{});
+	EXPECT_EQ(control.player2DriveSummary, saved.player2DriveSummary);
+	EXPECT_EQ(control.player1DriveSummary, saved.player1DriveSummary);
+	EXPECT_EQ(control.player1TeamStats, saved.player1TeamStats);
 }
 
 // A damaged value refuses the whole saved game: one line, and the controller as it was.
@@ -168,7 +168,7 @@ TEST(GameControlSaveTest, AValueOutOfRangeIsRefusedAndNothingIsRestored)
 {
 	const std::pair<const char *, int> damaged[] = {{"gameState", 18}, {"gameState", -1}, {"prevState", 99},
 		{"activeTeam", 2}, {"firstPlayerInFirstHalf", -1}, {"gameType", 2}, {"soloMode", 3},
-		{"startType", -1}, {"player2PrevOffPlay", 4}, {"half", 4}, {"player1AudibleCnt", 4},
+		{"startType", -1}, {"player2PrevOffPlay", 4}, {"half", 4}, {"half", 0}, {"player1AudibleCnt", 4},
 		{"player2AudibleCnt", -1}, {"overtimeRound", -1}, {"player1DraftPickCnt", -3},
 		{"numCardsSinceOffTD", -2}, {"player1DriveSummaryCount", -1}, {"player2DriveSummaryCount", 50000000}};
 	for(const auto &[key, value] : damaged)

@@ -89,6 +89,27 @@ TEST(EngineTest, QuitCallsTheHookAndSetsTheFlag)
 	EXPECT_EQ(quits, 1);
 }
 
+TEST(EngineTest, QuitTellsTheListenersInOrderBeforeTheHook)
+{
+	Engine engine;
+	std::vector<std::string> heard;
+	engine.SetQuitHook([&] { heard.push_back("hook"); });
+	int first = 0;
+	first = engine.AddQuitListener([&] {
+		heard.push_back("first");
+		engine.RemoveQuitListener(first);
+	});
+	int gone = engine.AddQuitListener([&] { heard.push_back("removed"); });
+	engine.AddQuitListener([&] { heard.push_back("second"); });
+	engine.RemoveQuitListener(gone);
+	engine.Quit();
+	EXPECT_EQ(heard, (std::vector<std::string>{"first", "second", "hook"}));
+	// The first removed itself while it ran.
+	engine.Quit();
+	EXPECT_EQ(heard.size(), 5u);
+	EXPECT_EQ(heard[3], "second");
+}
+
 TEST(EngineTest, RandomSourceAndStoreAreInjected)
 {
 	ScriptedRandom random({3});

@@ -2,17 +2,20 @@
 // damaged files, file modes, the data directory and the lock against a second copy.
 #include "engine/FileStore.h"
 #include "engine/LogCapture.h"
+#include "tests/engine/FileBytes.h"
 #include "tests/engine/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -29,18 +32,8 @@ namespace {
 namespace fs = std::filesystem;
 using engine::FileStore;
 using Entries = engine::PreferenceStore::Entries;
-
-std::string ReadBytes(const fs::path &file)
-{
-	std::ifstream in(file, std::ios::binary);
-	return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const fs::path &file, std::string_view bytes)
-{
-	std::ofstream out(file, std::ios::binary | std::ios::trunc);
-	out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using engine::test::ReadBytes;
+using engine::test::WriteBytes;
 
 unsigned Mode(const fs::path &path)
 {
@@ -211,6 +204,85 @@ TEST_F(FileStoreTest, FailedFlushReportsAndKeepsTheLastGoodFile)
 		EXPECT_FALSE(fs::exists(TempFile()));
 		EXPECT_EQ(store->WriteCount(), 1u);
 
+		EXPECT_TRUE(store->Flush());
+		store.reset();
+		EXPECT_EQ(OpenStore()->GetInt("generation"), 2);
+	}
+}
+
+// The flush's writes made to fail through the store's system calls, as a full or failing disk
+// would: each failure is reported once, the last good file stays whole, and the next flush,
+// the disk mended, writes the new snapshot.
+TEST_F(FileStoreTest, EachFailingStepOfASyncKeepsTheOldFileAndIsReported)
+{
+	struct Case {
+		const char *name;
+		const char *said;
+		std::function<void(FileStore::SystemCalls &calls, const bool &failing)> breakCalls;
+	};
+	const Case cases[] = {
+		{"a short write, then a full disk", "cannot write",
+			[](FileStore::SystemCalls &calls, const bool &failing) {
+				calls.write = [&failing, written = std::size_t(0)](
+								  int fd, const void *bytes, std::size_t size) mutable -> ssize_t {
+					if(!failing)
+						return ::write(fd, bytes, size);
+					if(written > 0)
+					{
+						errno = ENOSPC;
+						return -1;
+					}
+					written = size / 2;
+					return ::write(fd, bytes, written);
+				};
+			}},
+		{"a write that takes nothing", "cannot write",
+			[](FileStore::SystemCalls &calls, const bool &failing) {
+				calls.write = [&failing](int fd, const void *bytes, std::size_t size) -> ssize_t {
+					return failing ? 0 : ::write(fd, bytes, size);
+				};
+			}},
+		{"a failed sync of the file", "cannot sync",
+			[](FileStore::SystemCalls &calls, const bool &failing) {
+				calls.fsync = [&failing](int fd) {
+					errno = EIO;
+					return failing ? -1 : ::fsync(fd);
+				};
+			}},
+		{"a failed rename", "cannot rename",
+			[](FileStore::SystemCalls &calls, const bool &failing) {
+				calls.rename = [&failing](const char *from, const char *to) {
+					errno = EXDEV;
+					return failing ? -1 : ::rename(from, to);
+				};
+			}},
+	};
+	for(const Case &c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		fs::remove(File());
+		bool failing = false;
+		FileStore::SystemCalls calls;
+		c.breakCalls(calls, failing);
+		auto store = FileStore::Open(directory, FileStore::Durability::Synced, calls).store;
+		ASSERT_TRUE(store);
+		for(int i = 0; i < 200; ++i)
+			store->SetInt("entry" + std::to_string(i), i);
+		ASSERT_TRUE(store->Flush());
+		const std::string good = ReadBytes(File());
+
+		store->SetInt("generation", 2);
+		failing = true;
+		engine::LogCapture log;
+		EXPECT_FALSE(store->Flush());
+		ASSERT_EQ(log.Lines().size(), 1u);
+		EXPECT_TRUE(log.Lines()[0].starts_with(std::string("FileStore.Flush() - ") + c.said))
+			<< log.Lines()[0];
+		EXPECT_TRUE(log.Lines()[0].ends_with("; the previous file is kept.")) << log.Lines()[0];
+		EXPECT_EQ(ReadBytes(File()), good);
+		EXPECT_FALSE(fs::exists(TempFile()));
+
+		failing = false;
 		EXPECT_TRUE(store->Flush());
 		store.reset();
 		EXPECT_EQ(OpenStore()->GetInt("generation"), 2);

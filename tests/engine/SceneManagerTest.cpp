@@ -59,6 +59,57 @@ protected:
 	SceneManager &scenes = engine.Scenes();
 };
 
+TEST(SceneManagerActivationTest, ARootKeptAcrossLoadsByItsAwakeLeavesTheNextRootShown)
+{
+	// Like the launch settings, which keep their object from Awake when the start scene loads.
+	class KeepsItself : public Component {
+	protected:
+		void Awake() override { GetEngine().Scenes().KeepAcrossLoads(GetObject()); }
+	};
+	Trace trace;
+	Engine engine;
+	engine.Scenes().SetSceneFactory([&trace](Engine &e, const std::string &name) {
+		auto scene = std::make_unique<Scene>(e, name);
+		scene->CreateObject("Kept").AddComponent<KeepsItself>();
+		scene->CreateObject("Next").AddComponent<Recorder>(trace, "Next");
+		scene->CreateObject("Last").AddComponent<Recorder>(trace, "Last");
+		return scene;
+	});
+	engine.Scenes().LoadScene("Splash");
+	engine.Step(0.1);
+	engine.Step(0.1);
+	EXPECT_EQ(trace, (Trace{"Next:Awake", "Last:Awake", "Next:Start", "Last:Start"}));
+	EXPECT_TRUE(engine.Scenes().FindObject("Next")->IsActiveInHierarchy());
+	EXPECT_EQ(engine.Scenes().KeptObjects().RootCount(), 1);
+}
+
+TEST(SceneManagerActivationTest, AnObjectDestroyedAtItsActivationIsNeverStartedThoughARefHoldsIt)
+{
+	// Like a later copy of the launch settings, which destroys its own object from Awake while
+	// the scene's controller still refers to it.
+	class DestroysItself : public Component {
+	protected:
+		void Awake() override { GetObject().Destroy(); }
+	};
+	Trace trace;
+	Engine engine;
+	Ref<Recorder> held;
+	engine.Scenes().SetSceneFactory([&](Engine &e, const std::string &name) {
+		auto scene = std::make_unique<Scene>(e, name);
+		SceneObject &copy = scene->CreateObject("Copy");
+		copy.AddComponent<DestroysItself>();
+		held = copy.AddComponent<Recorder>(trace, "Copy");
+		scene->CreateObject("Other").AddComponent<Recorder>(trace, "Other");
+		return scene;
+	});
+	engine.Scenes().LoadScene("Splash");
+	engine.Step(0.1);
+	engine.Step(0.1);
+	EXPECT_FALSE(held.IsAlive());
+	EXPECT_EQ(
+		trace, (Trace{"Copy:Awake", "Other:Awake", "Copy:OnHidden", "Copy:OnDestroyed", "Other:Start"}));
+}
+
 TEST_F(SceneManagerTest, LoadReplacesTheSceneAtTheEndOfTheFrame)
 {
 	EXPECT_EQ(scenes.ActiveSceneName(), "");

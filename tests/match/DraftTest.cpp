@@ -45,7 +45,7 @@ using GameType = GameControl::GameType;
 using GameStates = GameControl::GameStates;
 
 constexpr int kFrameBudget = 60 * 900;
-constexpr const char *kSaveLine = "GameControl.SaveGame()";
+constexpr const char *kSaveLine = "Saving game";
 
 // The loaded table for a draft, with a human who presses every phase notice's OK as soon as it
 // is up and leaves the discard panel's button to the test, and the banners and notices seen

@@ -1,7 +1,7 @@
 // EndOfGameTest.cpp
 // The end of a single game over the loaded table: the saved game erased first, the table
 // cleared with every card back in its deck, the review prompt never offered whatever its
-// stored count, and the start scene loaded, from which a new match begins.
+// stored count, and the start scene loaded.
 #include "tests/match/MatchTestTable.h"
 
 #include "core/ActionDeckDiscards.h"
@@ -79,22 +79,6 @@ TEST(EndOfGameTest, ASingleGameErasesTheSaveClearsTheTableAndReturnsToTheStartSc
 		EXPECT_FALSE(reviewShown);
 		EXPECT_EQ(table.engine.Store().GetInt("rateAppPromptCount"), storedCount);
 	}
-}
-
-TEST(EndOfGameTest, TheStartSceneStartsANewMatch)
-{
-	engine::LogCapture log;
-	engine::Engine engine;
-	engine::HeadlessRunner runner(engine);
-	engine.SetStore(std::make_unique<engine::MemoryStore>());
-	engine::RecordingAudioBackend::InstallOn(engine);
-	engine::SceneLoader(GRIDIRON_SOURCE_DIR "/content").Install(engine);
-	engine.Scenes().LoadScene("Splash");
-	runner.RunFrames(1);
-	EXPECT_EQ(engine.Scenes().ActiveSceneName(), "Splash");
-	runner.RunFrames(3);
-	EXPECT_EQ(engine.Scenes().ActiveSceneName(), "GamePlay");
-	EXPECT_EQ(log.Count("Entering GameControl.Setup"), 1) << "the new match's set-up has begun";
 }
 
 }  // namespace

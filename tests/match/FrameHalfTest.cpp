@@ -26,7 +26,7 @@ using States = GameControl::GameStates;
 using Call = CoinFlipHeadsTails::UserChoices;
 using Half = CoinFlipGoFirst::UserChoices;
 
-constexpr const char *kSaveLine = "GameControl.SaveGame()";
+constexpr const char *kSaveLine = "Saving game";
 constexpr const char *kPlayLine = "Entering GameControl.PlayCard";
 
 // Both team decks built in card order and the action deck filled, as the set-up leaves them.
@@ -282,8 +282,9 @@ TEST(FrameHalfTest, DefaultLaunchShowsThePrivacyNoticeOnceAndStartsTheFirstHalf)
 {
 	MatchTestTable table(MatchTestTable::AsLoaded());
 	GameControl &control = *table.control;
-	engine::SceneObject &notice = table.engine.Scenes().ActiveScene().CreateObject("PrivacyDialog");
-	notice.SetActive(false);
+	// The table's own notice, closed as its exit button closes it.
+	engine::SceneObject &notice = *table.engine.Scenes().FindObject("PrivacyDialog", true);
+	ASSERT_FALSE(notice.IsActiveSelf());
 	Answer(table, Call::None, Half::FirstHalf);  // the call held until the draw is scripted
 	engine::RoutineHandle setup = table.Start(control.Setup(), "GameControl.Setup");
 	table.RunUntil([&] { return notice.IsActiveSelf(); }, "the privacy notice");

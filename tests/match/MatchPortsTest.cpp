@@ -1,11 +1,11 @@
 // MatchPortsTest.cpp
 // The match's ports over the loaded table, each implemented by a recording fake on the match
-// controller's object: the tutorial's first-half refusal of a card other than the recommended
-// one, its lesson chain at the preview by the lessons taught and the threat, its rules of the
-// toss and of the set-up's first lesson; the save of the game as the move passes to the human
+// controller's object in place of the table's own, switched off: the tutorial's first-half refusal of a card
+// other than the recommended one, its lesson chain at the preview by the lessons taught and the threat, its
+// rules of the toss and of the set-up's first lesson; the save of the game as the move passes to the human
 // but never in tutorial mode, and its erasure at the end; a season game's set-up, its simulated
-// games stepped with each card, and the season's end of a game. The table's own coach is found
-// as the coach, and without the other ports the match takes their none forms.
+// games stepped with each card, and the season's end of a game. The table's own implementations
+// are found there, and without them the match takes the ports' none forms.
 #include "tests/match/MatchTestTable.h"
 
 #include "ai/AI.h"
@@ -115,6 +115,11 @@ public:
 	{
 		return Fixture{TeamInfo::Teams::SanFrancisco, TeamInfo::Teams::Pittsburgh, false};
 	}
+	std::vector<TeamInfo::Teams> LeagueTeams() const override
+	{
+		return {TeamInfo::Teams::SanFrancisco, TeamInfo::Teams::Pittsburgh, TeamInfo::Teams::Dallas,
+			TeamInfo::Teams::NewEngland};
+	}
 	engine::Task<> ShowSchedule() override
 	{
 		++schedules;
@@ -142,21 +147,33 @@ public:
 	FakeRecords records;
 };
 
-TEST(MatchPortsTest, TheTableFindsItsCoachAndOtherwiseThePortsNoneForms)
+// The port's fake on the controller's object, the table's own implementation switched off.
+template <class Fake, class Port>
+Fake &Replace(GameControl &control)
+{
+	for(Port *own : control.GetObject().GetComponents<Port>())
+		dynamic_cast<engine::Component &>(*own).SetEnabled(false);
+	return control.GetObject().AddComponent<Fake>();
+}
+
+TEST(MatchPortsTest, TheTableFindsItsOwnImplementationsAndWithoutThemTheNoneForms)
 {
 	MatchTestTable table;
 	GameControl &control = *table.control;
 	EXPECT_EQ(&MatchCoach::Of(&control), control.GetObject().GetComponent<AI>());
-	EXPECT_EQ(&MatchTutorial::Of(&control), &MatchTutorial::None());
-	EXPECT_EQ(&TutorialHooks::Of(&control), &TutorialHooks::None());
-	EXPECT_EQ(&MatchSeason::Of(&control), &MatchSeason::None());
-	EXPECT_EQ(&MatchSaver::Of(&control), &MatchSaver::None());
+	EXPECT_NE(&MatchTutorial::Of(&control), &MatchTutorial::None());
+	EXPECT_EQ(&TutorialHooks::Of(&control), static_cast<TutorialHooks *>(&MatchTutorial::Of(&control)));
+	EXPECT_NE(&MatchSeason::Of(&control), &MatchSeason::None());
+	EXPECT_NE(&MatchSaver::Of(&control), &MatchSaver::None());
 	EXPECT_EQ(&MatchCoach::Of(nullptr), &MatchCoach::None());
 
-	// The tutorial on the controller's object answers the table as well as the match.
-	FakeTutorial &tutorial = control.GetObject().AddComponent<FakeTutorial>();
+	// A switched-off implementation gives way to the none form, or to another.
+	for(MatchSaver *saver : control.GetObject().GetComponents<MatchSaver>())
+		dynamic_cast<engine::Component &>(*saver).SetEnabled(false);
+	EXPECT_EQ(&MatchSaver::Of(&control), &MatchSaver::None());
+	FakeTutorial &tutorial = Replace<FakeTutorial, MatchTutorial>(control);
 	EXPECT_EQ(&MatchTutorial::Of(&control), &tutorial);
-	EXPECT_EQ(&TutorialHooks::Of(&control), &tutorial);
+	EXPECT_EQ(&TutorialHooks::Of(&control), &tutorial) << "the table asks the match's tutorial";
 }
 
 TEST(MatchPortsTest, TheTutorialsFirstHalfPlaysOnlyTheRecommendedCardAndNeverSaves)
@@ -166,8 +183,8 @@ TEST(MatchPortsTest, TheTutorialsFirstHalfPlaysOnlyTheRecommendedCardAndNeverSav
 		SCOPED_TRACE(half);
 		MatchTestTable table;
 		GameControl &control = *table.control;
-		FakeTutorial &tutorial = control.GetObject().AddComponent<FakeTutorial>();
-		FakeSaver &saver = control.GetObject().AddComponent<FakeSaver>();
+		FakeTutorial &tutorial = Replace<FakeTutorial, MatchTutorial>(control);
+		FakeSaver &saver = Replace<FakeSaver, MatchSaver>(control);
 		// The human's card and the computer's answer stop each other cold.
 		const auto pair = table.FindQuietPair();
 		ASSERT_TRUE(pair);
@@ -208,7 +225,7 @@ TEST(MatchPortsTest, TheGameIsSavedAsTheMovePassesToTheHumanAndErasedAtTheEnd)
 {
 	MatchTestTable table;
 	GameControl &control = *table.control;
-	FakeSaver &saver = control.GetObject().AddComponent<FakeSaver>();
+	FakeSaver &saver = Replace<FakeSaver, MatchSaver>(control);
 	control.activeTeam = Players::Player2;
 	table.DealHand(Players::Player1, {40, 41});
 	table.DealHand(Players::Player2, {42, 43});
@@ -263,7 +280,7 @@ TEST(MatchPortsTest, ThePreviewOpensTheFirstDueLessonOfItsChain)
 		SCOPED_TRACE(c.name);
 		MatchTestTable table({.actionDeck = {1, 9, 1, 9, 1, 9}});  // no penalty, no injury
 		GameControl &control = *table.control;
-		FakeTutorial &tutorial = control.GetObject().AddComponent<FakeTutorial>();
+		FakeTutorial &tutorial = Replace<FakeTutorial, MatchTutorial>(control);
 		tutorial.enabled = true;
 		tutorial.taught = c.taught;
 		control.activeTeam = Players::Player2;  // player 1 attacks
@@ -291,7 +308,7 @@ TEST(MatchPortsTest, TheTutorialsSetUpTossesOnlyAfterItsFirstLessonAndPlayer1Win
 		SCOPED_TRACE(firstLessonEnded);
 		MatchTestTable table(MatchTestTable::AsLoaded());
 		GameControl &control = *table.control;
-		FakeTutorial &tutorial = control.GetObject().AddComponent<FakeTutorial>();
+		FakeTutorial &tutorial = Replace<FakeTutorial, MatchTutorial>(control);
 		tutorial.step = firstLessonEnded ? Step::End1 : Step::Section1_3;
 		GameSettings &launch = table.Scene().CreateObject("GameSettings").AddComponent<GameSettings>();
 		launch.launchType = GameSettings::LaunchTypes::Tutorial;
@@ -319,7 +336,7 @@ TEST(MatchPortsTest, ASeasonGameIsSetUpAndSteppedByTheSeason)
 {
 	MatchTestTable table({.start = MatchTestTable::Start::AsLoaded, .answers = {.makesMoves = true}});
 	GameControl &control = *table.control;
-	FakeSeason &season = control.GetObject().AddComponent<FakeSeason>();
+	FakeSeason &season = Replace<FakeSeason, MatchSeason>(control);
 	GameSettings &launch = table.Scene().CreateObject("GameSettings").AddComponent<GameSettings>();
 	launch.launchType = GameSettings::LaunchTypes::StartNew;
 	launch.team1 = TeamInfo::Teams::SanFrancisco;
@@ -356,8 +373,8 @@ TEST(MatchPortsTest, TheEndOfASeasonGameFollowsTheSeason)
 	{
 		MatchTestTable end;
 		GameControl &ending = *end.control;
-		FakeSeason &fake = ending.GetObject().AddComponent<FakeSeason>();
-		FakeSaver &saver = ending.GetObject().AddComponent<FakeSaver>();
+		FakeSeason &fake = Replace<FakeSeason, MatchSeason>(ending);
+		FakeSaver &saver = Replace<FakeSaver, MatchSaver>(ending);
 		GameSettings &settings = end.Scene().CreateObject("GameSettings").AddComponent<GameSettings>();
 		ending.gameSettings = &settings;
 		fake.after = after;

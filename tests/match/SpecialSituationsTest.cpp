@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -222,7 +223,11 @@ TEST(SpecialSituationsTest, ComputerReplacesItsInjuredPlayerInPlace)
 	table.StackActionDeck({kFg3, kInjury});
 	PlayDeck &playDeck = *control.playDeck;
 	const int playDeckCards = playDeck.GetCardCount();
-	const int firstOffered = playDeck.GetTopCardId();
+	// The three top cards of the play deck are offered; the coach takes the one it scores best.
+	std::vector<int> offered;
+	for(int idx = playDeck.GetTopCardIdx(); idx >= 0 && offered.size() < 3; --idx)
+		if(playDeck.cards[static_cast<std::size_t>(idx)]->IsActiveSelf())
+			offered.push_back(playDeck.GetCardAt(idx).cardId);
 
 	table.Run(control.ResolveInjury(31), "GameControl.ResolveInjury");
 
@@ -230,7 +235,8 @@ TEST(SpecialSituationsTest, ComputerReplacesItsInjuredPlayerInPlace)
 	Deck &inPlay = table.InPlay(Players::Player2);
 	EXPECT_EQ(inPlay.GetCardCount(), 2);
 	EXPECT_EQ(inPlay.GetCardIdxForId(31), -1);
-	EXPECT_EQ(inPlay.GetTopCardId(), firstOffered) << "the replacement is the new threat";
+	EXPECT_NE(std::find(offered.begin(), offered.end(), inPlay.GetTopCardId()), offered.end())
+		<< "an offered replacement is the new threat";
 	EXPECT_EQ(playDeck.GetCardCount(), playDeckCards - 3);
 	EXPECT_EQ(control.injuryDraftPool->GetCardCount(), 0);
 	EXPECT_EQ(control.injuredPlayerDeck->GetCardCount(), 0);

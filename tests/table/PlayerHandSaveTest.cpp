@@ -52,9 +52,9 @@ TEST_F(PlayerHandSaveTest, SaveWritesTheRowsKeysUnderItsObjectName)
 	EXPECT_EQ(Store().GetInt("player1HandhandType", -9), 0);
 	EXPECT_EQ(Store().GetInt("player1Handplayer", -9), 1);
 	EXPECT_EQ(Store().GetInt("player1Hand_CardCount", -9), 2);
-	// Card keys by list index, in the list's order.
-	EXPECT_EQ(Store().GetInt("player1Hand_Card0_cardId", -9), 4);
-	EXPECT_EQ(Store().GetInt("player1Hand_Card1_cardId", -9), 9);
+	// Card keys by index in the row's order from the left (a deal lays out from the middle).
+	EXPECT_EQ(Store().GetInt("player1Hand_Card0_cardId", -9), 9);
+	EXPECT_EQ(Store().GetInt("player1Hand_Card1_cardId", -9), 4);
 	EXPECT_EQ(Store().GetInt("player1Hand_Card1_isFaceUp", -9), 1);
 	EXPECT_EQ(Store().GetInt("player1Hand_Card1_display", -9), 1);
 	EXPECT_EQ(Store().GetInt("player1Hand_Card1_movementAllowed", -9), 1);
@@ -108,7 +108,8 @@ TEST_F(PlayerHandSaveTest, ARestoreAddsToTheCardsHeld)
 	Deal(pool, {7});
 	engine::RoutineHandle restore = Start(pool.Restore());
 	ASSERT_TRUE(restore.IsDone());
-	EXPECT_EQ(ListIds(pool), (std::vector<int>{1, 2, 7, 1, 2}));
+	// Saved in the row's order from the left, where 2 shows left of 1.
+	EXPECT_EQ(ListIds(pool), (std::vector<int>{1, 2, 7, 2, 1}));
 }
 
 TEST_F(PlayerHandSaveTest, ADamagedSaveIsLoggedAndTheDamageLeftOut)
@@ -128,7 +129,9 @@ TEST_F(PlayerHandSaveTest, ADamagedSaveIsLoggedAndTheDamageLeftOut)
 	ASSERT_TRUE(restore.IsDone());
 	EXPECT_EQ(pool.handType, HandTypes::DraftPool) << "an unknown hand type keeps the row's own";
 	EXPECT_EQ(pool.player, Players::Player2);
-	EXPECT_EQ(ListIds(pool), (std::vector<int>{3, 8}));
+	// Dealt so that 3 shows left of 8, as stored.
+	EXPECT_EQ(ListIds(pool), (std::vector<int>{8, 3}));
+	EXPECT_EQ(pool.GetLeftmostCard().cardId, 3);
 	EXPECT_EQ(log.Count("PlayerHand.Restore() - draftPool1"), 3);
 	EXPECT_TRUE(log.Contains("999"));
 

@@ -1,0 +1,208 @@
+// SaveRestoreGame.cpp
+#include "saves/SaveRestoreGame.h"
+
+#include "core/ActionDeck.h"
+#include "core/ActionDeckDiscards.h"
+#include "core/Deck.h"
+#include "core/HandRows.h"
+#include "core/PlayDeck.h"
+#include "core/TeamDeck.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/PreferenceBatch.h"
+#include "engine/PreferenceStore.h"
+#include "engine/SceneObject.h"
+#include "match/MatchSeason.h"
+#include "match/MatchTutorial.h"
+#include "saves/SavedGameCheck.h"
+#include "saves/SavedGameWipe.h"
+#include "season/QuicksimWeek.h"
+#include "season/SeasonSchedule.h"
+#include "table/OpponentOffensiveThreat.h"
+#include "table/PlayerHand.h"
+#include "table/Scoreboard.h"
+
+#include <chrono>
+#include <stdexcept>
+#include <string>
+
+namespace gridiron {
+
+namespace {
+
+using Players = GameControl::Players;
+
+const engine::ComponentRegistry::Registration<SaveRestoreGame> kSaveRestoreGameType(
+	"SaveRestoreGame", [](auto &type) { type.Field("gameControl", &SaveRestoreGame::gameControl); });
+
+constexpr int kAudiblesPerHalf = 3;
+
+template <class T>
+T &Required(T *object, const char *what)
+{
+	if(!object)
+		throw std::logic_error(std::string("SaveRestoreGame - the match controller has no ") + what);
+	return *object;
+}
+
+}  // namespace
+
+void SaveRestoreGame::Save()
+{
+	engine::Log::Write("Saving game");
+	GameControl &control = Control();
+	if(MatchTutorial::Of(&control).IsTutorialEnabled())
+		return;
+	engine::PreferenceStore &store = GetEngine().Store();
+	// One batch: the season's own flush inside it and the final one are a single write.
+	engine::PreferenceBatch batch(store);
+	DeleteAll(store);
+	control.Save(store, [&] {
+		const bool season = control.soloMode == GameControl::SoloMode::Season && control.seasonSchedule;
+		if(season)
+			control.seasonSchedule->Save(store);
+		if(season && control.quicksimWeek)
+			control.quicksimWeek->Save(store);
+		else
+			store.SetInt("QuickSimWeek_GameCount", 0);
+	});
+	for(Deck *deck : Decks())
+		deck->Save();
+	for(PlayerHand *row : Rows())
+		row->Save();
+
+	engine::Log::Write("Writing to disk.");
+	const auto start = std::chrono::steady_clock::now();
+	store.Flush();
+	if(!batch.End())
+	{
+		engine::Log::Write(
+			"SaveRestoreGame.Save() - error: writing to disk failed; the last saved game stays "
+			"on disk, and the next save point tries again");
+		return;
+	}
+	const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+	engine::Log::Write("Finished writing to disk. Time = " + std::to_string(took.count()));
+}
+
+engine::Task<bool> SaveRestoreGame::LoadGame()
+{
+	engine::Log::Write("Loading game");
+	GameControl &control = Control();
+	if(!CheckSavedGame())
+		co_return false;
+	const engine::PreferenceStore &store = GetEngine().Store();
+
+	for(Players player : {Players::Player1, Players::Player2})
+		if(Deck *pile = dynamic_cast<Deck *>(control.GetInPlayDiscards(player)))
+			pile->GetObject().SetActive(false);
+	PlayerHand &pool1 = Required(control.draftPool1, "draftPool1");
+	PlayerHand &pool2 = Required(control.draftPool2, "draftPool2");
+	pool1.SetActive(false);
+	pool2.SetActive(false);
+	co_await pool1.Restore();
+	co_await pool2.Restore();
+
+	if(!control.Restore(store))
+		co_return false;  // not reached: the check above read the same keys
+	if(control.soloMode == GameControl::SoloMode::Season)
+		MatchSeason::Of(&control).RestoreSeason();
+
+	const std::array<PlayerHand *, 6> rows = Rows();
+	for(std::size_t r = 0; r < 4; ++r)
+		co_await rows[r]->Restore();
+	for(Deck *deck : Decks())
+		deck->Restore();
+
+	Scoreboard &board = Required(control.scoreboard, "scoreboard");
+	board.Initialize(control.GetTeam(Players::Player1), control.GetTeam(Players::Player2),
+		control.soloMode == GameControl::SoloMode::Season ? MatchSeason::Of(&control).ScoreboardRecords()
+														  : nullptr);
+	co_await board.SetScore(Players::Player1, control.player1Score, false);
+	co_await board.SetScore(Players::Player2, control.player2Score, false);
+	co_await board.SetFieldPosition(Players::Player1, control.player1FieldPosition, false);
+	co_await board.SetFieldPosition(Players::Player2, control.player2FieldPosition, false);
+	board.UpdateTimeRemaining(*rows[0], *rows[1], control.half);
+	board.SetAudiblesRemaining(Players::Player1, kAudiblesPerHalf - control.player1AudibleCnt);
+	board.SetAudiblesRemaining(Players::Player2, kAudiblesPerHalf - control.player2AudibleCnt);
+	co_await board.Show();
+
+	for(Players player : {Players::Player1, Players::Player2})
+		if(Deck *pile = dynamic_cast<Deck *>(control.GetInPlayDiscards(player)))
+			pile->GetObject().SetActive(true);
+	if(Deck *offence = dynamic_cast<Deck *>(control.GetInPlayDiscards(control.GetOffensiveTeam())))
+		if(offence->GetCardCount() > 0 && control.opponentOffensiveThreat)
+			control.opponentOffensiveThreat->SetCard(offence->GetTopCardId());
+	control.SetActiveTableObjects(control.activeTeam);
+	co_return true;
+}
+
+void SaveRestoreGame::EraseSave()
+{
+	engine::Log::Write("Executing SaveRestoreGame.EraseSave()");
+	engine::PreferenceStore &store = GetEngine().Store();
+	DeleteAll(store);
+	if(!store.Flush())
+		engine::Log::Write("SaveRestoreGame.EraseSave() - error: writing to disk failed; the erased game "
+						   "is still on disk until the next write");
+}
+
+bool SaveRestoreGame::SaveExists() const
+{
+	return CheckSavedGame();
+}
+
+void SaveRestoreGame::DeleteAll(engine::PreferenceStore &store)
+{
+	SavedGameWipe::Run(store);
+}
+
+GameControl &SaveRestoreGame::Control() const
+{
+	if(!gameControl)
+		throw std::logic_error("SaveRestoreGame has no gameControl");
+	return *gameControl;
+}
+
+std::array<Deck *, 9> SaveRestoreGame::Decks() const
+{
+	GameControl &control = Control();
+	auto deck = [](auto *pile, const char *what) -> Deck * {
+		return &Required(dynamic_cast<Deck *>(pile), what);
+	};
+	return {deck(control.actionDeck, "actionDeck"), deck(control.actionDeckDiscards, "actionDeckDiscards"),
+		deck(control.playDeck, "playDeck"), deck(control.player1Deck, "player1Deck"),
+		deck(control.player2Deck, "player2Deck"), deck(control.player1InPlay, "player1InPlay"),
+		deck(control.player2InPlay, "player2InPlay"), deck(control.player1Discards, "player1Discards"),
+		deck(control.player2Discards, "player2Discards")};
+}
+
+std::array<PlayerHand *, 6> SaveRestoreGame::Rows() const
+{
+	GameControl &control = Control();
+	HandRows &rows1 = Required(control.player1HandManager, "player1HandManager");
+	HandRows &rows2 = Required(control.player2HandManager, "player2HandManager");
+	return {&Required(rows1.GetHandRow(), "hand row"), &Required(rows2.GetHandRow(), "hand row"),
+		&Required(rows1.GetSavedAudibleRow(), "saved-audible row"),
+		&Required(rows2.GetSavedAudibleRow(), "saved-audible row"),
+		&Required(control.draftPool1, "draftPool1"), &Required(control.draftPool2, "draftPool2")};
+}
+
+bool SaveRestoreGame::CheckSavedGame() const
+{
+	const GameControl &control = Control();
+	engine::PreferenceStore &store = GetEngine().Store();
+	SavedGameCheck::Layout layout;
+	const std::array<Deck *, 9> decks = Decks();
+	const std::array<PlayerHand *, 6> rows = Rows();
+	for(std::size_t i = 0; i < decks.size(); ++i)
+		layout.decks[i] = decks[i]->GetObject().GetName();
+	for(std::size_t i = 0; i < rows.size(); ++i)
+		layout.rows[i] = rows[i]->GetObject().GetName();
+
+	return SavedGameCheck::Inspect(store, Required(control.playerDictionary, "player-card dictionary"),
+		Required(control.actionCardDictionary, "action-card dictionary"), layout);
+}
+
+}  // namespace gridiron

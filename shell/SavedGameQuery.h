@@ -1,0 +1,33 @@
+// SavedGameQuery.h
+#pragma once
+
+#include <memory>
+
+namespace engine {
+class Engine;
+}  // namespace engine
+
+namespace gridiron {
+
+// What the start screen asks of the saves: is a game in progress saved, is a season saved.
+// The menus only ask; the saves' own checks, with their validation, are installed on the
+// engine, and until they are the stored keys that mark each save answer (StoredSavedGameQuery).
+class SavedGameQuery {
+public:
+	virtual ~SavedGameQuery() = default;
+
+	virtual bool SavedGameExists() const = 0;
+	virtual bool SavedSeasonExists() const = 0;
+
+	// The engine's query: the one installed, else one over the engine's preference store.
+	static const SavedGameQuery &Of(engine::Engine &engine);
+	// An empty query puts the default back.
+	static void Install(engine::Engine &engine, std::shared_ptr<const SavedGameQuery> query);
+
+private:
+	struct Installed {
+		std::shared_ptr<const SavedGameQuery> query;
+	};
+};
+
+}  // namespace gridiron

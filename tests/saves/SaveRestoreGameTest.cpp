@@ -1,0 +1,297 @@
+// SaveRestoreGameTest.cpp
+// The saved game on the loaded table: a match run to its first save point leaves the stored
+// keys of every family; loaded onto a fresh table it rebuilds the same match, so that saving
+// it again gives the same store; the save is one write; damaged stores are refused with one
+// log line each and erased, with the settings kept, never half loaded.
+#include "SavedGameTable.h"
+
+#include "core/GameSettings.h"
+#include "engine/FileStore.h"
+#include "match/MatchTutorial.h"
+#include "saves/SaveRestoreGame.h"
+#include "saves/SavedGameCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+
+#include <unistd.h>
+
+namespace gridiron {
+namespace {
+
+using namespace savestest;
+
+using Entries = engine::PreferenceStore::Entries;
+using States = GameControl::GameStates;
+
+TEST(SaveRestoreGame, FirstSaveHoldsEveryFamilyUnderItsKeys)
+{
+	const Entries &saved = SavedGame();
+	std::set<std::string> keys;
+	for(const auto &entry : saved)
+		keys.insert(entry.first);
+	const std::set<std::string> fixed = {"player1FieldPosition", "player2FieldPosition", "player1Score",
+		"player2Score", "player1AudibleCnt", "player2AudibleCnt", "half", "player1DraftPickCnt",
+		"player2DraftPickCnt", "maxDraftPickCnt", "overtimeRound", "numConsecDraftPicks", "player1DiscardCnt",
+		"player2DiscardCnt", "numCardsSinceOffTD", "gameType", "soloMode", "startType", "gameState",
+		"prevState", "activeTeam", "firstPlayerInFirstHalf", "player1PrevOffPlay", "player2PrevOffPlay",
+		"playScored", "player1Resetted", "player2Resetted", "penaltyOnPlay", "takeAKnee", "audibleOnPlay",
+		"noHuddleOffense", "noHuddleDiscard", "playoffGame", "firstPhase2Pick", "aiTesting",
+		"player1DriveSummaryCount", "player2DriveSummaryCount", "QuickSimWeek_GameCount",
+		"player1QuarterScore0", "player2QuarterScore0", "player1QuarterScore4", "player2QuarterScore4",
+		"TeamStatsPlayer1yards", "TeamStatsPlayer1bonusDraws", "TeamStatsPlayer1bonusYards",
+		"TeamStatsPlayer1fgTries", "TeamStatsPlayer1fgMade", "TeamStatsPlayer1stuffs",
+		"TeamStatsPlayer1penaltiesAgainst", "TeamStatsPlayer2penaltyYards", "actionDeck_CardCount",
+		"actionDeckDiscards_CardCount", "playDeck_CardCount", "player1Deck_Team", "player1Deck_CardCount",
+		"player2Deck_Team", "player2Deck_CardCount", "player1InPlayDiscards_CardCount",
+		"player2InPlayDiscards_CardCount", "player1Discards_CardCount", "player2Discards_CardCount",
+		"player1HandhandType", "player1Handplayer", "player1Hand_CardCount", "player2HandhandType",
+		"player2Hand_CardCount", "player1SavedAudiblehandType", "player2SavedAudible_CardCount",
+		"draftPool1handType", "draftPool1player", "draftPool2_CardCount", "Player1Drive0numPlays",
+		"Player1Drive0driveResult", "actionDeck_Card0_cardId", "actionDeck_Card0_isFaceUp",
+		"actionDeck_Card0_display", "actionDeck_Card0_movementAllowed", "actionDeck_Card0_movementEnabled",
+		"player1Hand_Card0_cardId", "player1Hand_Card0_movementEnabled", "showedPrivacyPolicy", "musicVolume",
+		"effectsVolume", "useInjuries", "rateAppPromptCount"};
+	for(const std::string &key : fixed)
+		EXPECT_TRUE(keys.count(key)) << key;
+	// A single game keeps no season.
+	EXPECT_EQ(saved.count("ScheduleCurrentWeek"), 0u);
+	EXPECT_EQ(std::get<int>(saved.at("QuickSimWeek_GameCount")), 0);
+	// Every key belongs to one of the families, with its card keys five to a card.
+	int cardKeys = 0;
+	for(const std::string &key : keys)
+		cardKeys += key.find("_Card") != std::string::npos && key.find("_CardCount") == std::string::npos;
+	const int handCards =
+		std::get<int>(saved.at("player1Hand_CardCount")) + std::get<int>(saved.at("player2Hand_CardCount"));
+	EXPECT_GT(handCards, 0);
+	EXPECT_EQ(cardKeys % 5, 0);
+	EXPECT_EQ(std::get<int>(saved.at("player1HandhandType")), 0);
+	EXPECT_EQ(std::get<int>(saved.at("player1SavedAudiblehandType")), 2);
+	EXPECT_EQ(std::get<int>(saved.at("draftPool2handType")), 1);
+	EXPECT_EQ(std::get<int>(saved.at("activeTeam")), static_cast<int>(GameControl::Players::Player1));
+}
+
+TEST(SaveRestoreGame, TheTablesObjectNamesAreTheStoredLayout)
+{
+	MatchTestTable table(MatchTestTable::AsLoaded());
+	const SavedGameCheck::Layout &layout = SavedGameCheck::TableLayout();
+	for(const std::string &name : layout.decks)
+		EXPECT_NE(table.engine.Scenes().FindObject(name, true), nullptr) << name;
+	for(const std::string &name : layout.rows)
+		EXPECT_NE(table.engine.Scenes().FindObject(name, true), nullptr) << name;
+	EXPECT_EQ(table.control->GetHand(GameControl::Players::Player1)->GetObject().GetName(), layout.rows[0]);
+	EXPECT_EQ(
+		table.control->GetSavedAudible(GameControl::Players::Player2)->GetObject().GetName(), layout.rows[3]);
+}
+
+// Loaded onto a fresh table and saved again at once, the game gives the store it came from.
+TEST(SaveRestoreGame, LoadThenSaveGivesTheSameStore)
+{
+	MatchTestTable table(MatchTestTable::AsLoaded());
+	Fill(table.engine.Store(), SavedGame());
+	ASSERT_TRUE(Saver(table).SaveExists());
+	LaunchResume(table);
+	engine::RoutineHandle setup = table.Start(table.control->Setup(), "GameControl.Setup");
+	table.RunUntil(
+		[&] { return CountLines(table.log, "GameControl.ContinueLoadedPhase()") > 0; }, "the loaded phase");
+	EXPECT_EQ(CountLines(table.log, "Loading game"), 1);
+	EXPECT_EQ(CountLines(table.log, "is damaged"), 0);
+	EXPECT_EQ(table.control->gameState, static_cast<States>(std::get<int>(SavedGame().at("gameState"))));
+
+	Fill(table.engine.Store(), {});
+	const std::uint64_t writes = table.engine.Store().WriteCount();
+	Saver(table).Save();
+	EXPECT_EQ(table.engine.Store().WriteCount(), writes + 1) << "one save, one write";
+	const Entries &again = table.engine.Store().Snapshot();
+	// A row is read back by its card ids alone, dealt in the row's own order and face (the
+	// human's hand sorted by play type): its cards are compared as a set.
+	auto rowCard = [](const std::string &key) {
+		for(const std::string &row : SavedGameCheck::TableLayout().rows)
+			if(key.starts_with(row + "_Card"))
+				return true;
+		return false;
+	};
+	std::multiset<int> savedRows;
+	std::multiset<int> loadedRows;
+	for(const auto &[key, value] : SavedGame())
+	{
+		auto found = again.find(key);
+		if(found == again.end())
+			ADD_FAILURE() << key << " is gone after a load and a save";
+		else if(rowCard(key))
+		{
+			if(key.ends_with("_cardId"))
+			{
+				savedRows.insert(std::get<int>(value));
+				loadedRows.insert(std::get<int>(found->second));
+			}
+		}
+		else if(found->second != value)
+			ADD_FAILURE() << key << " changed after a load and a save";
+	}
+	EXPECT_EQ(savedRows, loadedRows);
+	if(std::getenv("SAVES_DEBUG"))
+		for(int i = 0; i < 10; ++i)
+		{
+			const std::string key = "player2Hand_Card" + std::to_string(i) + "_cardId";
+			std::fprintf(stderr, "%s %d %d\n", key.c_str(), std::get<int>(SavedGame().at(key)),
+				std::get<int>(again.at(key)));
+		}
+	for(const auto &entry : again)
+		EXPECT_TRUE(SavedGame().count(entry.first)) << entry.first << " appeared after a load and a save";
+}
+
+struct Damage {
+	const char *name;
+	std::function<void(engine::PreferenceStore &)> apply;
+};
+
+class DamagedSave : public ::testing::TestWithParam<Damage> {};
+
+int StoredInt(const engine::PreferenceStore &store, const std::string &key)
+{
+	return store.GetInt(key, -1);
+}
+
+TEST_P(DamagedSave, IsRefusedWithOneLineAndErasedKeepingTheSettings)
+{
+	MatchTestTable table(MatchTestTable::AsLoaded());
+	engine::PreferenceStore &store = table.engine.Store();
+	Fill(store, SavedGame());
+	store.SetFloat("musicVolume", 0.5f);
+	store.SetInt("StatsGamesWon", 3);
+	store.SetInt("StatsGamesLost", 1);
+	GetParam().apply(store);
+	table.log.Clear();
+	EXPECT_FALSE(Saver(table).SaveExists());
+	EXPECT_EQ(CountLines(table.log, "is damaged"), 1);
+	EXPECT_FALSE(store.HasKey("gameState"));
+	EXPECT_FALSE(store.HasKey("ScheduleCurrentWeek"));
+	EXPECT_EQ(store.GetFloat("musicVolume"), 0.5f);
+	EXPECT_EQ(store.GetInt("StatsGamesWon"), 3);
+	// Nothing is offered a second time, and nothing more is said.
+	EXPECT_FALSE(Saver(table).SaveExists());
+	EXPECT_EQ(CountLines(table.log, "is damaged"), 1);
+
+	// A resumed launch over the damaged store plays the default match instead.
+	Fill(store, SavedGame());
+	GetParam().apply(store);
+	LaunchResume(table);
+	engine::RoutineHandle setup = table.Start(table.control->Setup(), "GameControl.Setup");
+	table.RunUntil(
+		[&] { return table.control->coinFlipHeadsTailsDialog->GetObject().IsActiveSelf() || setup.IsDone(); },
+		"the default match");
+	EXPECT_FALSE(setup.Failed());
+	EXPECT_EQ(table.control->GetHand(GameControl::Players::Player1)->GetCardCount(), 0)
+		<< "nothing half loaded";
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, DamagedSave,
+	::testing::Values(Damage{"BadPhase", [](auto &s) { s.SetInt("gameState", 42); }},
+		Damage{"TruncatedHand", [](auto &s) { s.DeleteKey("player1Hand_Card2_cardId"); }},
+		Damage{"MissingDeckCardKey", [](auto &s) { s.DeleteKey("actionDeck_Card0_display"); }},
+		Damage{"CountOutOfRange", [](auto &s) { s.SetInt("playDeck_CardCount", 100000); }},
+		Damage{"HandCountOutOfRange", [](auto &s) { s.SetInt("player2Hand_CardCount", -3); }},
+		Damage{"UnknownCardId", [](auto &s) { s.SetInt("player1Hand_Card0_cardId", 99999); }},
+		Damage{"UnknownActionCard", [](auto &s) { s.SetInt("actionDeck_Card0_cardId", -7); }},
+		Damage{"DuplicatedCard",
+			[](auto &s) { s.SetInt("player2Hand_Card0_cardId", StoredInt(s, "player1Hand_Card0_cardId")); }},
+		Damage{"CardInHandAndDeck",
+			[](auto &s) {
+				s.SetInt("player1Discards_Card0_cardId", StoredInt(s, "player1Hand_Card1_cardId"));
+				for(const char *word : {"_isFaceUp", "_display", "_movementAllowed", "_movementEnabled"})
+					s.SetInt(std::string("player1Discards_Card0") + word, 0);
+			}},
+		Damage{"WrongHandType", [](auto &s) { s.SetInt("draftPool1handType", 0); }},
+		Damage{"RealForAnInteger", [](auto &s) { s.SetFloat("half", 1.f); }},
+		Damage{"BadTeam", [](auto &s) { s.SetInt("player2Deck_Team", 40); }},
+		Damage{"SimulatedGamesInASingleGame", [](auto &s) { s.SetInt("QuickSimWeek_GameCount", 2); }},
+		Damage{"SeasonOfSevenTeams",
+			[](auto &s) {
+				s.SetInt("soloMode", static_cast<int>(GameControl::SoloMode::Season));
+				s.SetInt("ScheduleCurrentWeek", 0);
+				s.SetInt("ScheduleLastWeekOfSeason", 12);
+				s.SetInt("ScheduleFinalPlayoffSpot", 4);
+				s.SetInt("ScheduleTeamCount", 7);
+			}},
+		Damage{"SeasonGameWithoutItsSeason",
+			[](auto &s) { s.SetInt("soloMode", static_cast<int>(GameControl::SoloMode::Season)); }}),
+	[](const auto &info) { return std::string(info.param.name); });
+
+// A store whose writes fail until told otherwise.
+class FailingStore final : public engine::MemoryStore {
+public:
+	bool fail = true;
+
+protected:
+	bool WriteSnapshot(const Entries &) override { return !fail; }
+};
+
+// A failed write is reported as an error, never as a finished save, and the next save point
+// writes the whole game again.
+TEST(SaveRestoreGame, AFailedWriteIsAnErrorAndTheNextSaveTriesAgain)
+{
+	MatchTestTable table(MatchTestTable::AsLoaded());
+	auto owned = std::make_unique<FailingStore>();
+	FailingStore &store = *owned;
+	table.engine.SetStore(std::move(owned));
+	table.log.Clear();
+	Saver(table).Save();
+	EXPECT_EQ(CountLines(table.log, "error: writing to disk failed"), 1);
+	EXPECT_EQ(CountLines(table.log, "Finished writing to disk. Time = "), 0);
+	EXPECT_EQ(store.WriteCount(), 0u);
+	store.fail = false;
+	Saver(table).Save();
+	EXPECT_EQ(CountLines(table.log, "Finished writing to disk. Time = "), 1);
+	EXPECT_EQ(store.WriteCount(), 1u);
+	EXPECT_TRUE(store.HasKey("gameState"));
+}
+
+// A save in the tutorial writes nothing and deletes nothing; its line is still logged.
+TEST(SaveRestoreGame, TheTutorialSavesNothing)
+{
+	MatchTestTable table(MatchTestTable::AsLoaded());
+	Fill(table.engine.Store(), SavedGame());
+	MatchTutorial::Of(table.control).EnableTutorialMode();
+	table.log.Clear();
+	const std::uint64_t writes = table.engine.Store().WriteCount();
+	Saver(table).Save();
+	EXPECT_EQ(CountLines(table.log, "Saving game"), 1);
+	EXPECT_EQ(table.engine.Store().WriteCount(), writes);
+	EXPECT_EQ(table.engine.Store().Snapshot(), SavedGame());
+}
+
+// The store's file cut short: what is whole is read, the game is refused as incomplete.
+TEST(SaveRestoreGame, TruncatedFileIsRefused)
+{
+	const std::filesystem::path dir =
+		std::filesystem::temp_directory_path() / ("gridiron-saves-" + std::to_string(::getpid()));
+	std::filesystem::remove_all(dir);
+	{
+		engine::FileStore::OpenResult opened =
+			engine::FileStore::Open(dir, engine::FileStore::Durability::Unsynced);
+		ASSERT_TRUE(opened.store);
+		Fill(*opened.store, SavedGame());
+		ASSERT_TRUE(opened.store->Flush());
+	}
+	const std::filesystem::path file = dir / engine::FileStore::kFileName;
+	std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+	MatchTestTable table(MatchTestTable::AsLoaded());
+	engine::FileStore::OpenResult reopened =
+		engine::FileStore::Open(dir, engine::FileStore::Durability::Unsynced);
+	ASSERT_TRUE(reopened.store);
+	table.engine.SetStore(std::move(reopened.store));
+	table.log.Clear();
+	EXPECT_FALSE(Saver(table).SaveExists());
+	EXPECT_EQ(CountLines(table.log, "is damaged"), 1);
+	std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace gridiron
