@@ -3,6 +3,7 @@
 
 #include "engine/Routine.h"
 
+#include <algorithm>
 #include <exception>
 #include <iterator>
 #include <utility>
@@ -53,6 +54,34 @@ void Scheduler::ResumeDue()
 	kept.insert(kept.end(), std::make_move_iterator(waiting.begin()), std::make_move_iterator(waiting.end()));
 	waiting.clear();
 	waiting.swap(kept);
+}
+
+double Scheduler::NextDueTime() const
+{
+	double due = kDueOnChange;
+	for(const Entry &entry : waiting)
+		if(entry.kind == Kind::Seconds && entry.routine->IsWaitingOn(entry.ticket))
+			due = std::min(due, entry.time);
+	return due;
+}
+
+std::int64_t Scheduler::NextDueFrame() const
+{
+	std::int64_t due = std::numeric_limits<std::int64_t>::max();
+	for(const Entry &entry : waiting)
+		if(entry.kind == Kind::Frames && entry.routine->IsWaitingOn(entry.ticket))
+			due = std::min(due, entry.frame);
+	return due;
+}
+
+void Scheduler::SkipFrames(std::int64_t frames, double dt)
+{
+	// Added frame by frame, so that the clock reads what stepping would have made it.
+	for(std::int64_t i = 0; i < frames; ++i)
+		BeginFrame(dt);
+	// As after a frame whose routine phase has run.
+	if(frames > 0)
+		resumedFrame = frameCount;
 }
 
 void Scheduler::WaitFrames(Routine &routine, std::uint64_t ticket, int frames)
