@@ -20,10 +20,13 @@
 #include "engine/Scene.h"
 #include "engine/SceneLoader.h"
 #include "engine/SceneObject.h"
+#include "engine/Scheduler.h"
 #include "engine/SeededRandom.h"
 #include "engine/TweenRunner.h"
 #include "table/PlayerHand.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -167,8 +170,21 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 	// The match's own set-up: the default launch, San Francisco against New England, with the
 	// coin toss and both saved-audible phases answered by the player.
 	player.SetRoad(control.StartRoutine(control.Setup(), "GameControl.Setup"));
-	const int hook =
-		engine.AddFrameHook(engine::FramePhase::Input, [&](double) { player.Act(engine.FrameCount()); });
+	// The player needs the next frame after one in which it pressed, moved or chose; else it
+	// acts again only once something has changed.
+	bool acted = true;
+	engine::Engine::HookSchedule actSchedule;
+	actSchedule.nextDue = [&acted] {
+		return acted ? engine::Scheduler::kDueNextFrame : engine::Scheduler::kDueOnChange;
+	};
+	const int hook = engine.AddFrameHook(
+		engine::FramePhase::Input,
+		[&](double) {
+			const std::uint64_t before = player.Actions() + p1->Choices();
+			player.Act(engine.FrameCount());
+			acted = player.Actions() + p1->Choices() != before;
+		},
+		std::move(actSchedule));
 	struct HookRemover {
 		engine::Engine &engine;
 		int hook;
@@ -222,7 +238,8 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 			return finish(true, "");
 
 		const bool blocked = uiRoot && uiRoot->IsUIDialogActive();
-		atRest = quiet && !player.MayPlay() && !blocked ? atRest + 1 : 0;
+		const bool resting = quiet && !player.MayPlay() && !blocked;
+		atRest = resting ? atRest + 1 : 0;
 		if(atRest >= kStuckFrames)
 		{
 			const std::string standIn =
@@ -241,6 +258,26 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 			return finish(false, reason);
 		}
 
+		if(settings.eventStepping)
+		{
+			// The frames skipped stand for loop passes that would see nothing new: only as far
+			// as the pass before the next census, the stuck limit or the budget.
+			std::int64_t limit = settings.frameBudget - result.frames;
+			if(quiet)
+			{
+				const int toCheck = ((1 - quietFrames) % kQuietCheckFrames + kQuietCheckFrames) % kQuietCheckFrames;
+				limit = std::min<std::int64_t>(limit, toCheck == 0 ? kQuietCheckFrames : toCheck);
+			}
+			if(resting)
+				limit = std::min<std::int64_t>(limit, kStuckFrames - atRest);
+			if(const std::int64_t idle = runner.IdleFrames(limit); idle > 0)
+			{
+				runner.SkipFrames(idle);
+				quietFrames += quiet ? static_cast<int>(idle) - 1 : 0;
+				atRest += resting ? static_cast<int>(idle) - 1 : 0;
+				continue;
+			}
+		}
 		try
 		{
 			engine.Step(runner.FrameTime());

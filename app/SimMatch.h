@@ -30,6 +30,9 @@ public:
 		std::string p1 = "leftmost";
 		std::string p2 = "leftmost";
 		bool transcript = false;
+		// Moves over the frames in which nothing happens instead of running them; the result
+		// is the same either way.
+		bool eventStepping = true;
 		int frameBudget = kDefaultFrameBudget;
 		std::filesystem::path contentRoot;
 	};

@@ -49,6 +49,7 @@ SimPolicy::SimPolicy(Kind kind, std::vector<int> scriptedIds, std::uint64_t seed
 
 DeckCard &SimPolicy::ChooseCard(PlayerHand &hand)
 {
+	++choices;
 	if(kind == Kind::Random)
 		return hand.GetCardAtPosition(random.Range(1, hand.GetCardCount() + 1));
 	if(kind == Kind::Scripted)
@@ -61,6 +62,7 @@ DeckCard &SimPolicy::ChooseCard(PlayerHand &hand)
 OffensivePlay::PlayDirection SimPolicy::ChooseDirection(
 	const std::vector<OffensivePlay::PlayDirection> &available, OffensivePlay::PlayDirection offered)
 {
+	++choices;
 	if(kind != Kind::Random || available.empty())
 		return offered;
 	return available[static_cast<std::size_t>(random.Range(0, static_cast<int>(available.size())))];
@@ -68,6 +70,7 @@ OffensivePlay::PlayDirection SimPolicy::ChooseDirection(
 
 int SimPolicy::ChooseOption(int count)
 {
+	++choices;
 	return kind == Kind::Random && count > 1 ? random.Range(0, count) : 0;
 }
 

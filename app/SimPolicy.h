@@ -37,6 +37,8 @@ public:
 	// One of a dialog's count choices (count > 0), listed in the order a player prefers them:
 	// the first, or a random one.
 	int ChooseOption(int count);
+	// How many choices it has made (each may have drawn from its random source).
+	std::uint64_t Choices() const { return choices; }
 
 private:
 	SimPolicy(Kind kind, std::vector<int> scriptedIds, std::uint64_t seed);
@@ -44,6 +46,7 @@ private:
 	Kind kind;
 	std::vector<int> scriptedIds;
 	engine::SeededRandom random;
+	std::uint64_t choices = 0;
 };
 
 }  // namespace gridiron
