@@ -26,6 +26,7 @@
 #include "table/PlayerHand.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -103,7 +104,11 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 	result.injuries = settings.seed % 4 < 2;
 	SimTranscript transcript(settings.transcript);
 	const SimWatch *watched = nullptr;
+	std::optional<std::chrono::steady_clock::time_point> loopStart;
 	auto finish = [&](bool passed, std::string reason) {
+		if(loopStart)
+			result.loopSeconds =
+				std::chrono::duration<double>(std::chrono::steady_clock::now() - *loopStart).count();
 		if(watched)
 			result.occurrences = watched->Occurrences();
 		result.passed = passed;
@@ -200,6 +205,7 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 	int atRest = 0;
 	int quietFrames = 0;
 	bool gameOver = false;
+	loopStart = std::chrono::steady_clock::now();
 	for(;;)
 	{
 		const std::int64_t frame = engine.FrameCount();
@@ -278,6 +284,7 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 				continue;
 			}
 		}
+		++result.framesRun;
 		try
 		{
 			engine.Step(runner.FrameTime());

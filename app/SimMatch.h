@@ -41,6 +41,8 @@ public:
 		bool passed = false;
 		std::string reason;  // why it failed; empty when it passed
 		std::int64_t frames = 0;
+		std::int64_t framesRun = 0;  // of those, the frames stepped rather than skipped
+		double loopSeconds = 0.;     // the time the frames run took, the driver's looks included
 		int player1Score = 0;
 		int player2Score = 0;
 		int cardChecks = 0;      // quiet moments at which the card census was checked
