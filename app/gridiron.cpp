@@ -2,8 +2,9 @@
 // The game's executable: the preference store, the window and the content's scenes. Until the
 // start screen exists it opens the match table, "GamePlay", and the match's set-up plays the
 // default game: San Francisco against New England, against the computer.
-//   gridiron [--dev] [--screenshot FILE --at SECONDS]
-// --dev turns on the table's developer test screens.
+//   gridiron [--dev] [--screenshot FILE --at SECONDS | --frames N]
+// --dev turns on the table's developer test screens; --frames N quits after N presented
+// frames, to time the start.
 #include "core/match/MatchStart.h"
 #include "engine/Engine.h"
 #include "engine/FileStore.h"
@@ -34,7 +35,7 @@ int main(int argc, char **argv)
 		parsed.error = "unexpected argument " + parsed.rest.front();
 	if(!parsed.error.empty())
 	{
-		std::fprintf(stderr, "gridiron: %s\nusage: gridiron [--dev] [--screenshot FILE --at SECONDS]\n",
+		std::fprintf(stderr, "gridiron: %s\nusage: gridiron [--dev] [--screenshot FILE --at SECONDS | --frames N]\n",
 			parsed.error.c_str());
 		return 2;
 	}
