@@ -42,7 +42,10 @@ SdlApp::OpenResult SdlApp::Open(Engine &engine, Options options)
 		// Without a sound device the game still runs, silent (the recording backend stays).
 		MixerAudioBackend::OpenResult audio = MixerAudioBackend::Open(options.contentRoot);
 		if(audio.backend)
+		{
+			audio.backend->StartDecoding();
 			AudioBackend::Install(engine, std::move(audio.backend));
+		}
 	}
 	result.app.reset(new SdlApp(engine, std::move(options), std::move(opened.window)));
 	return result;
