@@ -142,8 +142,12 @@ public:
 	void InvalidateUpdates()
 	{
 		++activity;
+		++treeVersion;
 		updatesDirty = true;
 	}
+	// Changes whenever what is shown, started, enabled or where changes: a list of the shown
+	// tree's parts (the renderer's) stays valid while it stays the same.
+	std::uint64_t TreeVersion() const { return treeVersion; }
 	void QueueStart(Component &component);
 	void QueueDestroy(SceneObject &object);
 	void EnterRoutine() { ++routineDepth; }
@@ -198,6 +202,7 @@ private:
 	// The components that update, in the order of the scene walk; kept until the tree changes.
 	std::vector<Component *> updateList;
 	bool updatesDirty = true;
+	std::uint64_t treeVersion = 1;
 
 	// Changes counted for event stepping.
 	std::uint64_t activity = 0;

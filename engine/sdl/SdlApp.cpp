@@ -184,6 +184,13 @@ int SdlApp::RunScreenshot()
 	return saved && !*flushFailed ? 0 : 1;
 }
 
+void SdlApp::RunFrame(double dt)
+{
+	events->Poll(true);
+	if(!engine.QuitRequested())
+		engine.Step(dt);
+}
+
 void SdlApp::Frame(double dt, bool feedInput)
 {
 	events->Poll(feedInput);

@@ -71,6 +71,10 @@ public:
 	// not be written or the preferences could not be flushed).
 	int Run();
 
+	// One real-time frame outside Run(), drawn but not presented (a benchmark times it and
+	// presents apart).
+	void RunFrame(double dt);
+
 	SdlWindow &Window() const { return *window; }
 	SdlTextureCache &Textures() const { return *textures; }
 
