@@ -30,16 +30,23 @@ void Scheduler::ResumeDue()
 		std::exception_ptr failure;
 		if(due && entry.kind == Kind::Seconds)
 			due = now + kTimeTolerance >= entry.time;
-		else if(due && entry.kind == Kind::Until)
+		else if(due && (entry.kind == Kind::Until || entry.kind == Kind::While))
 		{
 			try
 			{
-				due = entry.condition();
+				due = entry.condition() == (entry.kind == Kind::Until);
 			}
 			catch(...)
 			{
 				failure = std::current_exception();
 				due = true;
+			}
+			if(!due && entry.kind == Kind::While)
+			{
+				// Where the loop's next NextFrame() would register, after the waits kept so far.
+				entry.frame = frameCount + 1;
+				waiting.push_back(std::move(entry));
+				continue;
 			}
 		}
 		if(!due)
@@ -99,6 +106,11 @@ void Scheduler::WaitUntil(
 {
 	std::int64_t first = testNextPhase && resumedFrame != frameCount ? frameCount : frameCount + 1;
 	Add(routine, ticket, Kind::Until, first, 0., std::move(condition));
+}
+
+void Scheduler::WaitWhile(Routine &routine, std::uint64_t ticket, std::function<bool()> condition)
+{
+	Add(routine, ticket, Kind::While, frameCount + 1, 0., std::move(condition));
 }
 
 void Scheduler::Add(Routine &routine, std::uint64_t ticket, Kind kind, std::int64_t frame, double time,

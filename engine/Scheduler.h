@@ -43,20 +43,25 @@ public:
 	// when testNextPhase is set, in the next routine phase even if that is this frame's.
 	void WaitUntil(
 		Routine &routine, std::uint64_t ticket, std::function<bool()> condition, bool testNextPhase);
+	// A condition looked at once per frame from the next one on, exactly where and when a
+	// `while(condition) co_await NextFrame();` loop would look at it: while it holds, the wait
+	// takes its place again as that loop's next NextFrame() would, without resuming anyone.
+	void WaitWhile(Routine &routine, std::uint64_t ticket, std::function<bool()> condition);
 
 	// How many waits are registered (stale ones included until the next routine phase).
 	std::size_t WaitingCount() const { return waiting.size(); }
 
 	// Event stepping: the earliest time a timed wait is due at and the first frame a
 	// frame-count wait is due in (kDueOnChange and the largest frame when there are none).
-	// Condition waits become due only through changes, which event stepping counts.
+	// Condition waits (Until, While) become due only through changes, which event stepping
+	// counts.
 	double NextDueTime() const;
 	std::int64_t NextDueFrame() const;
 	// Moves the clock over frames that are not run, exactly as that many BeginFrame(dt).
 	void SkipFrames(std::int64_t frames, double dt);
 
 private:
-	enum class Kind { Frames, Seconds, Until };
+	enum class Kind { Frames, Seconds, Until, While };
 	struct Entry {
 		std::shared_ptr<Routine> routine;
 		std::uint64_t ticket = 0;
