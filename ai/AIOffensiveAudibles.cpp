@@ -6,9 +6,9 @@
 
 #include "core/Deck.h"
 #include "core/DeckCard.h"
-#include "core/match/MatchTable.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "match/MatchTable.h"
 #include "table/PlayerHand.h"
 
 #include <string>

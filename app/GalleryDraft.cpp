@@ -10,17 +10,16 @@
 #include "app/Gallery.h"
 #include "app/GalleryFixture.h"
 
-#include "ai/AI.h"
 #include "core/Deck.h"
 #include "core/DeckCard.h"
 #include "core/GameControl.h"
 #include "core/PlayDeck.h"
 #include "core/TeamDeck.h"
-#include "core/match/MatchTable.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Wait.h"
+#include "match/MatchTable.h"
 #include "table/DraftDiscards.h"
 #include "table/MatchActions.h"
 #include "table/PlayerHand.h"
@@ -109,14 +108,7 @@ void BuildDraft(engine::Engine &engine, const std::filesystem::path &contentRoot
 {
 	GalleryFixture::ShippedCards(engine, contentRoot);
 	engine::Scene &scene = GalleryFixture::LoadNow(engine, "GamePlay");
-	engine::SceneObject &object = GalleryFixture::Require(scene, "GameControl");
 	GameControl &control = GalleryFixture::Require<GameControl>(scene, "GameControl");
-	if(!control.ai)
-	{
-		AI &coach = object.AddComponent<AI>();
-		coach.gameControl = engine::Ref<GameControl>(control);
-		control.ai = &coach;
-	}
 	control.gameType = GameControl::GameType::SoloVsAI;
 	control.soloMode = GameControl::SoloMode::SingleGame;
 	const bool pregame = show == DraftShow::Pool;
@@ -137,7 +129,7 @@ void BuildDraft(engine::Engine &engine, const std::filesystem::path &contentRoot
 		control.firstPlayerInFirstHalf = Players::Player2;
 		control.gameState = GameStates::HalfOver;
 	}
-	DraftGalleryDriver &driver = object.AddComponent<DraftGalleryDriver>();
+	DraftGalleryDriver &driver = control.GetObject().AddComponent<DraftGalleryDriver>();
 	driver.control = &control;
 	driver.show = show;
 }

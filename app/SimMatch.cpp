@@ -10,7 +10,6 @@
 #include "core/DeckUIRoot.h"
 #include "core/GameControl.h"
 #include "core/GameSettings.h"
-#include "core/match/MatchTable.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessRunner.h"
@@ -23,6 +22,7 @@
 #include "engine/Scheduler.h"
 #include "engine/SeededRandom.h"
 #include "engine/TweenRunner.h"
+#include "match/MatchTable.h"
 #include "table/PlayerHand.h"
 
 #include <algorithm>
@@ -142,7 +142,7 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 		found = object ? object->GetComponent<GameControl>() : nullptr;
 		if(!found)
 			return finish(false, "the GamePlay table has no match controller");
-		if(!found->ai)
+		if(!object->GetComponent<AI>())
 			return finish(false, "the GamePlay table has no computer coach");
 	}
 	catch(const std::exception &failure)
@@ -163,7 +163,11 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 		launch.soloMode = GameControl::SoloMode::SingleGame;
 	}
 	engine::Scene &scene = engine.Scenes().ActiveScene();
-	control.ai->SetCardPolicy([&p2](PlayerHand &hand) -> DeckCard & { return p2->ChooseCard(hand); });
+	// The coach plays Player2 by its own choices; another policy takes its card choices over.
+	if(p2->GetKind() != SimPolicy::Kind::Coach)
+		control.GetObject().GetComponent<AI>()->SetCardPolicy(
+			[&p2](PlayerHand &hand) -> DeckCard & { return p2->ChooseCard(hand); });
+	p1->SetMatch(&control);
 
 	const std::vector<const engine::SceneObject *> uiRoots = UiRoots(scene);
 	engine::SceneObject *uiObject = engine.Scenes().FindObject("QZUI", true);

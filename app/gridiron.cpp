@@ -5,7 +5,6 @@
 //   gridiron [--dev] [--screenshot FILE --at SECONDS | --frames N]
 // --dev turns on the table's developer test screens; --frames N quits after N presented
 // frames, to time the start.
-#include "core/match/MatchStart.h"
 #include "engine/Engine.h"
 #include "engine/FileStore.h"
 #include "engine/Log.h"
@@ -14,6 +13,7 @@
 #include "engine/TextureGenerators.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlRunOptions.h"
+#include "match/MatchStart.h"
 #include "table/CoinTextures.h"
 #include "table/DeveloperScreens.h"
 #include "table/ResultTextures.h"

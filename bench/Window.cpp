@@ -3,7 +3,6 @@
 // present left out), with the mean, the 99th percentile and the worst frame of the run, on
 // SDL's offscreen video driver and software renderer; and the start of the game to its
 // first presented frame (`gridiron --frames 1`, to the process's end) on the same drivers.
-#include "core/match/MatchStart.h"
 #include "engine/Engine.h"
 #include "engine/MemoryStore.h"
 #include "engine/SceneLoader.h"
@@ -12,6 +11,7 @@
 #include "engine/TextureGenerators.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlWindow.h"
+#include "match/MatchStart.h"
 #include "table/CoinTextures.h"
 #include "table/ResultTextures.h"
 

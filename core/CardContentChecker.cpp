@@ -2,6 +2,7 @@
 #include "core/CardContentChecker.h"
 
 #include "core/CardContentNames.h"
+#include "core/QuicksimDeal.h"
 #include "core/TeamInfo.h"
 
 #include <algorithm>
@@ -667,6 +668,8 @@ std::vector<std::string> CardContentChecker::CheckRules(const CardContent &conte
 		CheckPlayerCard(card, violations);
 	CheckTeams(content.playerCards, violations);
 	CheckActionCards(content.actionCards, violations);
+	for(std::string &message : QuicksimDeal::Check(content))
+		violations.push_back(std::move(message));
 	return violations;
 }
 

@@ -19,7 +19,8 @@ const ComponentRegistry::Registration<Text> kTextType("Text", [](auto &type) {
 		.Field("text", &Text::text)
 		.Field("font", &Text::font)
 		.Field("fontSize", &Text::fontSize)
-		.Field("alignment", &Text::alignment, kAlignmentNames);
+		.Field("alignment", &Text::alignment, kAlignmentNames)
+		.Field("wrap", &Text::wrap);
 });
 
 }  // namespace
@@ -40,6 +41,37 @@ std::vector<std::string_view> Text::Lines() const
 	}
 	lines.push_back(rest);
 	return lines;
+}
+
+std::vector<std::string_view> Text::WrappedLines(
+	const std::function<float(std::string_view)> &measure, float width) const
+{
+	std::vector<std::string_view> lines = Lines();
+	if(!wrap)
+		return lines;
+	std::vector<std::string_view> wrapped;
+	for(std::string_view line : lines)
+	{
+		// The line so far ends at `end`; each word after a space is tried on it.
+		std::size_t start = 0;
+		std::size_t end = line.find(' ');
+		if(end == std::string_view::npos)
+			end = line.size();
+		while(end < line.size())
+		{
+			std::size_t next = line.find(' ', end + 1);
+			if(next == std::string_view::npos)
+				next = line.size();
+			if(measure(line.substr(start, next - start)) > width)
+			{
+				wrapped.push_back(line.substr(start, end - start));
+				start = end + 1;
+			}
+			end = next;
+		}
+		wrapped.push_back(line.substr(start));
+	}
+	return wrapped;
 }
 
 float Text::HorizontalFraction(Alignment alignment)

@@ -1,12 +1,12 @@
 // SplashNewMatch.cpp
 #include "shell/SplashNewMatch.h"
 
-#include "core/match/MatchStart.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "match/MatchStart.h"
 
 #include <memory>
 

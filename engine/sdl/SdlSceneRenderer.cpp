@@ -299,7 +299,14 @@ void SdlSceneRenderer::DrawText(
 	TTF_Font *font = fonts.Get(text.font, pixelSize);
 	if(!font)
 		return;
-	std::vector<std::string_view> parts = text.Lines();
+	// A wrapping label breaks its lines to the rectangle's width at the size they are rendered.
+	std::vector<std::string_view> parts = text.WrappedLines(
+		[font](std::string_view part) {
+			int width = 0;
+			TTF_SizeUTF8(font, std::string(part).c_str(), &width, nullptr);
+			return static_cast<float>(width);
+		},
+		area.Width() / layoutScale);
 	float lineHeight = static_cast<float>(TTF_FontLineSkip(font)) * layoutScale;
 	float blockHeight = lineHeight * static_cast<float>(parts.size());
 	float horizontal = Text::HorizontalFraction(text.alignment);

@@ -1,8 +1,8 @@
 // SimEventSteppingTest.cpp
-// Event stepping gives the match that stepping every frame gives: 50 seeded whole matches,
-// of both kinds and with every policy, are played both ways, and everything the spectator
-// saw (each play, card, score, dialog and sound, by its frame), the census checks and the
-// result must be the same, with far fewer frames run.
+// Event stepping gives the match that stepping every frame gives: 50 seeded whole matches (4
+// under the sanitizers), of both kinds and with every policy, are played both ways, and
+// everything the spectator saw (each play, card, score, dialog and sound, by its frame), the
+// census checks and the result must be the same.
 #include "app/SimMatch.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +42,13 @@ TEST_P(SimEventSteppingTest, AWholeMatchIsTheSameAsSteppingEveryFrame)
 		ASSERT_EQ(stepped.transcript[i], everyFrame.transcript[i]) << "line " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SimEventSteppingTest, testing::Range<std::uint64_t>(1, 51));
+// Under the sanitizers, where a match stepped every frame takes seconds, a few seeds do.
+#ifdef __SANITIZE_ADDRESS__
+constexpr std::uint64_t kSeeds = 4;
+#else
+constexpr std::uint64_t kSeeds = 50;
+#endif
+INSTANTIATE_TEST_SUITE_P(Seeds, SimEventSteppingTest, testing::Range<std::uint64_t>(1, kSeeds + 1));
 
 }  // namespace
 }  // namespace gridiron

@@ -175,6 +175,34 @@ TEST_F(UiLayoutTest, GroupAlphaAndInteractionComposeDownThePanel)
 	EXPECT_FALSE(button.IsInteractable());
 }
 
+TEST(UiTextTest, AWrappingLabelBreaksAtTheSpaceBeforeTheWordThatWouldRunPastItsWidth)
+{
+	// Ten units a character, in a width of 100: ten characters fit a line.
+	auto measure = [](std::string_view part) { return 10.f * static_cast<float>(part.size()); };
+	Text text;
+	text.wrap = true;
+	struct Case {
+		std::string text;
+		std::vector<std::string_view> lines;
+	};
+	const Case cases[] = {
+		{"Hi, I'm Coach Harlo.", {"Hi, I'm", "Coach", "Harlo."}},
+		{"ten chars!", {"ten chars!"}},
+		{"ten chars! b", {"ten chars!", "b"}},
+		// A word wider than the line keeps a line of its own; newlines still break.
+		{"a unbreakable b\nc d", {"a", "unbreakable", "b", "c d"}},
+		{"", {""}},
+	};
+	for(const Case &test : cases)
+	{
+		text.text = test.text;
+		EXPECT_EQ(text.WrappedLines(measure, 100.f), test.lines) << test.text;
+	}
+	text.wrap = false;
+	text.text = "Hi, I'm Coach Harlo.";
+	EXPECT_EQ(text.WrappedLines(measure, 100.f), text.Lines());
+}
+
 TEST(UiTextTest, NewlinesBreakLinesAndAlignmentSplitsIntoFractions)
 {
 	Text text;

@@ -1,0 +1,260 @@
+// FrameAudiblesTest.cpp
+// The saved audible and defensive audibles over the loaded table: when a defensive or an
+// offensive audible may be called, the phase after a refused save, the computer's replacement
+// card face down (up for the developer), and a defensive audible from the team deck while a
+// saved audible waits, which goes back into its row before the card is played.
+#include "tests/match/FrameMatchTable.h"
+
+#include "core/ActionDeck.h"
+#include "core/DefensivePlay.h"
+#include "core/PlayerCardDictionary.h"
+#include "core/TeamDeck.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+namespace gridiron {
+namespace {
+
+using Players = GameControl::Players;
+using States = GameControl::GameStates;
+using GameType = GameControl::GameType;
+using SubType = DefensivePlay::DefensivePlaySubType;
+
+// A position of normal play: San Francisco (player 1) and New England in card order, player 1
+// to move against New England's threat, no audibles used.
+void SetPosition(FrameMatchTable &table, GameType gameType = GameType::SoloVsAI)
+{
+	GameControl &control = *table.control;
+	control.gameType = gameType;
+	control.half = 1;
+	control.player1FieldPosition = control.player2FieldPosition = 45;
+	for(Players player : {Players::Player1, Players::Player2})
+		control.GetDriveSummary(player).emplace_back();
+	dynamic_cast<TeamDeck &>(table.TeamDeck(Players::Player1))
+		.SetTeam(TeamInfo::Teams::SanFrancisco, false, true);
+	dynamic_cast<TeamDeck &>(table.TeamDeck(Players::Player2))
+		.SetTeam(
+			gameType == GameType::StandardSolo ? TeamInfo::Teams::Solitaire : TeamInfo::Teams::NewEngland,
+			false, true);
+	control.actionDeck->Initialize(true);
+	control.activeTeam = Players::Player1;
+	control.SetGameState(States::NormalPlay);
+}
+
+// The first pair (offensive, defensive) of shipped cards whose matchup meets the test.
+std::optional<std::pair<int, int>> FindPair(
+	FrameMatchTable &table, const std::function<bool(int offensiveCardId, int defensiveCardId)> &test)
+{
+	const int count = table.control->playerDictionary->GetCardCount();
+	for(int off = 1; off <= count; ++off)
+		for(int def = 1; def <= count; ++def)
+			if(off != def && test(off, def))
+				return std::make_pair(off, def);
+	return std::nullopt;
+}
+
+TEST(FrameAudiblesTest, DefensiveAudibleNeedsAThreatAnAudibleLeftAndNoOvertime)
+{
+	struct Case {
+		const char *name;
+		std::function<void(FrameMatchTable &)> change;
+		bool possible;
+	};
+	const std::vector<Case> cases = {
+		{"a threat and none used", [](FrameMatchTable &) {}, true},
+		{"two used", [](FrameMatchTable &t) { t.control->player1AudibleCnt = 2; }, true},
+		{"three used", [](FrameMatchTable &t) { t.control->player1AudibleCnt = 3; }, false},
+		{"the other side's three do not count", [](FrameMatchTable &t) { t.control->player2AudibleCnt = 3; },
+			true},
+		{"no threat: the first card of a half",
+			[](FrameMatchTable &t) { t.InPlay(Players::Player2).DeleteAllCards(); }, false},
+		{"only the own pile holds a card",
+			[](FrameMatchTable &t) {
+				t.InPlay(Players::Player2).DeleteAllCards();
+				t.InPlay(Players::Player1).AddCard(2, true);
+			},
+			true},
+		{"overtime", [](FrameMatchTable &t) { t.control->gameState = States::Overtime; }, false},
+	};
+	for(const Case &c : cases)
+	{
+		FrameMatchTable table;
+		SetPosition(table);
+		table.InPlay(Players::Player2).AddCard(31, true);
+		c.change(table);
+		EXPECT_EQ(table.control->IsDefensiveAudiblePossible(), c.possible) << c.name;
+	}
+
+	// The solitaire deck never calls one; its opponent does.
+	FrameMatchTable solo;
+	SetPosition(solo, GameType::StandardSolo);
+	solo.InPlay(Players::Player1).AddCard(2, true);
+	EXPECT_TRUE(solo.control->IsDefensiveAudiblePossible());
+	solo.control->activeTeam = Players::Player2;
+	EXPECT_FALSE(solo.control->IsDefensiveAudiblePossible());
+}
+
+TEST(FrameAudiblesTest, OffensiveAudibleOnePerPlayAndNotAgainstADefenceSureToScore)
+{
+	FrameMatchTable table;
+	SetPosition(table);
+	GameControl &control = *table.control;
+	const PlayerCardDictionary &cards = *control.playerDictionary;
+	auto fullMatchAgainst = [&](SubType subType) {
+		return FindPair(table, [&](int off, int def) {
+			return cards.GetDefensivePlays(def).defensivePlaySubType == subType
+				   && !control.PlayMismatch(off, def) && control.CheckIfAllHelmetsFootballsMatch(off, def);
+		});
+	};
+	// Player 1 defends with the defensive card against player 2's offence.
+	auto position = [&](int off, int def) {
+		table.InPlay(Players::Player1).DeleteAllCards();
+		table.InPlay(Players::Player2).DeleteAllCards();
+		table.InPlay(Players::Player1).AddCard(def, true);
+		table.InPlay(Players::Player2).AddCard(off, true);
+	};
+
+	const std::optional<std::pair<int, int>> pick6 = fullMatchAgainst(SubType::Pick6);
+	ASSERT_TRUE(pick6);
+	position(pick6->first, pick6->second);
+	control.player1Score = 7;
+	EXPECT_TRUE(control.IsOffensiveAudiblePossible()) << "a leading Pick6 defence";
+	control.player1Score = 0;
+	control.player2Score = 3;
+	EXPECT_FALSE(control.IsOffensiveAudiblePossible()) << "a trailing Pick6 defence";
+
+	if(const std::optional<std::pair<int, int>> pick6AI = fullMatchAgainst(SubType::Pick6AI))
+	{
+		position(pick6AI->first, pick6AI->second);
+		control.player2Score = 0;
+		control.player1Score = 14;
+		EXPECT_FALSE(control.IsOffensiveAudiblePossible()) << "Pick6AI, leading or not";
+	}
+
+	const std::optional<std::pair<int, int>> plain =
+		FindPair(table, [&](int off, int def) { return control.PlayMismatch(off, def); });
+	ASSERT_TRUE(plain);
+	position(plain->first, plain->second);
+	EXPECT_TRUE(control.IsOffensiveAudiblePossible());
+	control.audibleOnPlay = true;
+	EXPECT_FALSE(control.IsOffensiveAudiblePossible()) << "after a defensive audible on the play";
+	control.audibleOnPlay = false;
+	control.player2AudibleCnt = 3;
+	EXPECT_FALSE(control.IsOffensiveAudiblePossible()) << "the offence used its three";
+	control.player2AudibleCnt = 0;
+	control.noHuddleOffense = true;
+	EXPECT_FALSE(control.IsOffensiveAudiblePossible()) << "a no-huddle offence";
+	control.noHuddleOffense = false;
+	control.gameType = GameType::StandardSolo;
+	EXPECT_FALSE(control.IsOffensiveAudiblePossible()) << "the solitaire deck's offence";
+}
+
+TEST(FrameAudiblesTest, ARefusedSaveMovesThePhaseOn)
+{
+	for(const auto &[from, to] : {std::pair{States::Player1ChooseAudible, States::Player2ChooseAudible},
+			std::pair{States::Player2ChooseAudible, States::NormalPlay}})
+	{
+		FrameMatchTable table;
+		SetPosition(table);
+		GameControl &control = *table.control;
+		control.SetGameState(from);
+		engine::SceneObject &target = *table.Hand(Players::Player1).saveAudibleTarget;
+		target.SetActive(true);
+		control.RefuseAudibleSave();
+		EXPECT_EQ(control.gameState, to);
+		EXPECT_FALSE(target.IsActiveSelf());
+		EXPECT_EQ(table.SavedRow(Players::Player1).GetCardCount(), 0);
+	}
+}
+
+TEST(FrameAudiblesTest, TheComputersReplacementCardArrivesFaceDownUnlessTesting)
+{
+	for(bool testing : {false, true})
+	{
+		FrameMatchTable table;
+		SetPosition(table);
+		GameControl &control = *table.control;
+		control.aiTesting = testing;
+		control.activeTeam = Players::Player2;
+		control.SetGameState(States::Player2ChooseAudible);
+		table.Deal(Players::Player2, 3, false);
+		const int replacement = table.TeamDeck(Players::Player2).GetTopCardId();
+		DeckCard &saved = table.Hand(Players::Player2).GetLeftmostCard();
+		const int savedId = saved.cardId;
+
+		table.Run(control.SaveAudibleCard(saved, Players::Player2), "GameControl.SaveAudibleCard");
+
+		EXPECT_EQ(table.SavedRow(Players::Player2).GetLeftmostCard().cardId, savedId);
+		DeckCard *dealt = table.Hand(Players::Player2).GetCardForId(replacement);
+		ASSERT_NE(dealt, nullptr);
+		EXPECT_EQ(dealt->isFaceUp, testing);
+		EXPECT_EQ(table.Hand(Players::Player2).GetCardCount(), 3);
+		EXPECT_EQ(control.gameState, States::NormalPlay);
+		EXPECT_FALSE(control.endAudibleSavePhaseDialog->GetObject().IsActiveSelf())
+			<< "the computer closes nothing";
+	}
+}
+
+TEST(FrameAudiblesTest, DefensiveAudibleFromTheDeckSendsTheWaitingSavedAudibleBackToItsRow)
+{
+	FrameMatchTable table;
+	SetPosition(table);
+	GameControl &control = *table.control;
+	table.InPlay(Players::Player2).AddCard(table.TeamDeck(Players::Player2).GetTopCardId(), true);
+	table.TeamDeck(Players::Player2).DeleteCard(table.InPlay(Players::Player2).GetTopCardId());
+	table.Deal(Players::Player1, 4);
+	table.Deal(Players::Player2, 4, false);
+	const int savedId = table.TeamDeck(Players::Player1).GetTopCardId();
+	table.TeamDeck(Players::Player1).DeleteCard(savedId);
+	table.Run(table.SavedRow(Players::Player1).AddCard(savedId, false, true), "saved audible");
+	const engine::Vec3 deckPlace = table.TeamDeck(Players::Player1).GetObject().LocalPosition();
+
+	DeckCard &discarded = table.Hand(Players::Player1).GetLeftmostCard();
+	const int discardedId = discarded.cardId;
+	table.Run(control.DiscardForDefensiveAudible(discarded), "GameControl.DiscardForDefensiveAudible");
+	EXPECT_EQ(control.gameState, States::DefensiveAudible);
+	EXPECT_EQ(control.prevState, States::NormalPlay);
+	EXPECT_EQ(MatchTable::Discards(control, Players::Player1).GetTopCardId(), discardedId);
+	EXPECT_EQ(table.Pile(Players::Player1).GetTopCardId(), savedId);
+	EXPECT_EQ(table.SavedRow(Players::Player1).GetCardCount(), 0);
+	EXPECT_EQ(table.TeamDeck(Players::Player1).GetObject().LocalPosition(), (engine::Vec3{-107.f, 0.f, 0.f}));
+	EXPECT_TRUE(control.defensiveAudibleTarget->IsActiveSelf());
+
+	// The card from the deck is played; watch the moment it reaches the in-play pile.
+	DeckCard &fromDeck = *table.TeamDeck(Players::Player1).GetTopCard();
+	const int deckCardId = fromDeck.cardId;
+	bool seen = false;
+	int count = -1;
+	int rowCards = -1;
+	States phase = States::Idle;
+	const int hook = table.engine.AddFrameHook(engine::FramePhase::Draw, [&](double) {
+		if(!seen && table.InPlay(Players::Player1).GetTopCardId() == deckCardId)
+		{
+			seen = true;
+			count = control.player1AudibleCnt;
+			rowCards = table.SavedRow(Players::Player1).GetCardCount();
+			phase = control.gameState;
+		}
+	});
+	engine::RoutineHandle play =
+		table.Start(control.PlayDefensiveAudible(fromDeck, &table.TeamDeck(Players::Player1).GetObject()),
+			"GameControl.PlayDefensiveAudible");
+	table.RunUntil([&] { return seen; }, "the audible card played");
+	table.engine.RemoveFrameHook(hook);
+	EXPECT_EQ(count, 1);
+	EXPECT_EQ(rowCards, 1);
+	EXPECT_EQ(table.SavedRow(Players::Player1).GetLeftmostCard().cardId, savedId);
+	EXPECT_EQ(phase, States::NormalPlay);
+	EXPECT_EQ(table.Pile(Players::Player1).GetCardCount(), 0);
+	EXPECT_FALSE(table.Pile(Players::Player1).GetObject().IsActiveSelf());
+	EXPECT_EQ(table.TeamDeck(Players::Player1).GetObject().LocalPosition(), deckPlace);
+	EXPECT_EQ(table.TeamDeck(Players::Player1).GetCardIdxForId(deckCardId), -1);
+	(void)play;
+}
+
+}  // namespace
+}  // namespace gridiron

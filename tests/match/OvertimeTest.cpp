@@ -1,0 +1,237 @@
+// OvertimeTest.cpp
+// Overtime over the loaded table: its start (30 yards, no audibles, three cards each), the
+// human's card face down until the computer's is down, a level pair of plays at the end of
+// the second round of a single game (the match ends level) and of a playoff game (a third
+// round), and a round dealt from a team deck of one card.
+#include "tests/match/EndTestTable.h"
+
+#include "core/ActionDeckDiscards.h"
+#include "engine/Text.h"
+#include "table/Scoreboard.h"
+
+#include <gtest/gtest.h>
+
+namespace gridiron {
+namespace {
+
+using Players = GameControl::Players;
+using GameStates = GameControl::GameStates;
+
+TEST(OvertimeTest, TheStartPutsBothTeamsAt30WithThreeCardsAndNoAudibles)
+{
+	EndTestTable table;
+	GameControl &control = *table.control;
+	control.half = 2;
+	control.player1Score = control.player2Score = 17;
+	control.player1AudibleCnt = 2;
+	control.player1FieldPosition = 12;
+	control.player2FieldPosition = 60;
+	table.PutInPlay(Players::Player1, {1, 2});
+	table.PutInPlay(Players::Player2, {31, 32});
+	table.StackActionDeck({1, 2, 3});
+	table.Run(control.actionDeck->DealToChildDeck(2, true, false, false), "draw two");
+	const int teamCards1 = table.TeamDeck(Players::Player1).GetCardCount() + 2;
+	const int teamCards2 = table.TeamDeck(Players::Player2).GetCardCount() + 2;
+	table.log.Clear();
+
+	table.Run(control.SetupForStartOfOvertime(), "GameControl.SetupForStartOfOvertime");
+
+	EXPECT_EQ(control.gameState, GameStates::Overtime);
+	EXPECT_FALSE(table.log.Contains("SetGameState")) << "the phase is written directly";
+	EXPECT_EQ(control.half, 3);
+	EXPECT_EQ(control.overtimeRound, 1);
+	EXPECT_EQ(control.activeTeam, Players::Player1);
+	EXPECT_EQ(table.overtimeNoticesClosed, 1);
+	EXPECT_EQ(control.player1FieldPosition, 30);
+	EXPECT_EQ(control.player2FieldPosition, 30);
+	for(Players player : {Players::Player1, Players::Player2})
+		EXPECT_EQ(control.scoreboard->GetAudiblesRemainingText(player)->text, "0");
+	for(Players player : {Players::Player1, Players::Player2})
+	{
+		EXPECT_EQ(table.Hand(player).GetCardCount(), 3);
+		EXPECT_EQ(table.InPlay(player).GetCardCount(), 0) << "every card gathered";
+	}
+	EXPECT_EQ(table.TeamDeck(Players::Player1).GetCardCount(), teamCards1 - 3);
+	EXPECT_EQ(table.TeamDeck(Players::Player2).GetCardCount(), teamCards2 - 3);
+	EXPECT_EQ(control.actionDeckDiscards->GetCardCount(), 0);
+	EXPECT_EQ(control.actionDeck->GetCardCount(), 3);
+	EXPECT_EQ(control.opponentOffensiveThreat->cardId, -1);
+}
+
+// Each of these plays one quiet pair as the last cards of a round: the human's card, then the
+// computer's, both resolved, the scores still level.
+struct LevelRoundCase {
+	const char *name;
+	int round;
+	bool playoffGame;
+	bool matchEnds;
+	int roundAfter;
+};
+
+TEST(OvertimeTest, ALevelLastPairEndsASingleGameAfterTwoRoundsAndNeverAPlayoffGame)
+{
+	const LevelRoundCase cases[] = {{"single game, first round", 1, false, false, 2},
+		{"single game, second round", 2, false, true, 2}, {"playoff game, second round", 2, true, false, 3}};
+	for(const LevelRoundCase &c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		EndTestTable table;
+		GameControl &control = *table.control;
+		table.EnterOvertime(c.round);
+		const auto pair = table.FindQuietPair();
+		ASSERT_TRUE(pair);
+		const auto [human, computer] = *pair;
+		control.playoffGame = c.playoffGame;
+		control.player1Score = control.player2Score = 20;
+		table.GiveHand(Players::Player1, {human});
+		table.GiveHand(Players::Player2, {computer});
+
+		table.PlayFromHand(Players::Player1, human);
+
+		EXPECT_EQ(table.resolvePlayShown, 2) << "each card attacks once";
+		if(c.matchEnds)
+		{
+			EXPECT_EQ(table.boxScoresClosed, 1);
+			EXPECT_EQ(table.scenesLoaded, std::vector<std::string>{"Splash"});
+			ASSERT_TRUE(table.atSplash);
+			EXPECT_EQ(table.atSplash->phase, GameStates::GameOver);
+			EXPECT_EQ(table.atSplash->hand1 + table.atSplash->hand2, 0);
+			continue;
+		}
+		EXPECT_EQ(control.gameState, GameStates::Overtime);
+		EXPECT_EQ(control.player1Score, 20);
+		EXPECT_EQ(control.player2Score, 20);
+		EXPECT_EQ(control.overtimeRound, c.roundAfter);
+		EXPECT_EQ(control.activeTeam, Players::Player1);
+		EXPECT_EQ(table.Hand(Players::Player1).GetCardCount(), 3);
+		EXPECT_EQ(table.Hand(Players::Player2).GetCardCount(), 3);
+		EXPECT_EQ(table.boxScoresClosed, 0);
+		EXPECT_TRUE(table.scenesLoaded.empty());
+	}
+}
+
+TEST(OvertimeTest, TheHumansCardLiesFaceDownUntilTheComputersIsDown)
+{
+	EndTestTable table;
+	GameControl &control = *table.control;
+	table.EnterOvertime(1);
+	const auto pair = table.FindQuietPair();
+	ASSERT_TRUE(pair);
+	const auto [human, computer] = *pair;
+	table.GiveHand(Players::Player1, {human});
+	table.GiveHand(Players::Player2, {computer});
+
+	// Before the computer moves, the human's card is seen alone on its pile.
+	bool seenFaceDown = false;
+	const int hook = table.engine.AddFrameHook(engine::FramePhase::Input, [&](double) {
+		Deck &pile = table.InPlay(Players::Player1);
+		if(pile.GetCardCount() == 1 && table.InPlay(Players::Player2).GetCardCount() == 0)
+			seenFaceDown |= !pile.GetTopCard()->isFaceUp;
+	});
+	table.PlayFromHand(Players::Player1, human);
+	table.engine.RemoveFrameHook(hook);
+
+	EXPECT_TRUE(seenFaceDown);
+	for(Players player : {Players::Player1, Players::Player2})
+	{
+		ASSERT_EQ(table.InPlay(player).GetCardCount(), 1);
+		EXPECT_TRUE(table.InPlay(player).GetTopCard()->isFaceUp) << "turned up for the resolutions";
+		EXPECT_EQ(table.Hand(player).GetCardCount(), 3) << "the second round dealt";
+	}
+	EXPECT_EQ(table.InPlay(Players::Player2).GetTopCardId(), computer);
+	EXPECT_EQ(control.overtimeRound, 2);
+	EXPECT_EQ(control.activeTeam, Players::Player1) << "the human plays the next card";
+	EXPECT_EQ(control.gameState, GameStates::Overtime);
+}
+
+TEST(OvertimeTest, ARoundFromADeckOfOneDealsItThenRefillsFromThePlayedCards)
+{
+	EndTestTable table;
+	GameControl &control = *table.control;
+	table.EnterOvertime(2);
+	const auto pair = table.FindQuietPair();
+	ASSERT_TRUE(pair);
+	const auto [human, computer] = *pair;
+	control.playoffGame = true;
+	table.GiveHand(Players::Player1, {human});
+	table.GiveHand(Players::Player2, {computer});
+	gridiron::TeamDeck &deck = table.TeamDeck(Players::Player1);
+	deck.DeleteAllCards();
+	deck.AddCard(50, false);
+	MatchTable::Discards(control, Players::Player1).AddCard(51, true);
+	MatchTable::Discards(control, Players::Player1).AddCard(52, true);
+
+	table.PlayFromHand(Players::Player1, human);
+
+	EXPECT_EQ(control.overtimeRound, 3);
+	PlayerHand &hand = table.Hand(Players::Player1);
+	ASSERT_EQ(hand.GetCardCount(), 3);
+	EXPECT_NE(hand.GetCardForId(50), nullptr) << "the deck's last card first";
+	// The other two come from the gathered discards and in-play card.
+	EXPECT_EQ(deck.GetCardCount(), 1);
+	EXPECT_EQ(table.InPlay(Players::Player1).GetCardCount(), 0);
+	EXPECT_EQ(MatchTable::Discards(control, Players::Player1).GetCardCount(), 0);
+}
+
+TEST(OvertimeTest, AComputerTouchdownAnsweredByOneOfTheHumansGoesOn)
+{
+	EndTestTable table;
+	GameControl &control = *table.control;
+	table.EnterOvertime(1);
+	control.player1Score = control.player2Score = 20;
+	control.player1FieldPosition = control.player2FieldPosition = 5;
+	const auto pair = table.FindGainingPair(5);
+	ASSERT_TRUE(pair);
+	const auto [human, computer] = *pair;
+	table.GiveHand(Players::Player1, {human});
+	table.GiveHand(Players::Player2, {computer});
+	table.StackActionDeck({2, 3, 4, 5, 6, 7});
+
+	table.PlayFromHand(Players::Player1, human);
+
+	// 6 and the single point each: level again, and overtime goes on with its second round.
+	EXPECT_EQ(control.player2Score, 27);
+	EXPECT_EQ(control.player1Score, 27);
+	EXPECT_EQ(control.gameState, GameStates::Overtime);
+	EXPECT_EQ(control.overtimeRound, 2);
+	EXPECT_EQ(table.boxScoresClosed, 0);
+	EXPECT_TRUE(table.scenesLoaded.empty());
+	EXPECT_EQ(control.activeTeam, Players::Player1);
+	for(Players player : {Players::Player1, Players::Player2})
+	{
+		EXPECT_EQ(control.GetFieldPosition(player), 30) << "back at 30 after scoring";
+		EXPECT_EQ(table.InPlay(player).GetCardCount(), 0) << "the played card discarded once both have run";
+		EXPECT_EQ(MatchTable::Discards(control, player).GetCardCount(), 1);
+	}
+	EXPECT_EQ(control.player1QuarterScores[4], 7);
+	EXPECT_EQ(control.player2QuarterScores[4], 7);
+}
+
+// A whole overtime from its start, the human playing its leftmost card each time: a single
+// game is over within two rounds, through the box score to the start scene.
+TEST(OvertimeTest, AWholeOvertimeOfASingleGameEndsInTheStartScene)
+{
+	EndTestTable table;
+	GameControl &control = *table.control;
+	control.half = 2;
+	control.player1Score = control.player2Score = 14;
+	control.actionDeck->Initialize(false);
+	table.Run(control.SetupForStartOfOvertime(), "GameControl.SetupForStartOfOvertime");
+
+	int humanCards = 0;
+	while(table.scenesLoaded.empty())
+	{
+		ASSERT_LE(++humanCards, 6) << "a single game plays at most two rounds of three cards";
+		ASSERT_EQ(control.activeTeam, Players::Player1);
+		PlayerHand &hand = table.Hand(Players::Player1);
+		ASSERT_GT(hand.GetCardCount(), 0);
+		table.PlayFromHand(Players::Player1, hand.GetLeftmostCard().cardId);
+	}
+	EXPECT_EQ(table.scenesLoaded, std::vector<std::string>{"Splash"});
+	EXPECT_EQ(table.boxScoresClosed, 1);
+	ASSERT_TRUE(table.atSplash);
+	EXPECT_EQ(table.atSplash->phase, GameStates::GameOver);
+}
+
+}  // namespace
+}  // namespace gridiron
