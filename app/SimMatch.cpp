@@ -275,7 +275,8 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 			std::int64_t limit = settings.frameBudget - result.frames;
 			if(quiet)
 			{
-				const int toCheck = ((1 - quietFrames) % kQuietCheckFrames + kQuietCheckFrames) % kQuietCheckFrames;
+				const int toCheck =
+					((1 - quietFrames) % kQuietCheckFrames + kQuietCheckFrames) % kQuietCheckFrames;
 				limit = std::min<std::int64_t>(limit, toCheck == 0 ? kQuietCheckFrames : toCheck);
 			}
 			if(resting)

@@ -35,7 +35,8 @@ int main(int argc, char **argv)
 		parsed.error = "unexpected argument " + parsed.rest.front();
 	if(!parsed.error.empty())
 	{
-		std::fprintf(stderr, "gridiron: %s\nusage: gridiron [--dev] [--screenshot FILE --at SECONDS | --frames N]\n",
+		std::fprintf(stderr,
+			"gridiron: %s\nusage: gridiron [--dev] [--screenshot FILE --at SECONDS | --frames N]\n",
 			parsed.error.c_str());
 		return 2;
 	}

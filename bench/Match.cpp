@@ -43,7 +43,8 @@ void WholeMatch(benchmark::State &state, bool eventStepping)
 		run += result.framesRun;
 		failed += result.passed ? 0 : 1;
 	}
-	state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+	state.counters["frames"] =
+		benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
 	state.counters["run"] = benchmark::Counter(static_cast<double>(run), benchmark::Counter::kAvgIterations);
 	state.counters["failed"] = static_cast<double>(failed);
 }
@@ -68,7 +69,8 @@ void BM_ActiveFrame(benchmark::State &state)
 	for(auto _ : state)
 	{
 		gridiron::SimMatch::Result result = gridiron::SimMatch::Play(MatchSettings(++seed, true));
-		state.SetIterationTime(result.framesRun > 0 ? result.loopSeconds / static_cast<double>(result.framesRun) : 0.);
+		state.SetIterationTime(
+			result.framesRun > 0 ? result.loopSeconds / static_cast<double>(result.framesRun) : 0.);
 	}
 }
 BENCHMARK(BM_ActiveFrame)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(kSeeds);

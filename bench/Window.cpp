@@ -76,7 +76,8 @@ void BM_WindowFrame(benchmark::State &state)
 		{
 			const auto start = std::chrono::steady_clock::now();
 			opened.app->RunFrame(frame == 0 ? 0. : engine::SdlApp::kFrameTime);
-			times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+			times.push_back(
+				std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 			state.PauseTiming();
 			SDL_RenderPresent(opened.app->Window().Renderer());
 			state.ResumeTiming();
@@ -100,8 +101,8 @@ void BM_StartToFirstFrame(benchmark::State &state)
 	UseOffscreenDrivers();
 	const std::filesystem::path home = std::filesystem::temp_directory_path() / "gridiron-bench-home";
 	std::filesystem::create_directories(home);
-	const std::string command = "XDG_DATA_HOME='" + home.string() + "' '" GRIDIRON_BINARY_DIR
-								"/app/gridiron' --frames 1 >/dev/null 2>&1";
+	const std::string command = "XDG_DATA_HOME='" + home.string()
+								+ "' '" GRIDIRON_BINARY_DIR "/app/gridiron' --frames 1 >/dev/null 2>&1";
 	for(auto _ : state)
 		if(std::system(command.c_str()) != 0)
 		{

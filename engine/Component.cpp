@@ -4,8 +4,8 @@
 #include "engine/CloneMap.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/Scheduler.h"
 #include "engine/SceneObject.h"
+#include "engine/Scheduler.h"
 
 #include <cxxabi.h>
 

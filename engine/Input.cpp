@@ -26,7 +26,8 @@ Input::Input(Engine &engine)
 		return fingers.empty() && reports.empty() && sources.empty() ? Scheduler::kDueOnChange
 																	 : Scheduler::kDueNextFrame;
 	};
-	engine.AddFrameHook(FramePhase::Input, [this](double) { Step(); }, std::move(schedule));
+	engine.AddFrameHook(
+		FramePhase::Input, [this](double) { Step(); }, std::move(schedule));
 }
 
 Input &Input::Of(Engine &engine)

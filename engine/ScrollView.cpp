@@ -4,8 +4,8 @@
 #include "engine/Canvas.h"
 #include "engine/CloneMap.h"
 #include "engine/ComponentRegistry.h"
-#include "engine/Scheduler.h"
 #include "engine/SceneObject.h"
+#include "engine/Scheduler.h"
 
 #include <algorithm>
 #include <optional>

@@ -134,7 +134,8 @@ void MixerAudioBackend::StartDecoding()
 			if(!entry.is_regular_file(error) || (extension != ".ogg" && extension != ".wav"))
 				continue;
 			if(Mix_Chunk *chunk = Mix_LoadWAV(entry.path().c_str()))
-				decoded.emplace_back(std::filesystem::relative(entry.path(), folder, error).generic_string(), chunk);
+				decoded.emplace_back(
+					std::filesystem::relative(entry.path(), folder, error).generic_string(), chunk);
 		}
 		return decoded;
 	});

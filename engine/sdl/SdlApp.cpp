@@ -68,7 +68,8 @@ SdlApp::SdlApp(Engine &engine, Options options, std::unique_ptr<SdlWindow> windo
 	// parts ask for their frames, and the developer buttons come with their screens' updates.
 	Engine::HookSchedule whenChanged;
 	whenChanged.nextDue = [] { return Scheduler::kDueOnChange; };
-	inputHook = engine.AddFrameHook(FramePhase::Input, [this](double) { imgui->OpenFrame(); }, whenChanged);
+	inputHook = engine.AddFrameHook(
+		FramePhase::Input, [this](double) { imgui->OpenFrame(); }, whenChanged);
 	drawHook = engine.AddFrameHook(
 		FramePhase::Draw,
 		[this](double) {
@@ -139,8 +140,9 @@ int SdlApp::RunRealTime()
 		// until an event comes or something is due; the time left over goes to the next frame.
 		for(std::int64_t still = StillFrames(); still > 0 && !engine.QuitRequested(); still = StillFrames())
 		{
-			const bool woken =
-				SDL_WaitEventTimeout(nullptr, static_cast<int>(static_cast<double>(still) * kFrameTime * 1000.)) == 1;
+			const bool woken = SDL_WaitEventTimeout(
+								   nullptr, static_cast<int>(static_cast<double>(still) * kFrameTime * 1000.))
+							   == 1;
 			const std::int64_t slept = std::min(still, static_cast<std::int64_t>(since(last) / kFrameTime));
 			engine.SkipFrames(slept, kFrameTime);
 			last += static_cast<Uint64>(static_cast<double>(slept) * kFrameTime * frequency);

@@ -262,7 +262,8 @@ void SdlSceneRenderer::DrawObject(const DrawnObject &drawn, float canvasScale)
 		case GraphicKind::Text:
 		{
 			std::optional<UIRect::Layout> layout = UIRect::LayoutOf(object);
-			DrawText(*static_cast<const Text *>(graphic), *area, canvasScale, layout ? layout->scale.y : 1.f, alpha);
+			DrawText(*static_cast<const Text *>(graphic), *area, canvasScale, layout ? layout->scale.y : 1.f,
+				alpha);
 			break;
 		}
 		case GraphicKind::Other:

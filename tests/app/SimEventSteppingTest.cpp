@@ -17,7 +17,8 @@ class SimEventSteppingTest : public testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(SimEventSteppingTest, AWholeMatchIsTheSameAsSteppingEveryFrame)
 {
-	const char *const policies[][2] = {{"leftmost", "leftmost"}, {"random", "random"}, {"random", "leftmost"}};
+	const char *const policies[][2] = {
+		{"leftmost", "leftmost"}, {"random", "random"}, {"random", "leftmost"}};
 	SimMatch::Settings settings;
 	settings.seed = GetParam();
 	settings.until = SimOptions::Until::End;

@@ -117,8 +117,7 @@ TEST(HeadlessRunnerTest, EventSteppingSkipsOnlyFramesWithNothingDueAndEndsWhereS
 		EXPECT_EQ(stepped.object.LocalPosition().x, everyFrame.object.LocalPosition().x) << frames;
 		EXPECT_EQ(stepped.trace, everyFrame.trace);
 	}
-	EXPECT_EQ(stepped.trace,
-		(std::vector<std::string>{"seconds at 30", "frames at 70", "until at 71"}));
+	EXPECT_EQ(stepped.trace, (std::vector<std::string>{"seconds at 30", "frames at 70", "until at 71"}));
 
 	// Due next: the timed wait, in frame 30 (the tween only passes in between). Nothing is
 	// idle while something has changed since the last frame: routines and a tween began

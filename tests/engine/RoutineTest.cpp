@@ -427,8 +427,7 @@ TEST_F(RoutineTest, FramesWhileLooksWhereANextFrameLoopWouldWithoutResumingTheRo
 
 	// Only looks in a frame: the frame is quiet, where the loop's resumptions are not.
 	int busy = 1;
-	host.StartRoutine(
-		[&]() -> Task<> { co_await FramesWhile([&busy] { return busy > 0; }); }(), "looking");
+	host.StartRoutine([&]() -> Task<> { co_await FramesWhile([&busy] { return busy > 0; }); }(), "looking");
 	engine.Step(0.1);
 	engine.Step(0.1);
 	EXPECT_TRUE(engine.LastFrameQuiet());
