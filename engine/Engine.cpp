@@ -128,8 +128,7 @@ void Engine::RemoveFrameHook(int id)
 	for(Hook &entry : hooks)
 		if(entry.id == id)
 			entry.hook = nullptr;
-	if(!inFrame)
-		std::erase_if(hooks, [](const Hook &entry) { return !entry.hook; });
+	std::erase_if(hooks, [](const Hook &entry) { return !entry.hook; });
 }
 
 std::int64_t Engine::IdleFrames(double dt, std::int64_t limit) const
@@ -169,20 +168,7 @@ void Engine::SkipFrames(std::int64_t frames, double dt)
 	if(IdleFrames(dt, frames) < frames)
 		throw std::logic_error("Engine.SkipFrames() - a frame to be skipped has something due");
 	scheduler.SkipFrames(frames, dt);
-	for(std::size_t i = 0, count = hooks.size(); i < count; ++i)
-	{
-		if(!hooks[i].hook || !hooks[i].schedule.runAfterSkip)
-			continue;
-		FrameHook hook = hooks[i].hook;
-		try
-		{
-			hook(dt);
-		}
-		catch(const std::exception &failure)
-		{
-			ReportFailure(std::string("Engine.SkipFrames() - a frame hook failed: ") + failure.what());
-		}
-	}
+	RunHooks([](const Hook &entry) { return entry.schedule.runAfterSkip; }, dt, "Engine.SkipFrames()");
 	// Whatever the hooks changed is for the next frame to see.
 	lastFrameQuiet = lastFrameQuiet && activity == activityAtFrameEnd;
 	activityAtFrameEnd = activity;
@@ -224,11 +210,16 @@ void Engine::NoteUnobservedFailure(std::shared_ptr<Routine> routine)
 
 void Engine::RunHooks(FramePhase phase, double dt)
 {
+	RunHooks([phase](const Hook &entry) { return entry.phase == phase; }, dt, "Engine.Step()");
+}
+
+void Engine::RunHooks(const std::function<bool(const Hook &)> &which, double dt, const char *caller)
+{
 	// Indexes, because a hook may add hooks; the ones added now run from the next frame.
 	std::size_t count = hooks.size();
 	for(std::size_t i = 0; i < count; ++i)
 	{
-		if(hooks[i].phase != phase || !hooks[i].hook)
+		if(!hooks[i].hook || !which(hooks[i]))
 			continue;
 		FrameHook hook = hooks[i].hook;
 		try
@@ -237,7 +228,7 @@ void Engine::RunHooks(FramePhase phase, double dt)
 		}
 		catch(const std::exception &failure)
 		{
-			ReportFailure(std::string("Engine.Step() - a frame hook failed: ") + failure.what());
+			ReportFailure(std::string(caller) + " - a frame hook failed: " + failure.what());
 		}
 	}
 	std::erase_if(hooks, [](const Hook &entry) { return !entry.hook; });

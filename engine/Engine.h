@@ -177,6 +177,7 @@ private:
 	};
 
 	void RunHooks(FramePhase phase, double dt);
+	void RunHooks(const std::function<bool(const Hook &)> &which, double dt, const char *caller);
 	void RunStarts();
 	void RunUpdates(float dt);
 	void RunDestroys();
