@@ -159,6 +159,7 @@ void SimPlayer::AnswerResolvePlay(std::int64_t frame, ResolvePlayNotify &dialog)
 		pressed.insert({&dialog.GetObject(), dialog.continueButton.Get()});
 		transcript.Add(frame, "play " + ResultText(dialog));
 		transcript.Add(frame, "press ResolvePlay continue");
+		++actions;
 		dialog.continueButton->Press();
 		return;
 	}
@@ -182,11 +183,13 @@ void SimPlayer::AnswerResolvePlay(std::int64_t frame, ResolvePlayNotify &dialog)
 													: chosen == Direction::Middle ? dialog.middlePlayButton
 																				  : dialog.rightPlayButton;
 		transcript.Add(frame, "press ResolvePlay " + DirectionName(chosen));
+		++actions;
 		button->Press();
 	}
 	transcript.Add(frame, "play " + ResultText(dialog));
 	transcript.Add(frame, "press ResolvePlay run play");
 	pressed.insert({&dialog.GetObject(), dialog.runPlayButton.Get()});
+	++actions;
 	dialog.runPlayButton->Press();
 }
 
@@ -241,6 +244,7 @@ void SimPlayer::AnswerDialogs(std::int64_t frame)
 			continue;
 		transcript.Add(frame, "press " + dialog.GetName() + " " + press->GetObject().GetName());
 		pressed.insert({&dialog, press});
+		++actions;
 		press->Press();
 	}
 }
@@ -253,6 +257,7 @@ void SimPlayer::PlayCard(std::int64_t frame)
 		return;
 	transcript.Add(frame, "drop Player1 " + std::to_string(card.cardId) + " on the play target");
 	++cardsPlayed;
+	++actions;
 	road = control.StartRoutine(
 		MatchActions::Of(&control).PlayCardFromHand(card), "GameControl.PlayCardFromHand");
 }
@@ -296,6 +301,7 @@ void SimPlayer::MakeLastPlay(std::int64_t frame)
 							  + (parent ? parent->GetName() : std::string("?"))
 							  + " on the defensive-audible target");
 	++cardsPlayed;
+	++actions;
 	road = control.StartRoutine(
 		MatchActions::Of(&control).PlayDefensiveAudible(card, parent), "GameControl.PlayDefensiveAudible");
 }
@@ -312,6 +318,7 @@ void SimPlayer::ReplaceInjuredPlayer(std::int64_t frame)
 		return;
 	transcript.Add(
 		frame, "drop Player1 " + std::to_string(card.cardId) + " on the injury-replacement target");
+	++actions;
 	move = control.StartRoutine(
 		MatchActions::Of(&control).ResolveInjuryReplacement(card), "GameControl.ResolveInjuryReplacement");
 }
@@ -342,6 +349,7 @@ void SimPlayer::DraftCard(std::int64_t frame)
 							  + std::to_string(place.cardId));
 	pool->DisableMovement(false);
 	hand.DisableMovement(false);
+	++actions;
 	move = control.StartRoutine(
 		MatchActions::Of(&control).ResolveDraftPick(card, &place), "GameControl.ResolveDraftPick");
 }
@@ -355,6 +363,7 @@ void SimPlayer::DiscardCard(std::int64_t frame)
 	if(!card.movementAllowed || !card.movementEnabled)
 		return;
 	transcript.Add(frame, "drop Player1 " + std::to_string(card.cardId) + " on the draft-discard target");
+	++actions;
 	move = control.StartRoutine(MatchActions::Of(&control).AddCardToDraftDiscards(card, nullptr, true),
 		"GameControl.AddCardToDraftDiscards");
 }
@@ -377,6 +386,7 @@ void SimPlayer::DiscardForTakeAKnee(std::int64_t frame)
 		return;
 	transcript.Add(
 		frame, "drop Player1 " + std::to_string(card.cardId) + " on the take-a-knee discard target");
+	++actions;
 	move = control.StartRoutine(
 		MatchActions::Of(&control).ResolveTakeKneeDiscard(card, GameControl::Players::Player1),
 		"GameControl.ResolveTakeKneeDiscard");
@@ -400,11 +410,14 @@ void SimPlayer::ChooseSavedAudible(std::int64_t frame)
 	{
 		transcript.Add(frame, "press " + prompt.GetName() + " " + refuse->GetObject().GetName());
 		pressed.insert({&prompt, refuse});
+		++actions;
 		refuse->Press();
 		return;
 	}
 	DeckCard &card = policy.ChooseCard(hand);
 	transcript.Add(frame, "drop Player1 " + std::to_string(card.cardId) + " on the save-audible target");
+	++actions;
+	++actions;
 	saveMove =
 		control.StartRoutine(MatchActions::Of(&control).SaveAudibleCard(card, GameControl::Players::Player1),
 			"GameControl.SaveAudibleCard");

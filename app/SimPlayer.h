@@ -52,6 +52,8 @@ public:
 	// Whether player 1 may play a card now, and how many cards the player played.
 	bool MayPlay() const;
 	int CardsPlayed() const { return cardsPlayed; }
+	// Presses and moves made so far: a frame in which it made none needs nothing of the next.
+	std::uint64_t Actions() const { return actions; }
 	// Why player 1 has no move it could make now, when the table offers none; else empty.
 	std::string NoMoveReason() const;
 
@@ -92,6 +94,7 @@ private:
 	// The save of the audible: its phase may open inside a draft pick that is still running.
 	engine::RoutineHandle saveMove;
 	int cardsPlayed = 0;
+	std::uint64_t actions = 0;
 };
 
 }  // namespace gridiron

@@ -43,6 +43,8 @@ public:
 	// One of a dialog's count choices (count > 0), listed in the order a player prefers them:
 	// the first, or a random one.
 	int ChooseOption(int count);
+	// How many choices it has made (each may have drawn from its random source).
+	std::uint64_t Choices() const { return choices; }
 
 private:
 	SimPolicy(Kind kind, std::vector<int> scriptedIds, std::uint64_t seed);
@@ -51,6 +53,7 @@ private:
 	std::vector<int> scriptedIds;
 	engine::SeededRandom random;
 	const GameControl *control = nullptr;
+	std::uint64_t choices = 0;
 };
 
 }  // namespace gridiron

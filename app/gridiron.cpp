@@ -1,8 +1,9 @@
 // gridiron.cpp
 // The game's executable: the preference store, the window and the content's scenes. It opens
 // on the start screen, "Splash", whose menus launch the match table.
-//   gridiron [--dev] [--screenshot FILE --at SECONDS]
-// --dev turns on the table's developer test screens.
+//   gridiron [--dev] [--screenshot FILE --at SECONDS | --frames N]
+// --dev turns on the table's developer test screens; --frames N quits after N presented
+// frames, to time the start.
 #include "core/CardContentChecker.h"
 #include "core/CardContentLoader.h"
 #include "engine/Engine.h"
@@ -34,7 +35,8 @@ int main(int argc, char **argv)
 		parsed.error = "unexpected argument " + parsed.rest.front();
 	if(!parsed.error.empty())
 	{
-		std::fprintf(stderr, "gridiron: %s\nusage: gridiron [--dev] [--screenshot FILE --at SECONDS]\n",
+		std::fprintf(stderr,
+			"gridiron: %s\nusage: gridiron [--dev] [--screenshot FILE --at SECONDS | --frames N]\n",
 			parsed.error.c_str());
 		return 2;
 	}

@@ -19,8 +19,15 @@ namespace engine {
 Input::Input(Engine &engine)
 	: engine(engine)
 {
-	// The engine frees its hooks before its services, so the hook never outlives this.
-	engine.AddFrameHook(FramePhase::Input, [this](double) { Step(); });
+	// The engine frees its hooks before its services, so the hook never outlives this. Input
+	// needs frames while a finger is down or a report or a source may bring one.
+	Engine::HookSchedule schedule;
+	schedule.nextDue = [this] {
+		return fingers.empty() && reports.empty() && sources.empty() ? Scheduler::kDueOnChange
+																	 : Scheduler::kDueNextFrame;
+	};
+	engine.AddFrameHook(
+		FramePhase::Input, [this](double) { Step(); }, std::move(schedule));
 }
 
 Input &Input::Of(Engine &engine)

@@ -2,6 +2,7 @@
 #include "engine/Scene.h"
 
 #include "engine/Ref.h"
+#include "engine/Engine.h"
 #include "engine/SceneObject.h"
 
 #include <stdexcept>
@@ -43,6 +44,7 @@ SceneObject &Scene::CreateObject(std::string objectName)
 	SceneObject &created = *object;
 	object->scene = this;
 	roots.push_back(std::move(object));
+	engine.InvalidateUpdates();
 	created.UpdateShown();
 	return created;
 }

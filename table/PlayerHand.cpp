@@ -442,8 +442,8 @@ engine::RigidBody *PlayerHand::ScrollBody() const
 engine::Task<> PlayerHand::WaitWhileAnimating()
 {
 	engine::Ref<PlayerHand> self(*this);
-	while(self && AnyCardAnimating())
-		co_await engine::NextFrame();
+	// By reference: a temporary with a destructor in a co_await is destroyed twice by GCC 12.
+	co_await engine::FramesWhile([&self, this] { return self && AnyCardAnimating(); });
 }
 
 void PlayerHand::AnimateCardTo(DeckCard &card, float x)

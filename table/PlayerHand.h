@@ -195,6 +195,7 @@ protected:
 	void Start() override;
 	// The developer buttons of a row named "PlayerHand", while the developer flag is on.
 	void Update(float dt) override;
+	double NextUpdateDue() const override;
 
 	// The view's size from the main camera, and the row's world position as its start place.
 	void MeasureScreen(const char *caller);

@@ -8,6 +8,7 @@
 #include "engine/Input.h"
 #include "engine/Physics.h"
 #include "engine/RigidBody.h"
+#include "engine/Scheduler.h"
 
 #include <vector>
 
@@ -61,8 +62,15 @@ void PlayerHandSwipe::RemapReferences(const engine::CloneMap &map)
 	swipeBar = map.Remap(swipeBar);
 }
 
+double PlayerHandSwipe::NextUpdateDue() const
+{
+	return engine::Scheduler::kDueOnChange;
+}
+
 void PlayerHandSwipe::Update(float dt)
 {
+	if(engine::Input::Of(GetEngine()).Fingers().empty())
+		return;
 	// With a required selectable, only its selecting finger counts: none while unselected.
 	std::vector<engine::Finger *> fingers = UsedFingers();
 	if(fingers.empty())

@@ -42,6 +42,8 @@ public:
 
 protected:
 	void Update(float dt) override;
+	// Idle without fingers; the input asks for the frames while one is down.
+	double NextUpdateDue() const override;
 	void OnShown() override;
 	void OnHidden() override;
 	void OnDestroyed() override;

@@ -15,7 +15,7 @@ ImGuiDevButtons::ImGuiDevButtons(ImGuiLayer &layer)
 
 void ImGuiDevButtons::BeginWindow(std::string_view title)
 {
-	if(!layer.InFrame())
+	if(!layer.Begin())
 		return;
 	ImGui::Begin(std::string(title).c_str(), nullptr, ImGuiWindowFlags_AlwaysAutoResize);
 	++openWindows;
@@ -34,7 +34,7 @@ void ImGuiDevButtons::EndWindow()
 
 bool ImGuiDevButtons::Button(std::string_view label)
 {
-	if(!layer.InFrame())
+	if(!layer.Begin())
 		return false;
 	return ImGui::Button(std::string(label).c_str());
 }

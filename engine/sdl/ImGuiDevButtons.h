@@ -1,7 +1,7 @@
 // ImGuiDevButtons.h
-// The developer buttons as Dear ImGui widgets in the game's window. Outside an ImGui frame
-// (before the first engine frame, or while the window is being closed) nothing is shown and
-// nothing is pressed.
+// The developer buttons as Dear ImGui widgets in the game's window; the first of an engine
+// frame begins its ImGui frame. Outside an engine frame (before the first, or while the
+// window is being closed) nothing is shown and nothing is pressed.
 #pragma once
 
 #include "engine/DevButtons.h"
