@@ -88,6 +88,18 @@ TEST_F(UiLayoutTest, TheScalerMapsTheScreenOntoTheCanvas)
 	EXPECT_FLOAT_EQ(CanvasScaler::ScaleFactorFor({2400.f, 1200.f}, {1920.f, 1200.f}, 3.f), 1.f);
 	EXPECT_FLOAT_EQ(CanvasScaler::ScaleFactorFor({2400.f, 1200.f}, {1920.f, 1200.f}, std::nanf("")), 1.25f);
 	EXPECT_FLOAT_EQ(CanvasScaler::ScaleFactorFor({1920.f, 1200.f}, {0.f, 0.f}, 0.f), 1920.f);
+
+	// Expanding keeps the whole reference area on a screen of any shape: the scale of the
+	// tighter side, so the canvas is at least the reference in both directions.
+	struct ExpandCase {
+		Vec2 screen;
+		float scale;
+	};
+	for(ExpandCase c : {ExpandCase{{1920.f, 1080.f}, 0.9f}, ExpandCase{{1280.f, 720.f}, 0.6f},
+			ExpandCase{{2560.f, 1440.f}, 1.2f}, ExpandCase{{900.f, 1000.f}, 900.f / 1920.f},
+			ExpandCase{{1920.f, 1200.f}, 1.f}})
+		EXPECT_FLOAT_EQ(CanvasScaler::ExpandScaleFactorFor(c.screen, {1920.f, 1200.f}), c.scale)
+			<< c.screen.x << "x" << c.screen.y;
 }
 
 TEST_F(UiLayoutTest, RectanglesFollowAnchorsPivotPositionAndScale)
