@@ -177,6 +177,19 @@ TEST_F(UiLayoutTest, GroupAlphaAndInteractionComposeDownThePanel)
 	outer.alpha = 3.f;
 	EXPECT_FLOAT_EQ(CanvasGroup::EffectiveAlpha(picture.GetObject()), 1.f);
 
+	// A button switched off by its flag is drawn faded, its label with it; switched on again,
+	// as it was.
+	SceneObject &label = button.GetObject().CreateChild("Label");
+	Image &labelImage = label.AddComponent<Image>();
+	const float buttonAlpha = button.GetObject().GetComponent<Image>()->RenderedAlpha();
+	const float pictureAlpha = picture.RenderedAlpha();
+	button.interactable = false;
+	EXPECT_FLOAT_EQ(button.GetObject().GetComponent<Image>()->RenderedAlpha(), buttonAlpha * CanvasGraphic::kDisabledAlpha);
+	EXPECT_FLOAT_EQ(labelImage.RenderedAlpha(), 1.f * CanvasGroup::EffectiveAlpha(label) * CanvasGraphic::kDisabledAlpha);
+	EXPECT_FLOAT_EQ(picture.RenderedAlpha(), pictureAlpha) << "a graphic beside the button is left alone";
+	button.interactable = true;
+	EXPECT_FLOAT_EQ(button.GetObject().GetComponent<Image>()->RenderedAlpha(), buttonAlpha);
+
 	// One group anywhere above that is not interactable switches the button off.
 	inner.SetEnabled(true);
 	EXPECT_TRUE(button.IsInteractable());
