@@ -36,7 +36,6 @@ using SubType = DefensivePlay::DefensivePlaySubType;
 constexpr int kAudiblesPerHalf = 3;
 // The one card the tutorial's first half lets the human save.
 constexpr int kTutorialAudibleCardId = 26;
-constexpr engine::Vec3 kDeckInView{-107.f, 0.f, 0.f};
 
 // Player 1's team deck and saved-audible pile can be dragged only while an audible is chosen
 // from them (their cards' movementAllowed is scene data); outside it a deck card must not be
@@ -184,7 +183,7 @@ engine::Task<> GameControl::OfferDefensiveAudibleCards()
 	}
 	Deck &teamDeck = MatchTable::TeamDeck(*this, activeTeam);
 	origObjectPosition = teamDeck.GetObject().LocalPosition();
-	teamDeck.GetObject().SetLocalPosition(kDeckInView);
+	teamDeck.GetObject().SetLocalPosition(audibleDeckPosition);
 	if(activeTeam == Players::Player1)
 	{
 		SetCardsMovable(teamDeck, true);

@@ -27,8 +27,6 @@ namespace {
 
 using Players = GameControl::Players;
 
-// Where the offence's team deck lies while its top card may be drawn as an audible.
-constexpr engine::Vec3 kAudibleDeckPosition{-107.f, 0.f, 0.f};
 constexpr int kClutchPileCards = 3;
 
 void SetShown(engine::SceneObject *object, bool shown)
@@ -65,7 +63,7 @@ engine::Task<> GameControl::PrepareForOffensiveAudible(int defensiveCardId)
 	}
 	engine::SceneObject &teamDeck = MatchTable::TeamDeck(*this, offence).GetObject();
 	origObjectPosition = teamDeck.LocalPosition();
-	teamDeck.SetLocalPosition(kAudibleDeckPosition);
+	teamDeck.SetLocalPosition(audibleDeckPosition);
 	SetShown(offensiveAudibleTarget, true);
 }
 

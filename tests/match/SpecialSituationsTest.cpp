@@ -377,7 +377,7 @@ TEST(SpecialSituationsTest, OffensiveAudibleFromTheDeckAndFromTheSavedAudible)
 
 		table.Run(control.PrepareForOffensiveAudible(31), "GameControl.PrepareForOffensiveAudible");
 		ASSERT_EQ(control.gameState, GameStates::OffensiveAudible);
-		EXPECT_EQ(teamDeck.GetObject().LocalPosition().x, -107.f);
+		EXPECT_EQ(teamDeck.GetObject().LocalPosition(), control.audibleDeckPosition);
 		EXPECT_EQ(savedPile.GetCardCount(), fromSaved ? 1 : 0);
 		Deck &source = fromSaved ? savedPile : teamDeck;
 		const int audibleId = source.GetTopCardId();
