@@ -3,7 +3,7 @@
 // 2560x1440 and a 900x1000 portrait window, and after a window changes from one to another,
 // every deck, pile, threat card and drop target lies inside the camera's view, the hand keeps
 // to the view's bottom edge, and every panel of the table's canvas and of the dialogs lies
-// inside the window.
+// inside the window (but the backdrops behind dialogs, which reach past its edges).
 #include "core/Deck.h"
 #include "core/DeckCard.h"
 #include "engine/Camera.h"
@@ -112,7 +112,8 @@ public:
 				open.push_back(&object->GetChild(i));
 			const bool drawn =
 				object->GetComponent<engine::Image>() || object->GetComponent<engine::Text>();
-			if(!drawn || !object->GetComponent<engine::UIRect>())
+			// A dialog's backdrop is meant to reach past every edge of the window.
+			if(!drawn || !object->GetComponent<engine::UIRect>() || object->GetName() == "Backdrop")
 				continue;
 			std::optional<engine::UIRectArea> area = engine::UIRect::ScreenAreaOf(*object);
 			ASSERT_TRUE(area) << PathOf(*object);
