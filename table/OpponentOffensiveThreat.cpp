@@ -1,6 +1,8 @@
 // OpponentOffensiveThreat.cpp
 #include "table/OpponentOffensiveThreat.h"
 
+#include "core/Deck.h"
+#include "core/DeckCard.h"
 #include "core/GameControl.h"
 #include "core/PlayerCardDictionary.h"
 #include "engine/ComponentRegistry.h"
@@ -20,6 +22,9 @@
 namespace gridiron {
 
 namespace {
+
+// How much nearer the viewer than the pile's top card the threat lies.
+constexpr float kAbovePile = 0.5f;
 
 const engine::ComponentRegistry::Registration<OpponentOffensiveThreat> kOpponentOffensiveThreatType(
 	"OpponentOffensiveThreat", [](auto &type) {
@@ -43,6 +48,7 @@ void OpponentOffensiveThreat::SetCard(int newCardId)
 			quad->texture = playerDictionary->GetFace(cardId);
 			quad->faceUp = true;
 		}
+		PlaceOverItsPile();
 		object.SetActive(true);
 	}
 	else
@@ -54,6 +60,29 @@ void OpponentOffensiveThreat::SetCard(int newCardId)
 		if(control->clutchWarning)
 			control->clutchWarning->Hide();
 	}
+}
+
+void OpponentOffensiveThreat::PlaceOverItsPile()
+{
+	engine::SceneObject &object = GetObject();
+	if(!placeKnown)
+	{
+		homePosition = object.WorldPosition();
+		placeKnown = true;
+	}
+	engine::Vec3 place = homePosition;
+	if(const GameControl *control = gameControl.Get())
+		for(GameControl::Players player : {GameControl::Players::Player1, GameControl::Players::Player2})
+		{
+			const auto *pile = dynamic_cast<const Deck *>(control->GetInPlayDiscards(player));
+			const DeckCard *top = pile ? pile->GetTopCard() : nullptr;
+			if(top && top->cardId == cardId)
+			{
+				place = top->GetObject().WorldPosition() + engine::Vec3{0.f, 0.f, -kAbovePile};
+				break;
+			}
+		}
+	object.SetWorldPosition(place);
 }
 
 void OpponentOffensiveThreat::Zoom()

@@ -3,6 +3,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Vec3.h"
 
 #include <memory>
 
@@ -19,6 +20,8 @@ class PlayerCardDictionary;
 // the team to move must answer. A tap on it (not one that began over the UI) opens the card
 // chooser on it; it asks no dialog whether taps are blocked. Without a card it is hidden, and
 // each new card also takes down the pass-too-long and clutch warnings of the previous one.
+// Shown, it lies right over that card on its pile (a hair nearer the viewer), so that the
+// table never shows the same card twice; a card on no pile's top leaves it at its own place.
 class OpponentOffensiveThreat : public engine::Component {
 public:
 	// Shows the card's face (ids above 0) or hides the card.
@@ -40,7 +43,12 @@ protected:
 	void OnDestroyed() override;
 
 private:
+	// Over the in-play pile whose top card it shows, or at its place in the scene.
+	void PlaceOverItsPile();
+
 	int tapSubscription = 0;
+	bool placeKnown = false;
+	engine::Vec3 homePosition;  // its world position in the scene
 };
 
 }  // namespace gridiron
