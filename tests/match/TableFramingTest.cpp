@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -167,6 +168,38 @@ TEST(TableFramingTest, EveryTableObjectAndDialogLiesInsideTheViewAtEverySize)
 		FramedTable table;
 		table.Load(size);
 		table.ExpectTableFramed(size);
+	}
+}
+
+// The scoreboard covers no card of the table's piles (the in-play cards' names and helmets
+// showed under it) and no warning of the threat (the pass-too-long tag lay behind a score box),
+// whatever the window.
+TEST(TableFramingTest, NothingOfTheTableLiesUnderTheScoreboard)
+{
+	for(WindowSize size : kSizes)
+	{
+		SCOPED_TRACE(Describe(size));
+		FramedTable table;
+		table.Load(size);
+		const engine::UIRectArea board = *engine::UIRect::ScreenAreaOf(table.Object("TableCanvas/Scoreboard"));
+		const engine::Camera &camera = *engine::Camera::Main(table.engine);
+		auto screenAreaOf = [&camera](const engine::SceneObject &object) {
+			const auto &quad = *object.GetComponent<engine::QuadRenderer>();
+			const engine::Vec3 centre = object.WorldPosition();
+			const engine::Vec3 low = camera.WorldToScreen({centre.x - quad.width / 2.f, centre.y - quad.height / 2.f, 0.f});
+			const engine::Vec3 high = camera.WorldToScreen({centre.x + quad.width / 2.f, centre.y + quad.height / 2.f, 0.f});
+			return engine::UIRectArea{{low.x, low.y}, {high.x, high.y}};
+		};
+		for(const char *pile : {"player2Deck", "player2Discards", "player2InPlayDiscards", "player2SavedAudibleDeck",
+				"actionDeck", "playDeck"})
+		{
+			// The cards a drive can pile up.
+			Deck &deck = *table.Object(pile).GetComponent<Deck>();
+			const engine::SceneObject &fifth = *deck.cards[std::min<std::size_t>(4, deck.cards.size() - 1)];
+			EXPECT_FALSE(screenAreaOf(fifth).Intersect(board)) << pile;
+		}
+		for(const char *warning : {"TableCanvas/PassTooLongWarning", "TableCanvas/ClutchWarning"})
+			EXPECT_FALSE(engine::UIRect::ScreenAreaOf(table.Object(warning))->Intersect(board)) << warning;
 	}
 }
 
