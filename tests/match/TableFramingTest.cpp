@@ -203,6 +203,48 @@ TEST(TableFramingTest, NothingOfTheTableLiesUnderTheScoreboard)
 	}
 }
 
+// Panels that stand side by side keep apart: the box score's cells (its team-name cell ran
+// over the yards cell) and the play-resolution dialog's result panels beside the two cards;
+// and the longest texts of those panels fit them, taking a bold character as at most 0.62 of
+// the font size wide.
+TEST(TableFramingTest, NeighbouringPanelsOfTheDialogsKeepApartAndHoldTheirTexts)
+{
+	FramedTable table;
+	table.Load(kSizes[1]);
+	auto canvasArea = [&table](const std::string &path) { return *engine::UIRect::ScreenAreaOf(table.Object(path)); };
+	auto expectApart = [&](const std::vector<std::string> &paths) {
+		for(std::size_t i = 0; i < paths.size(); ++i)
+			for(std::size_t j = i + 1; j < paths.size(); ++j)
+				EXPECT_FALSE(canvasArea(paths[i]).Intersect(canvasArea(paths[j]))) << paths[i] << " and " << paths[j];
+	};
+	for(const char *team : {"Team1", "Team2"})
+	{
+		std::vector<std::string> cells;
+		for(const char *cell : {"StatsHeaderPanel", "StatsYardsPanel", "StatsMismatchPanel", "StatsFGPanel",
+				"StatsStuffsPanel", "StatsPenaltyPanel"})
+			cells.push_back(std::string("QZUI/CommercialBreakNotify/") + team + "Stats/" + team + cell);
+		expectApart(cells);
+	}
+	const std::string dialog = "QZUI/ResolvePlayNotify/";
+	expectApart({dialog + "OffensiveCardHolder", dialog + "OffensiveGainPanel", dialog + "DefensiveCardHolder"});
+	expectApart({dialog + "OffensiveCardHolder", dialog + "DefensiveEffectPanel", dialog + "DefensiveCardHolder"});
+	expectApart({dialog + "OffensiveCardHolder", dialog + "EndResultPanel", dialog + "DefensiveCardHolder"});
+	struct Longest {
+		std::string label;
+		std::string text;
+	};
+	for(const Longest &c : {Longest{dialog + "DefensiveEffectPanel/Label", "NO GAIN + END DRIVE"},
+			Longest{dialog + "DefensiveEffectPanel/Label", "HELMET DEFENSE: 15"},
+			Longest{dialog + "EndResultPanel/Label", "-15 YARDS + END DRIVE"}})
+	{
+		const engine::SceneObject &label = table.Object(c.label);
+		const float widthUnits = engine::UIRect::LayoutOf(label)->area.Width();
+		const float estimate = 0.62f * static_cast<float>(label.GetComponent<engine::Text>()->fontSize)
+							   * static_cast<float>(c.text.size());
+		EXPECT_LE(estimate, widthUnits) << c.label << ": \"" << c.text << "\"";
+	}
+}
+
 TEST(TableFramingTest, ATableFollowsItsWindowFromSizeToSize)
 {
 	FramedTable table;
