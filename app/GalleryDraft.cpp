@@ -25,6 +25,7 @@
 #include "table/MatchActions.h"
 #include "table/PlayerHand.h"
 #include "table/PregameDraftPhaseStartNotify.h"
+#include "table/Scoreboard.h"
 
 #include <string>
 #include <vector>
@@ -126,6 +127,9 @@ void BuildDraft(engine::Engine &engine, const std::filesystem::path &contentRoot
 	home.SetTeam(TeamInfo::Teams::SanFrancisco, pregame, false);
 	away.SetTeam(TeamInfo::Teams::NewEngland, pregame, false);
 	GalleryFixture::Require<PlayDeck>(scene, "playDeck").Initialize(true, true);
+	// The match's set-up names the teams on the scoreboard; the piece starts after it.
+	if(control.scoreboard)
+		control.scoreboard->Initialize(TeamInfo::Teams::SanFrancisco, TeamInfo::Teams::NewEngland, nullptr);
 	control.activeTeam = Players::Player1;
 	if(!pregame)
 	{

@@ -100,9 +100,12 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 	result.injuries = settings.seed % 4 < 2;
 	SimTranscript transcript(settings.transcript);
 	const SimWatch *watched = nullptr;
+	const SimPlayer *playing = nullptr;
 	auto finish = [&](bool passed, std::string reason) {
 		if(watched)
 			result.occurrences = watched->Occurrences();
+		if(playing)
+			result.offensiveAudiblesCalled = playing->OffensiveAudibles();
 		result.passed = passed;
 		result.reason = OneLine(std::move(reason));
 		result.transcript = transcript.Lines();
@@ -163,6 +166,7 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 	SimWatch watch(control, uiRoots, audio, transcript);
 	watched = &watch;
 	SimPlayer player(control, uiRoot, uiObject, *p1, transcript);
+	playing = &player;
 	SimInvariants invariants;
 	// The match's own set-up: the default launch, San Francisco against New England, with the
 	// coin toss and both saved-audible phases answered by the player.

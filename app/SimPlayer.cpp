@@ -107,6 +107,8 @@ void SimPlayer::Act(std::int64_t frame)
 		PlayCard(frame);
 	else if(MayMakeLastPlay())
 		MakeLastPlay(frame);
+	else if(MayPlayOffensiveAudible())
+		PlayOffensiveAudible(frame);
 	else if(control.gameState == GameControl::GameStates::Injury)
 		ReplaceInjuredPlayer(frame);
 	else if(IsDraftPhase(control.gameState))
@@ -152,7 +154,8 @@ bool SimPlayer::MayPlay() const
 void SimPlayer::AnswerResolvePlay(std::int64_t frame, ResolvePlayNotify &dialog)
 {
 	if(pressed.contains({&dialog.GetObject(), dialog.runPlayButton.Get()})
-		|| pressed.contains({&dialog.GetObject(), dialog.continueButton.Get()}))
+		|| pressed.contains({&dialog.GetObject(), dialog.continueButton.Get()})
+		|| pressed.contains({&dialog.GetObject(), dialog.offensiveAudibleButton.Get()}))
 		return;
 	if(Pressable(dialog.continueButton.Get()))
 	{
@@ -183,6 +186,14 @@ void SimPlayer::AnswerResolvePlay(std::int64_t frame, ResolvePlayNotify &dialog)
 																				  : dialog.rightPlayButton;
 		transcript.Add(frame, "press ResolvePlay " + DirectionName(chosen));
 		button->Press();
+	}
+	if(Pressable(dialog.offensiveAudibleButton.Get()) && policy.CallsOffensiveAudible(PreviewLoses(dialog, chosen)))
+	{
+		transcript.Add(frame, "press ResolvePlay audible against " + ResultText(dialog));
+		pressed.insert({&dialog.GetObject(), dialog.offensiveAudibleButton.Get()});
+		++offensiveAudibles;
+		dialog.offensiveAudibleButton->Press();
+		return;
 	}
 	transcript.Add(frame, "play " + ResultText(dialog));
 	transcript.Add(frame, "press ResolvePlay run play");
@@ -298,6 +309,36 @@ void SimPlayer::MakeLastPlay(std::int64_t frame)
 	++cardsPlayed;
 	road = control.StartRoutine(
 		MatchActions::Of(&control).PlayDefensiveAudible(card, parent), "GameControl.PlayDefensiveAudible");
+}
+
+bool SimPlayer::PreviewLoses(const ResolvePlayNotify &dialog, Direction direction) const
+{
+	const PlayerCardDictionary *cards = control.playerDictionary;
+	const OffensivePlay *play = cards ? cards->GetOffensivePlay(dialog.offensiveCardId, direction) : nullptr;
+	if(!play)
+		return false;
+	const PlayResult preview = control.GetPlayResult(
+		*play, dialog.defensiveCardId, dialog.offensiveCardId, true, control.currCardClutchBonus);
+	return preview.totalGain < 0 || preview.offReset;
+}
+
+bool SimPlayer::MayPlayOffensiveAudible() const
+{
+	// The choice is open while the road waits for it, the human on offence.
+	return control.gameState == GameControl::GameStates::OffensiveAudible
+		   && control.GetOffensiveTeam() == GameControl::Players::Player1 && move.IsDone()
+		   && !(uiRoot && uiRoot->IsUIDialogActive()) && LastPlayCard() != nullptr;
+}
+
+void SimPlayer::PlayOffensiveAudible(std::int64_t frame)
+{
+	DeckCard &card = *LastPlayCard();
+	engine::SceneObject *parent = card.GetObject().GetParent();
+	transcript.Add(frame, "drop Player1 " + std::to_string(card.cardId) + " from "
+							  + (parent ? parent->GetName() : std::string("?"))
+							  + " on the offensive-audible target");
+	move = control.StartRoutine(
+		MatchActions::Of(&control).PlayOffensiveAudible(card, parent), "GameControl.PlayOffensiveAudible");
 }
 
 void SimPlayer::ReplaceInjuredPlayer(std::int64_t frame)

@@ -19,7 +19,9 @@ class PlayerHand;
 // dialog offers; "random" picks the card and the direction uniformly from its own seeded
 // draw (never the engine's, so the match's own draws stay those of the seed); a list of card
 // ids plays the first listed card that is in the hand, else the leftmost, and runs the
-// offered play. Of a dialog's other choices, all but random take the first.
+// offered play. Of a dialog's other choices, all but random take the first. Offered an
+// offensive audible, leftmost and a list call it when the play previewed would lose yards or
+// end the drive, and random on one showing in four.
 class SimPolicy {
 public:
 	enum class Kind { Leftmost, Random, Scripted };
@@ -37,6 +39,9 @@ public:
 	// One of a dialog's count choices (count > 0), listed in the order a player prefers them:
 	// the first, or a random one.
 	int ChooseOption(int count);
+	// Whether to call the offensive audible the play-resolution dialog offers, given whether
+	// the play previewed loses yards or ends the drive.
+	bool CallsOffensiveAudible(bool previewLoses);
 
 private:
 	SimPolicy(Kind kind, std::vector<int> scriptedIds, std::uint64_t seed);

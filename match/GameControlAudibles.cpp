@@ -37,18 +37,6 @@ constexpr int kAudiblesPerHalf = 3;
 // The one card the tutorial's first half lets the human save.
 constexpr int kTutorialAudibleCardId = 26;
 
-// Player 1's team deck and saved-audible pile can be dragged only while an audible is chosen
-// from them (their cards' movementAllowed is scene data); outside it a deck card must not be
-// picked up, or it could be dropped as a hand card.
-void SetCardsMovable(Deck &deck, bool movable)
-{
-	for(int idx = 0; idx <= deck.GetTopCardIdx(); ++idx)
-		if(movable)
-			deck.GetCardAt(idx).EnableMovement();
-		else
-			deck.GetCardAt(idx).DisableMovement();
-}
-
 // A refused move of the tutorial's first half; its notice belongs to the tutorial.
 bool RefusedByTutorial(const GameControl &control, bool refused, const char *mode)
 {
@@ -186,8 +174,8 @@ engine::Task<> GameControl::OfferDefensiveAudibleCards()
 	teamDeck.GetObject().SetLocalPosition(audibleDeckPosition);
 	if(activeTeam == Players::Player1)
 	{
-		SetCardsMovable(teamDeck, true);
-		SetCardsMovable(MatchTable::SavedAudibleDeck(*this, activeTeam), true);
+		MatchTable::SetCardsMovable(teamDeck, true);
+		MatchTable::SetCardsMovable(MatchTable::SavedAudibleDeck(*this, activeTeam), true);
 	}
 	MatchTable::Require(defensiveAudibleTarget, "defensiveAudibleTarget").SetActive(true);
 }
@@ -210,8 +198,8 @@ engine::Task<> GameControl::PlayDefensiveAudible(DeckCard &playedCard, engine::S
 		MatchTable::Require(soundAudio, "soundAudio").Play(SoundAudio::Sounds::CardDrop);
 		(parent == &teamDeck.GetObject() ? teamDeck : pile).DeleteCard(cardId);
 	}
-	SetCardsMovable(teamDeck, false);
-	SetCardsMovable(pile, false);
+	MatchTable::SetCardsMovable(teamDeck, false);
+	MatchTable::SetCardsMovable(pile, false);
 	if(!lastPlay)
 		IncrementAudibleCount(activeTeam);
 	if(gameState == GameStates::DefensiveAudible)

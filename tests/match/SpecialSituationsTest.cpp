@@ -416,10 +416,12 @@ TEST(SpecialSituationsTest, HumanOffensiveAudibleIsOfferedCalledAndPlayedThrough
 		Deck &teamDeck = MatchTable::TeamDeck(control, Players::Player1);
 		const int audibleId = teamDeck.GetTopCardId();
 		bool dropped = false;
+		bool pickable = false;  // the deck's top card could be picked up, as a drag needs
 		engine::RoutineHandle audible;
 		const int hook = table.engine.AddFrameHook(engine::FramePhase::Input, [&](double) {
 			if(control.gameState != GameStates::OffensiveAudible || dropped || !teamDeck.GetTopCard())
 				return;
+			pickable = teamDeck.GetTopCard()->movementAllowed && teamDeck.GetTopCard()->movementEnabled;
 			dropped = true;
 			audible = table.Start(control.PlayOffensiveAudible(*teamDeck.GetTopCard(), &teamDeck.GetObject()),
 				"GameControl.PlayOffensiveAudible");
@@ -435,6 +437,9 @@ TEST(SpecialSituationsTest, HumanOffensiveAudibleIsOfferedCalledAndPlayedThrough
 			EXPECT_GE(table.offensiveAudiblesOffered, 1);
 			EXPECT_EQ(table.offensiveAudiblePresses, 0) << "the audible button was pressed";
 			EXPECT_TRUE(dropped);
+			EXPECT_TRUE(pickable) << "the audible is dragged from the team deck";
+			ASSERT_NE(teamDeck.GetTopCard(), nullptr);
+			EXPECT_FALSE(teamDeck.GetTopCard()->movementEnabled) << "the deck lies still again";
 			EXPECT_EQ(control.player1AudibleCnt, 1);
 			EXPECT_NE(MatchTable::Discards(control, Players::Player1).GetCardIdxForId(32), -1);
 			EXPECT_EQ(teamDeck.GetCardIdxForId(audibleId), -1);
