@@ -205,7 +205,7 @@ TEST(TableFramingTest, NothingOfTheTableLiesUnderTheScoreboard)
 
 // Panels that stand side by side keep apart: the box score's cells (its team-name cell ran
 // over the yards cell) and the play-resolution dialog's result panels beside the two cards;
-// and the longest texts of those panels fit them, taking a bold character as at most 0.62 of
+// and the longest texts of those panels and of the coin toss's notice fit them, taking a bold character as at most 0.62 of
 // the font size wide.
 TEST(TableFramingTest, NeighbouringPanelsOfTheDialogsKeepApartAndHoldTheirTexts)
 {
@@ -235,7 +235,8 @@ TEST(TableFramingTest, NeighbouringPanelsOfTheDialogsKeepApartAndHoldTheirTexts)
 	};
 	for(const Longest &c : {Longest{dialog + "DefensiveEffectPanel/Label", "NO GAIN + END DRIVE"},
 			Longest{dialog + "DefensiveEffectPanel/Label", "HELMET DEFENSE: 15"},
-			Longest{dialog + "EndResultPanel/Label", "-15 YARDS + END DRIVE"}})
+			Longest{dialog + "EndResultPanel/Label", "-15 YARDS + END DRIVE"},
+			Longest{"QZUI/CoinFlipAIWin/TextArea", "Philadelphia win the coin toss and will go first in the 2nd half."}})
 	{
 		const engine::SceneObject &label = table.Object(c.label);
 		const float widthUnits = engine::UIRect::LayoutOf(label)->area.Width();
