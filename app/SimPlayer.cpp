@@ -187,7 +187,8 @@ void SimPlayer::AnswerResolvePlay(std::int64_t frame, ResolvePlayNotify &dialog)
 		transcript.Add(frame, "press ResolvePlay " + DirectionName(chosen));
 		button->Press();
 	}
-	if(Pressable(dialog.offensiveAudibleButton.Get()) && policy.CallsOffensiveAudible(PreviewLoses(dialog, chosen)))
+	if(Pressable(dialog.offensiveAudibleButton.Get())
+		&& policy.CallsOffensiveAudible(PreviewLoses(dialog, chosen)))
 	{
 		transcript.Add(frame, "press ResolvePlay audible against " + ResultText(dialog));
 		pressed.insert({&dialog.GetObject(), dialog.offensiveAudibleButton.Get()});

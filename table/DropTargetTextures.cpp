@@ -25,7 +25,8 @@ std::vector<std::string> Lines(std::string_view caption)
 	for(;;)
 	{
 		const std::size_t end = caption.find('\n', start);
-		const std::string_view line = caption.substr(start, end == std::string_view::npos ? end : end - start);
+		const std::string_view line =
+			caption.substr(start, end == std::string_view::npos ? end : end - start);
 		std::string current;
 		std::size_t at = 0;
 		while(at <= line.size())

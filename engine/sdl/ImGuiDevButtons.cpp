@@ -24,7 +24,8 @@ void ImGuiDevButtons::BeginWindow(std::string_view title)
 		frame = ImGui::GetFrameCount();
 		windowsThisFrame = 0;
 	}
-	ImGui::SetNextWindowPos(ImVec2(kWindowMargin + kWindowColumn * static_cast<float>(windowsThisFrame++), kWindowMargin),
+	ImGui::SetNextWindowPos(
+		ImVec2(kWindowMargin + kWindowColumn * static_cast<float>(windowsThisFrame++), kWindowMargin),
 		ImGuiCond_FirstUseEver);
 	ImGui::Begin(std::string(title).c_str(), nullptr, ImGuiWindowFlags_AlwaysAutoResize);
 	++openWindows;

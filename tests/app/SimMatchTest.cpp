@@ -64,7 +64,8 @@ TEST(SimMatchTest, ThePlayerCallsOffensiveAudiblesThroughTheDialogInSomeSeeds)
 		ASSERT_TRUE(result.passed) << "seed " << seed << ": " << result.reason;
 		called += result.offensiveAudiblesCalled;
 		EXPECT_EQ(CountLines(result.transcript, "press ResolvePlay audible"), result.offensiveAudiblesCalled);
-		EXPECT_EQ(CountLines(result.transcript, "on the offensive-audible target"), result.offensiveAudiblesCalled)
+		EXPECT_EQ(
+			CountLines(result.transcript, "on the offensive-audible target"), result.offensiveAudiblesCalled)
 			<< "seed " << seed << ": every audible called is played";
 	}
 	EXPECT_GT(called, 0);

@@ -126,8 +126,8 @@ TEST(CardContentLoaderTest, ShippedPlayerNamesAreInCapitals)
 	CardContent shipped = CardContentLoader::Load(GRIDIRON_SOURCE_DIR "/content");
 	ASSERT_FALSE(shipped.playerCards.empty());
 	for(const PlayerCard &card : shipped.playerCards)
-		EXPECT_TRUE(std::none_of(card.cardName.begin(), card.cardName.end(),
-			[](unsigned char c) { return std::islower(c) != 0; }))
+		EXPECT_TRUE(std::none_of(
+			card.cardName.begin(), card.cardName.end(), [](unsigned char c) { return std::islower(c) != 0; }))
 			<< "card " << card.cardId << ": " << card.cardName;
 }
 

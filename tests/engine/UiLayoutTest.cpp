@@ -184,8 +184,10 @@ TEST_F(UiLayoutTest, GroupAlphaAndInteractionComposeDownThePanel)
 	const float buttonAlpha = button.GetObject().GetComponent<Image>()->RenderedAlpha();
 	const float pictureAlpha = picture.RenderedAlpha();
 	button.interactable = false;
-	EXPECT_FLOAT_EQ(button.GetObject().GetComponent<Image>()->RenderedAlpha(), buttonAlpha * CanvasGraphic::kDisabledAlpha);
-	EXPECT_FLOAT_EQ(labelImage.RenderedAlpha(), 1.f * CanvasGroup::EffectiveAlpha(label) * CanvasGraphic::kDisabledAlpha);
+	EXPECT_FLOAT_EQ(button.GetObject().GetComponent<Image>()->RenderedAlpha(),
+		buttonAlpha * CanvasGraphic::kDisabledAlpha);
+	EXPECT_FLOAT_EQ(
+		labelImage.RenderedAlpha(), 1.f * CanvasGroup::EffectiveAlpha(label) * CanvasGraphic::kDisabledAlpha);
 	EXPECT_FLOAT_EQ(picture.RenderedAlpha(), pictureAlpha) << "a graphic beside the button is left alone";
 	button.interactable = true;
 	EXPECT_FLOAT_EQ(button.GetObject().GetComponent<Image>()->RenderedAlpha(), buttonAlpha);

@@ -19,15 +19,15 @@ TEST(WindowFitTest, TheAskedSizeShrinksKeepingItsShapeToFitTheDisplay)
 		{{2560, 1440}, {1920, 1200}},  // room enough: as asked
 		{{1920, 1080}, {1641, 1026}},  // 1080 lines: the height decides, 1.6 kept
 		{{1280, 720}, {1094, 683}},
-		{{900, 1000}, {855, 534}},     // a portrait display: the width decides
-		{{0, 0}, {1920, 1200}},        // unknown: as asked
+		{{900, 1000}, {855, 534}},  // a portrait display: the width decides
+		{{0, 0}, {1920, 1200}},     // unknown: as asked
 		{{-5, 800}, {1920, 1200}},
 	};
 	for(const Case &c : cases)
 	{
 		WindowFit::Size fitted = WindowFit::Fit(asked, c.usable);
-		EXPECT_EQ(fitted, c.expected) << c.usable.width << "x" << c.usable.height << " gives " << fitted.width
-									  << "x" << fitted.height;
+		EXPECT_EQ(fitted, c.expected)
+			<< c.usable.width << "x" << c.usable.height << " gives " << fitted.width << "x" << fitted.height;
 		if(c.usable.width > 0 && c.usable.height > 0)
 		{
 			EXPECT_LE(fitted.width, c.usable.width);

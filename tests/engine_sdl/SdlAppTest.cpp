@@ -26,8 +26,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -65,8 +65,8 @@ protected:
 				buttons.BeginWindow(i == 0 ? "Developer" : "Developer " + std::to_string(i + 1));
 				buttons.Button("Deal a hand");
 				if(ImGui::GetCurrentContext())
-					areas.push_back({ImGui::GetWindowPos().x, ImGui::GetWindowPos().y, ImGui::GetWindowSize().x,
-						ImGui::GetWindowSize().y});
+					areas.push_back({ImGui::GetWindowPos().x, ImGui::GetWindowPos().y,
+						ImGui::GetWindowSize().x, ImGui::GetWindowSize().y});
 				buttons.EndWindow();
 			}
 		}

@@ -213,8 +213,7 @@ TEST(FrameHalfTest, LastPlayFindsTheSavedAudibleOnItsPileAndCountsNoAudible)
 		table.Run(control.SetupForLastPlayOfHalf(), "GameControl.SetupForLastPlayOfHalf");
 		EXPECT_EQ(table.Pile(Players::Player2).GetCardCount(), saved ? 1 : 0) << saved;
 		EXPECT_EQ(table.SavedRow(Players::Player2).GetCardCount(), 0) << saved;
-		EXPECT_EQ(
-			table.TeamDeck(Players::Player2).GetObject().LocalPosition(), control.audibleDeckPosition);
+		EXPECT_EQ(table.TeamDeck(Players::Player2).GetObject().LocalPosition(), control.audibleDeckPosition);
 		EXPECT_TRUE(control.defensiveAudibleTarget->IsActiveSelf());
 		EXPECT_FALSE(control.playerLosingAtLastCard);
 
@@ -290,7 +289,8 @@ TEST(FrameHalfTest, TheHumansLastPlayIsADropOnTheTargetAsLaidOut)
 		for(int step = 1; step <= 10; ++step)
 		{
 			const float t = static_cast<float>(step) / 10.f;
-			input.MoveFinger(engine::Input::kMouseFinger, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+			input.MoveFinger(
+				engine::Input::kMouseFinger, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
 			table.runner.RunFrames(1);
 		}
 		input.ReleaseFinger(engine::Input::kMouseFinger);

@@ -168,8 +168,8 @@ public:
 	// its button can be pressed, before running plays as previewed again.
 	int offensiveAudiblePresses = 0;
 	int offensiveAudiblesOffered = 0;  // showings whose audible button could be pressed
-	int resolvePlayShown = 0;     // frames on which the play-resolution dialog came up
-	int driveSummariesShown = 0;  // likewise the drive summary
+	int resolvePlayShown = 0;          // frames on which the play-resolution dialog came up
+	int driveSummariesShown = 0;       // likewise the drive summary
 
 private:
 	// A player's answers, one button a frame: run the play as previewed, continue, the point
@@ -198,8 +198,8 @@ private:
 			return;
 		const std::vector<std::string> preference = {
 			offensiveAudiblePresses > 0 ? "OffensiveAudibleButton" : "RunPlayButton", "RunPlayButton",
-			"ContinueButton", pointAfterButton,
-			"NoButton", offensivePenaltyButton, "CloseButton", "OKButton", "ExitButton"};
+			"ContinueButton", pointAfterButton, "NoButton", offensivePenaltyButton, "CloseButton", "OKButton",
+			"ExitButton"};
 		engine::Button *best = nullptr;
 		std::size_t bestRank = preference.size();
 		for(engine::Button *button : root->GetComponentsInChildren<engine::Button>(false))

@@ -65,8 +65,10 @@ TEST(RoadTest, TheThreatCardLiesOverItsPileSoNoCardShowsTwice)
 		std::vector<engine::Vec3> places;
 		const std::string face = control.playerDictionary->GetFace(cardId);
 		for(int i = 0; i < table.engine.Scenes().ActiveScene().RootCount(); ++i)
-			for(const engine::QuadRenderer *quad :
-				table.engine.Scenes().ActiveScene().GetRoot(i).GetComponentsInChildren<engine::QuadRenderer>())
+			for(const engine::QuadRenderer *quad : table.engine.Scenes()
+													   .ActiveScene()
+													   .GetRoot(i)
+													   .GetComponentsInChildren<engine::QuadRenderer>())
 				if(quad->VisibleTexture() == face)
 					places.push_back(quad->GetObject().WorldPosition());
 		return places;

@@ -429,7 +429,8 @@ TEST(SpecialSituationsTest, HumanOffensiveAudibleIsOfferedCalledAndPlayedThrough
 
 		table.Run(control.PreviewAndResolvePlay(), "GameControl.PreviewAndResolvePlay");
 		// The audible's own routine previews and runs the new matchup.
-		table.runner.RunUntil([&] { return !dropped || audible.IsDone(); }, SpecialTable::kFrameBudget, "audible");
+		table.runner.RunUntil(
+			[&] { return !dropped || audible.IsDone(); }, SpecialTable::kFrameBudget, "audible");
 		table.engine.RemoveFrameHook(hook);
 
 		if(audiblesUsed == 0)

@@ -95,9 +95,10 @@ public:
 			for(float dy : {-halfHeight, halfHeight})
 			{
 				engine::Vec3 corner = camera->WorldToViewport({centre.x + dx, centre.y + dy, centre.z});
-				EXPECT_TRUE(corner.x >= -1e-3f && corner.x <= 1.001f && corner.y >= -1e-3f && corner.y <= 1.001f)
-					<< PathOf(object) << " at " << Describe(size) << ": a corner at viewport (" << corner.x << ", "
-					<< corner.y << ")";
+				EXPECT_TRUE(
+					corner.x >= -1e-3f && corner.x <= 1.001f && corner.y >= -1e-3f && corner.y <= 1.001f)
+					<< PathOf(object) << " at " << Describe(size) << ": a corner at viewport (" << corner.x
+					<< ", " << corner.y << ")";
 			}
 	}
 
@@ -111,8 +112,7 @@ public:
 			open.pop_back();
 			for(int i = 0; i < object->ChildCount(); ++i)
 				open.push_back(&object->GetChild(i));
-			const bool drawn =
-				object->GetComponent<engine::Image>() || object->GetComponent<engine::Text>();
+			const bool drawn = object->GetComponent<engine::Image>() || object->GetComponent<engine::Text>();
 			// A dialog's backdrop is meant to reach past every edge of the window.
 			if(!drawn || !object->GetComponent<engine::UIRect>() || object->GetName() == "Backdrop")
 				continue;
@@ -128,9 +128,10 @@ public:
 
 	void ExpectTableFramed(WindowSize size)
 	{
-		for(const char *deck : {"player1Deck", "player1Discards", "player1InPlayDiscards", "player1SavedAudibleDeck",
-				"actionDeckDiscards", "injuredPlayerDeck", "player2Deck", "player2Discards", "player2InPlayDiscards",
-				"player2SavedAudibleDeck", "actionDeck", "playDeck"})
+		for(const char *deck :
+			{"player1Deck", "player1Discards", "player1InPlayDiscards", "player1SavedAudibleDeck",
+				"actionDeckDiscards", "injuredPlayerDeck", "player2Deck", "player2Discards",
+				"player2InPlayDiscards", "player2SavedAudibleDeck", "actionDeck", "playDeck"})
 		{
 			Deck *pile = Object(deck).GetComponent<Deck>();
 			ASSERT_NE(pile, nullptr) << deck;
@@ -148,7 +149,8 @@ public:
 		const engine::Camera &camera = *engine::Camera::Main(engine);
 		const float cardHeight = hand.cardTemplate->GetHeight();
 		const float bottom = camera.GetObject().WorldPosition().y - camera.orthographicSize;
-		const float cardsBottom = hand.GetObject().WorldPosition().y + HandLayout::kDealHeight - cardHeight / 2.f;
+		const float cardsBottom =
+			hand.GetObject().WorldPosition().y + HandLayout::kDealHeight - cardHeight / 2.f;
 		EXPECT_GE(cardsBottom, bottom) << Describe(size);
 		EXPECT_LE(cardsBottom, bottom + 2.f) << Describe(size);
 		EXPECT_NEAR(hand.screenWidth, camera.ViewWidth(), 1e-3f) << Describe(size);
@@ -181,17 +183,20 @@ TEST(TableFramingTest, NothingOfTheTableLiesUnderTheScoreboard)
 		SCOPED_TRACE(Describe(size));
 		FramedTable table;
 		table.Load(size);
-		const engine::UIRectArea board = *engine::UIRect::ScreenAreaOf(table.Object("TableCanvas/Scoreboard"));
+		const engine::UIRectArea board =
+			*engine::UIRect::ScreenAreaOf(table.Object("TableCanvas/Scoreboard"));
 		const engine::Camera &camera = *engine::Camera::Main(table.engine);
 		auto screenAreaOf = [&camera](const engine::SceneObject &object) {
 			const auto &quad = *object.GetComponent<engine::QuadRenderer>();
 			const engine::Vec3 centre = object.WorldPosition();
-			const engine::Vec3 low = camera.WorldToScreen({centre.x - quad.width / 2.f, centre.y - quad.height / 2.f, 0.f});
-			const engine::Vec3 high = camera.WorldToScreen({centre.x + quad.width / 2.f, centre.y + quad.height / 2.f, 0.f});
+			const engine::Vec3 low =
+				camera.WorldToScreen({centre.x - quad.width / 2.f, centre.y - quad.height / 2.f, 0.f});
+			const engine::Vec3 high =
+				camera.WorldToScreen({centre.x + quad.width / 2.f, centre.y + quad.height / 2.f, 0.f});
 			return engine::UIRectArea{{low.x, low.y}, {high.x, high.y}};
 		};
-		for(const char *pile : {"player2Deck", "player2Discards", "player2InPlayDiscards", "player2SavedAudibleDeck",
-				"actionDeck", "playDeck"})
+		for(const char *pile : {"player2Deck", "player2Discards", "player2InPlayDiscards",
+				"player2SavedAudibleDeck", "actionDeck", "playDeck"})
 		{
 			// The cards a drive can pile up.
 			Deck &deck = *table.Object(pile).GetComponent<Deck>();
@@ -205,17 +210,20 @@ TEST(TableFramingTest, NothingOfTheTableLiesUnderTheScoreboard)
 
 // Panels that stand side by side keep apart: the box score's cells (its team-name cell ran
 // over the yards cell) and the play-resolution dialog's result panels beside the two cards;
-// and the longest texts of those panels and of the coin toss's notice fit them, taking a bold character as at most 0.62 of
-// the font size wide.
+// and the longest texts of those panels and of the coin toss's notice fit them, taking a bold character as at
+// most 0.62 of the font size wide.
 TEST(TableFramingTest, NeighbouringPanelsOfTheDialogsKeepApartAndHoldTheirTexts)
 {
 	FramedTable table;
 	table.Load(kSizes[1]);
-	auto canvasArea = [&table](const std::string &path) { return *engine::UIRect::ScreenAreaOf(table.Object(path)); };
+	auto canvasArea = [&table](const std::string &path) {
+		return *engine::UIRect::ScreenAreaOf(table.Object(path));
+	};
 	auto expectApart = [&](const std::vector<std::string> &paths) {
 		for(std::size_t i = 0; i < paths.size(); ++i)
 			for(std::size_t j = i + 1; j < paths.size(); ++j)
-				EXPECT_FALSE(canvasArea(paths[i]).Intersect(canvasArea(paths[j]))) << paths[i] << " and " << paths[j];
+				EXPECT_FALSE(canvasArea(paths[i]).Intersect(canvasArea(paths[j])))
+					<< paths[i] << " and " << paths[j];
 	};
 	for(const char *team : {"Team1", "Team2"})
 	{
@@ -226,8 +234,10 @@ TEST(TableFramingTest, NeighbouringPanelsOfTheDialogsKeepApartAndHoldTheirTexts)
 		expectApart(cells);
 	}
 	const std::string dialog = "QZUI/ResolvePlayNotify/";
-	expectApart({dialog + "OffensiveCardHolder", dialog + "OffensiveGainPanel", dialog + "DefensiveCardHolder"});
-	expectApart({dialog + "OffensiveCardHolder", dialog + "DefensiveEffectPanel", dialog + "DefensiveCardHolder"});
+	expectApart(
+		{dialog + "OffensiveCardHolder", dialog + "OffensiveGainPanel", dialog + "DefensiveCardHolder"});
+	expectApart(
+		{dialog + "OffensiveCardHolder", dialog + "DefensiveEffectPanel", dialog + "DefensiveCardHolder"});
 	expectApart({dialog + "OffensiveCardHolder", dialog + "EndResultPanel", dialog + "DefensiveCardHolder"});
 	struct Longest {
 		std::string label;
@@ -236,7 +246,8 @@ TEST(TableFramingTest, NeighbouringPanelsOfTheDialogsKeepApartAndHoldTheirTexts)
 	for(const Longest &c : {Longest{dialog + "DefensiveEffectPanel/Label", "NO GAIN + END DRIVE"},
 			Longest{dialog + "DefensiveEffectPanel/Label", "HELMET DEFENSE: 15"},
 			Longest{dialog + "EndResultPanel/Label", "-15 YARDS + END DRIVE"},
-			Longest{"QZUI/CoinFlipAIWin/TextArea", "Philadelphia win the coin toss and will go first in the 2nd half."}})
+			Longest{"QZUI/CoinFlipAIWin/TextArea",
+				"Philadelphia win the coin toss and will go first in the 2nd half."}})
 	{
 		const engine::SceneObject &label = table.Object(c.label);
 		const float widthUnits = engine::UIRect::LayoutOf(label)->area.Width();

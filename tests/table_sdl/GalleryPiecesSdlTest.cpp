@@ -48,7 +48,8 @@ TEST(GalleryPiecesSdlTest, PiecesShowWhatTheySayWhenTheySayIt)
 		ASSERT_NE(picture, nullptr) << file;
 		const Rgb seen = engine::SurfacePixel(picture, probe.x, probe.y);
 		SDL_FreeSurface(picture);
-		EXPECT_TRUE(engine::Near(seen, probe.expected, 6)) << probe.piece << ": " << probe.what << " is " << seen;
+		EXPECT_TRUE(engine::Near(seen, probe.expected, 6))
+			<< probe.piece << ": " << probe.what << " is " << seen;
 	}
 }
 
