@@ -1,16 +1,23 @@
 // AI.cpp
 #include "ai/AI.h"
 
+#include "ai/CoachDecisions.h"
+#include "ai/CoachViewBuilder.h"
 #include "core/DeckCard.h"
 #include "core/HandRows.h"
-#include "core/PlayerCardDictionary.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Ref.h"
 #include "engine/Wait.h"
+#include "match/MatchTutorial.h"
 #include "table/PlayerHand.h"
 
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace gridiron {
 
@@ -19,85 +26,118 @@ namespace {
 const engine::ComponentRegistry::Registration<AI> kAIType(
 	"AI", [](auto &type) { type.Field("gameControl", &AI::gameControl); });
 
+AIPlay ToPlay(const CoachDecisions::Answer &answer, DeckCard *card)
+{
+	AIPlay play;
+	play.cardToPlay = card;
+	play.normalPlayReason = answer.normalPlayReason;
+	play.aiPlayType = answer.aiPlayType;
+	return play;
+}
+
 }  // namespace
 
-engine::Task<> AI::GetCardToPlay(GameControl::Players team, std::function<void(AIPlay)> callback)
+engine::Task<> AI::GetCardToPlay(Players team, std::function<void(AIPlay)> callback)
 {
-	co_await engine::NextFrame();
+	// The tutorial's first half plays the computer's cards from its script.
+	const GameControl &control = Control();
+	MatchTutorial &tutorial = MatchTutorial::Of(&control);
+	if(tutorial.IsTutorialEnabled() && control.half < 2)
+		if(const std::optional<AIPlay> scripted = tutorial.ScriptedComputerPlay(team))
+		{
+			co_await HandOver(*scripted, std::move(callback));
+			co_return;
+		}
 	AIPlay play;
-	PlayerHand *hand = Control().GetHand(team);
-	if(!hand || hand->GetCardCount() == 0)
-		engine::Log::Write("AI.GetCardToPlay() - no card in the computer's hand");
+	if(cardPolicy)
+	{
+		play.cardToPlay = PolicyCard(team);
+		if(play.cardToPlay)
+			play.normalPlayReason = AIPlay::AINormalPlayReason::Fallback;
+	}
 	else
 	{
-		play.cardToPlay = cardPolicy ? &cardPolicy(*hand) : &hand->GetLeftmostCard();
-		play.normalPlayReason = AIPlay::AINormalPlayReason::Fallback;
+		const CoachView view = View();
+		const CoachDecisions::Answer answer = CoachDecisions(view, Draw()).GetCardToPlay(team);
+		play = ToPlay(answer, HandCard(team, answer.cardId));
 	}
+	co_await HandOver(play, std::move(callback));
+}
+
+engine::Task<> AI::GetCardToPlayInOvertime(Players team, std::function<void(AIPlay)> callback)
+{
+	const CoachView view = View();
+	const CoachDecisions::Answer answer = CoachDecisions(view, Draw()).GetCardToPlayInOvertime(team);
+	co_await HandOver(ToPlay(answer, HandCard(team, answer.cardId)), std::move(callback));
+}
+
+engine::Task<> AI::HandOver(AIPlay play, std::function<void(AIPlay)> callback)
+{
+	const engine::Ref<DeckCard> card(play.cardToPlay);
+	co_await engine::NextFrame();
+	play.cardToPlay = card.Get();
 	callback(play);
 }
 
-int AI::ShouldPlayOffensiveAudible(GameControl::Players, int, int)
+bool AI::IsPlayerThreateningTD()
 {
-	// The coach's audible judgement is not written yet: it always runs the play.
-	engine::Log::Write("AI.ShouldPlayOffensiveAudible() - not built yet; running the play");
-	return static_cast<int>(AIPlay::AIPlayTypes::NormalPlay);
+	const CoachView view = View();
+	return CoachDecisions(view, Draw()).IsPlayerThreateningTD();
+}
+
+bool AI::CheckIfSavedAudiblePreventsTD()
+{
+	const CoachView view = View();
+	return CoachDecisions(view, Draw()).CheckIfSavedAudiblePreventsTD();
+}
+
+bool AI::CheckIfSavedAudibleIsDefensiveMismatch(Players team)
+{
+	const CoachView view = View();
+	return CoachDecisions(view, Draw()).CheckIfSavedAudibleIsDefensiveMismatch(team);
+}
+
+AIPlay::AIPlayTypes AI::ShouldPlayOffensiveAudible(Players team, int offensiveCardId, int defensiveCardId)
+{
+	const CoachView view = View();
+	return CoachDecisions(view, Draw()).ShouldPlayOffensiveAudible(team, offensiveCardId, defensiveCardId);
 }
 
 PlayResult AI::TestMatchup(int offensiveCardId, int defensiveCardId)
 {
-	GameControl &control = Control();
-	const OffensivePlay &bestPlay = control.GetBestOffensivePlay2(offensiveCardId, defensiveCardId);
-	PlayResult result = control.GetPlayResult(bestPlay, defensiveCardId, offensiveCardId, true, 0);
-	const bool runOrPass = bestPlay.offensivePlayType == PlayerCard::PlayType::Run
-						   || bestPlay.offensivePlayType == PlayerCard::PlayType::Pass;
-	if(result.playMatch == PlayResult::PlayMatch::Mismatch && runOrPass && !result.passTooLong)
-		result.totalGain += AI_K_ACTION_CARD_YARDAGE;
-	CardPile *offencePile = control.GetInPlayDiscards(control.GetOffensiveTeam());
-	if(bestPlay.offensivePlaySubType == OffensivePlay::OffensivePlaySubType::Clutch && offencePile
-		&& offencePile->GetCardCount() >= 3)
-		result.totalGain += AI_K_ACTION_CARD_YARDAGE;
-	return result;
+	const CoachView view = View();
+	return CoachDecisions(view, Draw()).TestMatchup(offensiveCardId, defensiveCardId);
 }
 
-FieldGoalPrompt::UserChoices AI::ShouldTryFieldGoal(GameControl::Players team)
+MatchCoach::FieldGoalTry AI::ShouldTryFieldGoal(Players team)
 {
-	using Players = GameControl::Players;
-	const GameControl &control = Control();
-	const int computerLead = control.player2Score - control.player1Score;
-	const HandRows *hand = control.GetHandManager(team);
-	const int handCards = hand ? hand->GetHandCardCount() : 0;
-	const CardPile *inPlay = control.GetInPlayDiscards(team);
-	const int inPlayCards = inPlay ? inPlay->GetCardCount() : 0;
-	const float chance = control.GetFGChanceOfSuccess(team, false);
-	if(computerLead >= -3 && handCards >= 4
-		&& ((chance > 75.f && inPlayCards == 1) || (chance > 95.f && inPlayCards == 2)))
-		return FieldGoalPrompt::UserChoices::Yes;
-	const HandRows *computerHand = control.GetHandManager(Players::Player2);
-	const int humanLead = -computerLead;
-	if(control.half >= 2 && humanLead >= 9 && humanLead <= 11 && computerHand
-		&& computerHand->GetHandCardCount() == 1)
-		return FieldGoalPrompt::UserChoices::Yes;
-	return FieldGoalPrompt::UserChoices::No;
+	const CoachView view = View();
+	const FieldGoalTry choice = CoachDecisions(view, Draw()).ShouldTryFieldGoal(team);
+	engine::Log::Write(
+		std::string("AI.ShouldTryFieldGoal() - ") + (choice == FieldGoalTry::Yes ? "Yes" : "No"));
+	return choice;
 }
 
-PenaltyOffenseDialog::UserChoices AI::OffensivePenaltyChoice(GameControl::Players team)
+MatchCoach::OffensivePenaltyOption AI::OffensivePenaltyChoice(Players team)
 {
-	using Choices = PenaltyOffenseDialog::UserChoices;
-	const GameControl &control = Control();
-	const GameControl::Players other = GameControl::OtherTeam(team);
-	if(control.half >= 2 && control.GetScore(team) > control.GetScore(other))
-		return Choices::ResetOffense;
-	if(control.GetFieldPosition(control.GetOffensiveTeam()) <= 30)
-		return Choices::ResetOffense;
-	if(control.gameState != GameControl::GameStates::LastPlayOfHalf)
-		return Choices::DefenseYards;
-	return control.GetFieldPosition(control.activeTeam) <= 10 ? Choices::DefenseYards : Choices::ResetOffense;
+	const CoachView view = View();
+	const OffensivePenaltyOption choice = CoachDecisions(view, Draw()).OffensivePenaltyChoice(team);
+	engine::Log::Write(std::string("AI.OffensivePenaltyChoice() - ")
+					   + (choice == OffensivePenaltyOption::ResetOffense ? "ResetOffense" : "DefenseYards"));
+	return choice;
 }
 
-PenaltyDefenseDialog::UserChoices AI::DefensivePenaltyChoice(int offensivePlayYardage)
+MatchCoach::DefensivePenaltyOption AI::DefensivePenaltyChoice(int offensivePlayYardage)
 {
-	return offensivePlayYardage <= 10 ? PenaltyDefenseDialog::UserChoices::OffenseYards
-									  : PenaltyDefenseDialog::UserChoices::RunPlay;
+	const DefensivePenaltyOption choice = DefensivePenaltyRule(offensivePlayYardage);
+	engine::Log::Write(std::string("AI.DefensivePenaltyChoice() - ")
+					   + (choice == DefensivePenaltyOption::RunPlay ? "RunPlay" : "OffenseYards"));
+	return choice;
+}
+
+MatchCoach::DefensivePenaltyOption AI::DefensivePenaltyRule(int offensivePlayYardage)
+{
+	return CoachDecisions::DefensivePenaltyChoice(offensivePlayYardage);
 }
 
 void AI::SetCardPolicy(CardPolicy policy)
@@ -111,6 +151,34 @@ GameControl &AI::Control() const
 	if(!control)
 		throw std::logic_error("AI - no match controller on " + GetObject().GetName());
 	return *control;
+}
+
+DeckCard *AI::PolicyCard(Players team) const
+{
+	PlayerHand *hand = Control().GetHand(team);
+	if(!hand || hand->GetCardCount() == 0)
+	{
+		engine::Log::Write("AI - no card in the computer's hand");
+		return nullptr;
+	}
+	return cardPolicy ? &cardPolicy(*hand) : &hand->GetLeftmostCard();
+}
+
+CoachView AI::View() const
+{
+	return CoachViewBuilder::Build(Control());
+}
+
+engine::Random &AI::Draw() const
+{
+	return GetEngine().GetRandom();
+}
+
+DeckCard *AI::HandCard(Players team, int cardId) const
+{
+	const HandRows *rows = Control().GetHandManager(team);
+	PlayerHand *hand = rows ? rows->GetHandRow() : nullptr;
+	return hand && cardId > 0 ? hand->GetCardForId(cardId) : nullptr;
 }
 
 }  // namespace gridiron

@@ -1,33 +1,44 @@
 // AIDraft.cpp
-// The coach's choices of a card to keep or to give up outside normal play, standing in until
-// its card evaluation is written: the first card offered and the leftmost card held.
+// The coach's choices of a card to keep or to give up outside normal play: the draft pick (and
+// the injury replacement), the halftime discard, the saved audible and the take-a-knee discard.
 #include "ai/AI.h"
 
+#include "ai/CoachDecisions.h"
 #include "core/DeckCard.h"
-#include "engine/Log.h"
 #include "table/PlayerHand.h"
+
+#include <vector>
 
 namespace gridiron {
 
-AIPlayerEval AI::GetCardToDraft(GameControl::Players, const PlayerHand &draftPool)
+AIPlayerEval AI::GetCardToDraft(Players team, const PlayerHand &draftPool)
 {
-	AIPlayerEval eval;
-	if(draftPool.cards.empty() || !draftPool.cards.front())
-		engine::Log::Write("AI.GetCardToDraft() - the pool holds no card");
-	else
-		eval.cardId = draftPool.cards.front()->cardId;
-	return eval;
+	std::vector<int> pool;
+	for(const engine::Ref<DeckCard> &card : draftPool.cards)
+		if(const DeckCard *alive = card.Get())
+			pool.push_back(alive->cardId);
+	const CoachView view = View();
+	return CoachDecisions(view, Draw()).GetCardToDraft(team, pool);
 }
 
-AIPlayerEval AI::GetCardToDiscard(GameControl::Players team)
+AIPlayerEval AI::GetCardToDiscard(Players team)
 {
-	AIPlayerEval eval;
-	PlayerHand *hand = Control().GetHand(team);
-	if(!hand || hand->GetCardCount() == 0)
-		engine::Log::Write("AI.GetCardToDiscard() - the hand holds no card");
-	else
-		eval.cardId = hand->GetLeftmostCard().cardId;
-	return eval;
+	const CoachView view = View();
+	return CoachDecisions(view, Draw()).GetCardToDiscard(team);
+}
+
+DeckCard *AI::GetCardToSaveAsAudible(Players team)
+{
+	if(cardPolicy)
+		return PolicyCard(team);
+	const CoachView view = View();
+	return HandCard(team, CoachDecisions(view, Draw()).GetCardToSaveAsAudible(team));
+}
+
+DeckCard *AI::GetCardForTakeKneeDiscard(Players team)
+{
+	const CoachView view = View();
+	return HandCard(team, CoachDecisions(view, Draw()).GetCardForTakeKneeDiscard(team));
 }
 
 }  // namespace gridiron

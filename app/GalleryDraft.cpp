@@ -10,7 +10,6 @@
 #include "app/Gallery.h"
 #include "app/GalleryFixture.h"
 
-#include "ai/AI.h"
 #include "core/Deck.h"
 #include "core/DeckCard.h"
 #include "core/GameControl.h"
@@ -110,14 +109,7 @@ void BuildDraft(engine::Engine &engine, const std::filesystem::path &contentRoot
 {
 	GalleryFixture::ShippedCards(engine, contentRoot);
 	engine::Scene &scene = GalleryFixture::LoadNow(engine, "GamePlay");
-	engine::SceneObject &object = GalleryFixture::Require(scene, "GameControl");
 	GameControl &control = GalleryFixture::Require<GameControl>(scene, "GameControl");
-	if(!control.ai)
-	{
-		AI &coach = object.AddComponent<AI>();
-		coach.gameControl = engine::Ref<GameControl>(control);
-		control.ai = &coach;
-	}
 	control.gameType = GameControl::GameType::SoloVsAI;
 	control.soloMode = GameControl::SoloMode::SingleGame;
 	const bool pregame = show == DraftShow::Pool;
@@ -141,7 +133,7 @@ void BuildDraft(engine::Engine &engine, const std::filesystem::path &contentRoot
 		control.firstPlayerInFirstHalf = Players::Player2;
 		control.gameState = GameStates::HalfOver;
 	}
-	DraftGalleryDriver &driver = object.AddComponent<DraftGalleryDriver>();
+	DraftGalleryDriver &driver = control.GetObject().AddComponent<DraftGalleryDriver>();
 	driver.control = &control;
 	driver.show = show;
 }

@@ -137,7 +137,7 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 		found = object ? object->GetComponent<GameControl>() : nullptr;
 		if(!found)
 			return finish(false, "the GamePlay table has no match controller");
-		if(!found->ai)
+		if(!object->GetComponent<AI>())
 			return finish(false, "the GamePlay table has no computer coach");
 	}
 	catch(const std::exception &failure)
@@ -158,7 +158,11 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 		launch.soloMode = GameControl::SoloMode::SingleGame;
 	}
 	engine::Scene &scene = engine.Scenes().ActiveScene();
-	control.ai->SetCardPolicy([&p2](PlayerHand &hand) -> DeckCard & { return p2->ChooseCard(hand); });
+	// The coach plays Player2 by its own choices; another policy takes its card choices over.
+	if(p2->GetKind() != SimPolicy::Kind::Coach)
+		control.GetObject().GetComponent<AI>()->SetCardPolicy(
+			[&p2](PlayerHand &hand) -> DeckCard & { return p2->ChooseCard(hand); });
+	p1->SetMatch(&control);
 
 	const std::vector<const engine::SceneObject *> uiRoots = UiRoots(scene);
 	engine::SceneObject *uiObject = engine.Scenes().FindObject("QZUI", true);

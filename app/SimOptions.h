@@ -10,7 +10,7 @@ namespace gridiron {
 // The command line of the headless match driver:
 //   gridiron-sim [--seed N] [--matches N] [--until halftime|end] [--p1 POLICY] [--p2 POLICY]
 //                [--transcript]
-// POLICY is leftmost, random or a comma-separated list of card ids; it is checked by
+// POLICY is leftmost, random, coach or a comma-separated list of card ids; it is checked by
 // SimPolicy, not here.
 struct SimOptions {
 	enum class Until { Halftime, End };
@@ -30,7 +30,7 @@ struct SimOptions {
 	static constexpr const char *kUsage =
 		"usage: gridiron-sim [--seed N] [--matches N] [--until halftime|end] [--p1 POLICY] [--p2 POLICY] "
 		"[--transcript]\n"
-		"       POLICY: leftmost, random, or a comma-separated list of card ids\n";
+		"       POLICY: leftmost, random, coach, or a comma-separated list of card ids\n";
 };
 
 struct SimOptions::ParseResult {

@@ -1,6 +1,7 @@
 // SimPolicy.cpp
 #include "app/SimPolicy.h"
 
+#include "app/SimCoach.h"
 #include "core/DeckCard.h"
 #include "table/PlayerHand.h"
 
@@ -17,6 +18,8 @@ std::optional<SimPolicy> SimPolicy::Parse(const std::string &text, std::uint64_t
 		return SimPolicy(Kind::Leftmost, {}, seed);
 	if(text == "random")
 		return SimPolicy(Kind::Random, {}, seed);
+	if(text == "coach")
+		return SimPolicy(Kind::Coach, {}, seed);
 
 	std::vector<int> ids;
 	std::stringstream items(text);
@@ -28,14 +31,15 @@ std::optional<SimPolicy> SimPolicy::Parse(const std::string &text, std::uint64_t
 		auto [rest, failure] = std::from_chars(item.data(), end, id);
 		if(item.empty() || failure != std::errc() || rest != end || id < 1)
 		{
-			error = "bad policy " + text + ": expected leftmost, random or card ids separated by commas";
+			error =
+				"bad policy " + text + ": expected leftmost, random, coach or card ids separated by commas";
 			return std::nullopt;
 		}
 		ids.push_back(id);
 	}
 	if(ids.empty() || text.back() == ',')
 	{
-		error = "bad policy " + text + ": expected leftmost, random or card ids separated by commas";
+		error = "bad policy " + text + ": expected leftmost, random, coach or card ids separated by commas";
 		return std::nullopt;
 	}
 	return SimPolicy(Kind::Scripted, std::move(ids), seed);
@@ -49,6 +53,8 @@ SimPolicy::SimPolicy(Kind kind, std::vector<int> scriptedIds, std::uint64_t seed
 
 DeckCard &SimPolicy::ChooseCard(PlayerHand &hand)
 {
+	if(kind == Kind::Coach && control)
+		return SimCoach::ChooseCard(*control, hand, random);
 	if(kind == Kind::Random)
 		return hand.GetCardAtPosition(random.Range(1, hand.GetCardCount() + 1));
 	if(kind == Kind::Scripted)

@@ -12,6 +12,7 @@
 namespace gridiron {
 
 class DeckCard;
+class GameControl;
 class PlayerHand;
 
 // How one side of a simulated match chooses, as a player would: which hand card to play and
@@ -19,18 +20,22 @@ class PlayerHand;
 // dialog offers; "random" picks the card and the direction uniformly from its own seeded
 // draw (never the engine's, so the match's own draws stay those of the seed); a list of card
 // ids plays the first listed card that is in the hand, else the leftmost, and runs the
-// offered play. Of a dialog's other choices, all but random take the first. Offered an
-// offensive audible, leftmost and a list call it when the play previewed would lose yards or
-// end the drive, and random on one showing in four.
+// offered play; "coach" asks the computer coach's decisions for the human's side, with its own
+// seeded draw for their ties, and runs the offered play. Of a dialog's other choices, all but
+// random take the first. Offered an offensive audible, random calls it on one showing in four
+// and the others when the play previewed would lose yards or end the drive.
 class SimPolicy {
 public:
-	enum class Kind { Leftmost, Random, Scripted };
+	enum class Kind { Leftmost, Random, Scripted, Coach };
 
 	// The policy of the text; nullopt, with the reason in error, when it is none.
 	static std::optional<SimPolicy> Parse(const std::string &text, std::uint64_t seed, std::string &error);
 
 	Kind GetKind() const { return kind; }
 	const std::vector<int> &ScriptedIds() const { return scriptedIds; }
+
+	// The match whose coach a "coach" policy asks; it must outlive the policy's choices.
+	void SetMatch(const GameControl *match) { control = match; }
 
 	// Choices; the hand holds at least one card, offered is one of available.
 	DeckCard &ChooseCard(PlayerHand &hand);
@@ -49,6 +54,7 @@ private:
 	Kind kind;
 	std::vector<int> scriptedIds;
 	engine::SeededRandom random;
+	const GameControl *control = nullptr;
 };
 
 }  // namespace gridiron

@@ -43,11 +43,21 @@ SimWatch::SimWatch(GameControl &control, std::vector<const engine::SceneObject *
 void SimWatch::Observe(std::int64_t frame, const std::vector<std::string> &logLines)
 {
 	for(const std::string &line : logLines)
+	{
 		if(IsStandInLine(line))
 		{
 			lastStandIn = line;
 			transcript.Add(frame, "stand-in " + line);
 		}
+		// The coach's field-goal and penalty choices, counted and shown by their answer.
+		for(const char *choice : {"AI.ShouldTryFieldGoal() - ", "AI.OffensivePenaltyChoice() - ",
+				"AI.DefensivePenaltyChoice() - "})
+			if(line.rfind(choice, 0) == 0)
+			{
+				++occurrences["coach " + line.substr(3)];
+				transcript.Add(frame, "coach " + line.substr(3));
+			}
+	}
 
 	if(first || control.gameState != phase || control.half != half)
 	{

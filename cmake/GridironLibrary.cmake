@@ -47,11 +47,21 @@ endfunction()
 
 # gridiron_static_library(NAME SOURCES DEPS): a static library of the given sources, or an
 # interface library when there are none yet, so that its dependents already link against it.
+# A static library is also linked on its own into a program that does nothing, with only the
+# libraries it names: a call into a floor it does not stand on then fails the build, where the
+# executables' link, which holds every library, would have resolved it.
 function(gridiron_static_library name sources)
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     gridiron_link(${name} PUBLIC ${ARGN})
+    set(checkMain ${PROJECT_BINARY_DIR}/link-check/main.cpp)
+    if(NOT EXISTS ${checkMain})
+      file(WRITE ${checkMain} "// Links a library alone with the floors below it.\nint main() { return 0; }\n")
+    endif()
+    add_executable(${name}_link_check ${checkMain})
+    set_target_properties(${name}_link_check PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/link-check)
+    gridiron_link(${name}_link_check PRIVATE ${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -68,12 +78,11 @@ function(gridiron_library name)
   gridiron_static_library(${name} "${sources}" ${arg_UNPARSED_ARGUMENTS})
 endfunction()
 
-# gridiron_layer_library(NAME FOLDERS DIR... DEPS LIB...): one library of several folders whose
-# code calls across them in both directions.
-function(gridiron_layer_library name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;DEPS")
-  gridiron_sources(sources ${arg_FOLDERS})
-  gridiron_static_library(${name} "${sources}" ${arg_DEPS})
+# gridiron_folder_library(NAME FOLDER DEPS...): the library of one source folder of the game
+# layer, over the libraries named. A folder not begun yet gives an empty library.
+function(gridiron_folder_library name folder)
+  gridiron_sources(sources ${folder})
+  gridiron_static_library(${name} "${sources}" ${ARGN})
 endfunction()
 
 # gridiron_test_folder(NAME LIBS... [EXCLUDE_DIRS DIR...]): one GoogleTest executable of every .cpp in the folder.

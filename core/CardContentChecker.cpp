@@ -2,6 +2,7 @@
 #include "core/CardContentChecker.h"
 
 #include "core/CardContentNames.h"
+#include "core/QuicksimDeal.h"
 #include "core/TeamInfo.h"
 
 #include <algorithm>
@@ -498,7 +499,7 @@ struct NamedCard {
 	const char *name;
 };
 
-constexpr NamedCard kQuotedNames[] = {{1, "BRENDA HOLLISTER"}, {3, "Jory Dunmorrow"}, {4, "MARTIN OAKRIDGE"},
+constexpr NamedCard kQuotedNames[] = {{1, "BRENDA HOLLISTER"}, {3, "JORY DUNMORROW"}, {4, "MARTIN OAKRIDGE"},
 	{5, "DESMOND KARLE"}, {9, "KURT MASONBY"}, {20, "DEAN ARLINGMOOR"}, {22, "CLIVE ASHCOMB"},
 	{25, "HELENA ST. MARLOW"}, {26, "LENNY HOLTZER"}, {27, "SAMSON VOSKUIL"}, {28, "FELIX MORANO"},
 	{39, "NADIA PRESCOTT"}, {66, "REX DUVALLE"}, {75, "CASEY VERMONTE"}, {76, "BO LINDQVIST"},
@@ -667,6 +668,8 @@ std::vector<std::string> CardContentChecker::CheckRules(const CardContent &conte
 		CheckPlayerCard(card, violations);
 	CheckTeams(content.playerCards, violations);
 	CheckActionCards(content.actionCards, violations);
+	for(std::string &message : QuicksimDeal::Check(content))
+		violations.push_back(std::move(message));
 	return violations;
 }
 

@@ -28,7 +28,6 @@ class SceneObject;
 
 namespace gridiron {
 
-class AI;
 class AIPlayingDefensiveAudibleNotify;
 class AIPlayingOffensiveAudibleNotify;
 class AITestDialog;
@@ -81,7 +80,6 @@ class PregameDraftPhaseStartNotify;
 class PrivacyDialog;
 class QuicksimWeek;
 class ResolvePlayNotify;
-class SaveRestoreGame;
 class ScheduleViewerDialog;
 class Scoreboard;
 class ScoreNotify;
@@ -91,7 +89,6 @@ class SoundAudio;
 class StandingsDialog;
 class StartOfOvertimeNotify;
 class TeamToPlayNotify;
-class Tutorial;
 class TwoPointConversionDialog;
 class TwoPointConversionResultsNotify;
 class ZoomDialog;
@@ -496,7 +493,6 @@ public:
 	CancelAudibleDialog *cancelAudibleDialog = nullptr;
 	std::shared_ptr<GameLog> gameLog;  // created at set-up
 	QuicksimWeek *quicksimWeek = nullptr;
-	AI *ai = nullptr;
 	std::shared_ptr<SeasonSchedule> seasonSchedule;  // none outside season mode
 	ScheduleViewerDialog *scheduleViewerDialog = nullptr;
 	StandingsDialog *standingsDialog = nullptr;
@@ -504,8 +500,6 @@ public:
 	AIPlayingDefensiveAudibleNotify *aIPlayingDefensiveAudibleNotify = nullptr;
 	AIPlayingOffensiveAudibleNotify *aIPlayingOffensiveAudibleNotify = nullptr;
 	ContinueSeasonDialog *continueSeasonDialog = nullptr;
-	Tutorial *tutorial = nullptr;
-	SaveRestoreGame *saveRestore = nullptr;
 	TwoPointConversionDialog *twoPointConversionDialog = nullptr;
 	TwoPointConversionResultsNotify *twoPointConversionResultsNotify = nullptr;
 	DriveSummaryNotify *driveSummaryNotify = nullptr;
@@ -552,14 +546,13 @@ private:
 	engine::Task<> BreaksAndEndOfHalf();
 	engine::Task<> BeforeTheNextMove();
 	// The road's calls of other parts of the match: the coach's offensive audible (true when
-	// one replaced the play), the field-goal decisions, the point after, the box score between
-	// quarters and halves, and the save of the game in progress.
+	// one replaced the play), the field-goal decisions, the point after and the box score between
+	// quarters and halves.
 	engine::Task<bool> PlayComputerOffensiveAudible(int offensiveCardId, int defensiveCardId);
 	FieldGoalChoice ComputerFieldGoalChoice();
 	engine::Task<FieldGoalChoice> AskFieldGoal(Players offence, int offensiveCardId);
 	engine::Task<> OfferPointAfter(Players player);
 	engine::Task<> CommercialBreak(CommercialBreakMode mode);
-	void SaveGame();
 
 	FieldGoalChoice fieldGoalChoice = FieldGoalChoice::None;
 	int endOfGameProcessings = 0;  // matches ended on this controller

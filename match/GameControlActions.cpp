@@ -1,10 +1,10 @@
 // GameControlActions.cpp
 #include "match/GameControlActions.h"
 
-#include "ai/AI.h"
 #include "core/GameControl.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/SceneObject.h"
+#include "match/MatchCoach.h"
 
 #include <stdexcept>
 
@@ -91,15 +91,12 @@ engine::Task<> GameControlActions::ResolveTakeKneeDiscard(DeckCard &discardCard,
 
 int GameControlActions::OffensivePenaltyChoice(GameControl::Players team)
 {
-	GameControl &control = Control();
-	if(!control.ai)
-		return MatchActions::OffensivePenaltyChoice(team);
-	return static_cast<int>(control.ai->OffensivePenaltyChoice(team));
+	return static_cast<int>(MatchCoach::Of(&Control()).OffensivePenaltyChoice(team));
 }
 
 int GameControlActions::DefensivePenaltyChoice(int offensivePlayYardage)
 {
-	return static_cast<int>(AI::DefensivePenaltyChoice(offensivePlayYardage));
+	return static_cast<int>(MatchCoach::Of(&Control()).DefensivePenaltyChoice(offensivePlayYardage));
 }
 
 engine::Task<> GameControlActions::AddToScore(GameControl::Players player, GameControl::ScoreType scoreType)

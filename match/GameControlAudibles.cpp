@@ -3,8 +3,6 @@
 // replacement card, the discard that opens a defensive audible and the card that ends it (also
 // the last play of a half), the count of audibles, the two rules of when an audible may be
 // called, and the computer's own saving phase.
-#include "ai/AI.h"
-#include "ai/AIPlay.h"
 #include "core/Deck.h"
 #include "core/DeckCard.h"
 #include "core/DefensivePlay.h"
@@ -12,6 +10,9 @@
 #include "core/PlayerCardDictionary.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/Wait.h"
+#include "match/CoachUnderTest.h"
+#include "match/MatchCoach.h"
 #include "match/MatchTable.h"
 #include "match/MatchTutorial.h"
 #include "table/AudibleNotify.h"
@@ -34,17 +35,6 @@ using GameStates = GameControl::GameStates;
 using SubType = DefensivePlay::DefensivePlaySubType;
 
 constexpr int kAudiblesPerHalf = 3;
-// The one card the tutorial's first half lets the human save.
-constexpr int kTutorialAudibleCardId = 26;
-
-// A refused move of the tutorial's first half; its notice belongs to the tutorial.
-bool RefusedByTutorial(const GameControl &control, bool refused, const char *mode)
-{
-	if(!refused || !MatchTutorial::Enabled(control) || control.half != 1)
-		return false;
-	Log::Write(std::string("GameControl - the tutorial refuses the move (") + mode + ")");
-	return true;
-}
 
 }  // namespace
 
@@ -98,8 +88,10 @@ engine::Task<> GameControl::SaveAudibleCard(DeckCard &audibleCard, Players playe
 {
 	Log::Write("Entering GameControl.SaveAudibleCard");
 	const int cardId = audibleCard.cardId;
-	if(RefusedByTutorial(
-		   *this, cardId != kTutorialAudibleCardId && activeTeam == Players::Player1, "BadAudibleSave"))
+	MatchTutorial &tutorial = MatchTutorial::Of(this);
+	const bool notTheLessonsCard = !tutorial.FitsLessonPlan(TutorialHooks::BadPlay::BadAudibleSave, cardId);
+	if(tutorial.Refuses(
+		   TutorialHooks::BadPlay::BadAudibleSave, activeTeam == Players::Player1 && notTheLessonsCard, half))
 		co_return;
 
 	PlayerHand &hand = MatchTable::Hand(*this, player);
@@ -121,7 +113,7 @@ engine::Task<> GameControl::SaveAudibleCard(DeckCard &audibleCard, Players playe
 		.DealToChildDeck(1, computer ? aiTesting : true, !computer, false);
 	co_await savedNotice.CloseDialog();
 	if(half == 1 && player == Players::Player1)
-		co_await MatchTutorial::ShowScriptedAdvice(*this, "Section5_1");
+		co_await tutorial.ShowScriptedAdvice(TutorialStates::Section5_1);
 
 	if(!IsSoloAIActive())
 	{
@@ -147,7 +139,8 @@ engine::Task<> GameControl::DiscardForDefensiveAudible(DeckCard &playedCard)
 {
 	Log::Write("Entering GameControl.DiscardForDefensiveAudible");
 	const int cardId = playedCard.cardId;
-	if(RefusedByTutorial(*this, activeTeam == Players::Player1, "BadDefensiveAudible"))
+	if(MatchTutorial::Of(this).Refuses(
+		   TutorialHooks::BadPlay::BadDefensiveAudible, activeTeam == Players::Player1, half))
 		co_return;
 
 	SetGameState(GameStates::DefensiveAudible);
@@ -186,7 +179,8 @@ engine::Task<> GameControl::PlayDefensiveAudible(DeckCard &playedCard, engine::S
 	const int cardId = playedCard.cardId;
 	Deck &teamDeck = MatchTable::TeamDeck(*this, activeTeam);
 	Deck &pile = MatchTable::SavedAudibleDeck(*this, activeTeam);
-	if(RefusedByTutorial(*this, parent == &pile.GetObject(), "BadAudibleCardPlay"))
+	if(MatchTutorial::Of(this).Refuses(
+		   TutorialHooks::BadPlay::BadAudibleCardPlay, parent == &pile.GetObject(), half))
 		co_return;
 
 	MatchTable::Require(defensiveAudibleTarget, "defensiveAudibleTarget").SetActive(false);
@@ -228,9 +222,10 @@ engine::Task<> GameControl::AISaveAudible()
 	engine::SceneObject &target = MatchTable::Require(hand.saveAudibleTarget.Get(), "saveAudibleTarget");
 	target.SetActive(true);
 
-	AIPlay answer;
-	co_await MatchTable::Require(ai, "ai").GetCardToPlay(computer, [&answer](AIPlay play) { answer = play; });
-	if(!answer.cardToPlay)
+	// A frame for the target to show before the coach's card flies to it.
+	co_await engine::NextFrame();
+	DeckCard *chosen = MatchCoach::Of(this).GetCardToSaveAsAudible(computer);
+	if(!chosen)
 	{
 		// Nothing to save: the phase still moves on, or the start of the half would wait forever.
 		Log::Write("GameControl.AISaveAudible() - the computer has no card to save");
@@ -239,7 +234,13 @@ engine::Task<> GameControl::AISaveAudible()
 																   : GameStates::NormalPlay);
 		co_return;
 	}
-	DeckCard &card = *answer.cardToPlay;
+	if(aiTesting)
+	{
+		co_await CoachUnderTest::ShowAnswer(*this, hand, *chosen, "AISaveAudible");
+		if(DeckCard *again = MatchCoach::Of(this).GetCardToSaveAsAudible(computer))
+			chosen = again;
+	}
+	DeckCard &card = *chosen;
 	co_await hand.EnsureCardVisible(card);
 	co_await hand.MoveCardToObject(card, target, aiTesting, true);
 	co_await SaveAudibleCard(card, computer);

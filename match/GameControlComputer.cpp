@@ -1,25 +1,44 @@
 // GameControlComputer.cpp
 // The computer side's turn, carried out on the table as a human move is: the card is brought
 // into view, flown onto the play target and played through the same operation.
-#include "ai/AI.h"
 #include "core/Deck.h"
 #include "core/DeckCard.h"
 #include "core/GameControl.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "match/CoachUnderTest.h"
+#include "match/MatchCoach.h"
 #include "match/MatchTable.h"
 #include "table/AIPlayingDefensiveAudibleNotify.h"
 #include "table/PlayerHand.h"
 
 namespace gridiron {
 
+namespace {
+
+// The last play of a half: the saved audible answers the human's threat unless it cannot stop
+// a touchdown, or the coach, leading or level by fewer than 8, would waste it on a mismatch.
+bool UseSavedAudibleOnLastPlay(const GameControl &control, MatchCoach &coach)
+{
+	if(MatchTable::SavedAudibleDeck(control, GameControl::Players::Player2).GetCardCount() == 0)
+		return false;
+	if(!coach.IsPlayerThreateningTD())
+		return true;
+	if(!coach.CheckIfSavedAudiblePreventsTD())
+		return false;
+	const int lead = control.player2Score - control.player1Score;
+	return !(lead >= 0 && lead <= 7
+			 && coach.CheckIfSavedAudibleIsDefensiveMismatch(GameControl::Players::Player2));
+}
+
+}  // namespace
+
 engine::Task<> GameControl::AIPlayCard(Players)
 {
-	AI &coach = MatchTable::Require(ai, "ai");
+	MatchCoach &coach = MatchCoach::Of(this);
 	if(gameState == GameStates::LastPlayOfHalf)
 	{
-		// Until the coach weighs the standing threat, the saved audible answers it when there is one.
-		if(MatchTable::SavedAudibleDeck(*this, Players::Player2).GetCardCount() > 0)
+		if(UseSavedAudibleOnLastPlay(*this, coach))
 			co_await coach.PlayDefensiveAudibleFromSavedAudible();
 		else
 			co_await coach.PlayDefensiveAudibleFromDeck();
@@ -29,7 +48,17 @@ engine::Task<> GameControl::AIPlayCard(Players)
 	PlayerHand &hand = MatchTable::Hand(*this, Players::Player2);
 	AIPlay answer;
 	if(gameType == GameType::SoloVsAI)
+	{
 		co_await coach.GetCardToPlay(Players::Player2, [&answer](AIPlay play) { answer = play; });
+		// Under test the first answer is shown, then the coach is asked again and that answer
+		// is the one carried out.
+		if(aiTesting && answer.cardToPlay)
+		{
+			co_await CoachUnderTest::ShowAnswer(
+				*this, hand, *answer.cardToPlay, CoachUnderTest::Describe(answer));
+			co_await coach.GetCardToPlay(Players::Player2, [&answer](AIPlay play) { answer = play; });
+		}
+	}
 	else if(hand.GetCardCount() > 0)
 		answer.cardToPlay = &hand.GetLeftmostCard();
 	if(!answer.cardToPlay)

@@ -3,7 +3,6 @@
 // and forth, then a shared pool of 10 taken two at a time, then one last pick; in solitaire
 // ten picks of one card out of two. Each pick, in this draft or at halftime, goes through
 // ResolveDraftPick, which passes the turn, saves, and enters the next set-up.
-#include "ai/AI.h"
 #include "core/Deck.h"
 #include "core/DeckCard.h"
 #include "core/GameControl.h"
@@ -11,6 +10,8 @@
 #include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
+#include "match/MatchCoach.h"
+#include "match/MatchSaver.h"
 #include "match/MatchTable.h"
 #include "match/MatchTutorial.h"
 #include "table/DraftPickNotify.h"
@@ -203,7 +204,7 @@ engine::Task<> GameControl::ResolveDraftPick(DeckCard &draftPickCard, DeckCard *
 		}
 	}
 	if(activeTeam == Players::Player1)
-		SaveGame();
+		MatchSaver::SaveGame(*this);
 
 	const bool sharedPool =
 		gameState == GameStates::PregameDraftStage2 || gameState == GameStates::PregameDraftStage3;
@@ -256,7 +257,7 @@ engine::Task<> GameControl::ResolveDraftPick(DeckCard &draftPickCard, DeckCard *
 engine::Task<> GameControl::AIDraftCard()
 {
 	PlayerHand &pool = MatchTable::Require(GetDraftPool(Players::Player2), "draft pool");
-	AIPlayerEval choice = MatchTable::Require(ai, "ai").GetCardToDraft(Players::Player2, pool);
+	AIPlayerEval choice = MatchCoach::Of(this).GetCardToDraft(Players::Player2, pool);
 	DeckCard *card = pool.GetCardForId(choice.cardId);
 	if(!card)
 	{
@@ -319,10 +320,15 @@ engine::Task<> GameControl::PrepareDraftPick()
 		.ShowDialog(team, GetDraftPickNum(team), maxDraftPickCnt);
 	if(gameState == GameStates::HalftimeDraft)
 	{
-		if(!MatchTutorial::Completed(*this, "lessonDraftIntroCompleted"))
-			co_await MatchTutorial::ShowScriptedAdvice(*this, "DraftIntro_1");
-		if(!MatchTutorial::Completed(*this, "lessonDraftStrategyCompleted"))
-			co_await MatchTutorial::ShowScriptedAdvice(*this, "DraftStrategy_1");
+		// The first turn's lesson, then the next turn's.
+		constexpr MatchTutorial::LessonHook kDraftLessons[] = {
+			{TutorialStates::DraftIntro_1, TutorialLesson::LessonDraftIntro},
+			{TutorialStates::DraftStrategy_1, TutorialLesson::LessonDraftStrategy,
+				TutorialLesson::LessonDraftIntro},
+		};
+		MatchTutorial &tutorial = MatchTutorial::Of(this);
+		if(const std::optional<TutorialStates> lesson = tutorial.FirstDueLesson(kDraftLessons))
+			co_await tutorial.ShowScriptedAdvice(*lesson);
 	}
 	if(team == Players::Player2)
 		co_await AIDraftCard();

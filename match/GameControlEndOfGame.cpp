@@ -1,13 +1,17 @@
 // GameControlEndOfGame.cpp
 // The end of a match, once its end-of-game box score has closed: the saved game erased, the
-// table cleared, the review prompt's rule, and the way back to the start scene.
+// table cleared, the review prompt's rule, the season's end of a season game, and the way back
+// to the start scene or on to the season's next game.
 #include "core/ActionDeckDiscards.h"
 #include "core/GameControl.h"
+#include "core/GameSettings.h"
 #include "engine/Engine.h"
 #include "engine/ExternalAddress.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/SceneManager.h"
+#include "match/MatchSaver.h"
+#include "match/MatchSeason.h"
 #include "match/MatchTable.h"
 #include "match/MatchTutorial.h"
 #include "table/AppReviewNagDialog.h"
@@ -26,17 +30,13 @@ constexpr const char *kStorePage = "https://gridiron.example/rate";
 // The start scene; until it exists, an empty scene that starts a new match.
 constexpr const char *kStartScene = "Splash";
 
-void EraseSave()
-{
-	engine::Log::Write("SaveRestoreGame.EraseSave() - the saved games are not built yet; nothing to erase");
-}
-
 }  // namespace
 
 engine::Task<> GameControl::DoEndOfGameProcessing()
 {
 	engine::Log::Write("Executing GameControl.DoEndOfGameProcessing()");
-	EraseSave();
+	MatchSaver &saver = MatchSaver::Of(this);
+	saver.EraseSave();
 	MatchTable::Require(opponentOffensiveThreat, "opponentOffensiveThreat").SetCard(-1);
 	MatchTable::Hand(*this, Players::Player1).DeleteAllCards();
 	MatchTable::Hand(*this, Players::Player2).DeleteAllCards();
@@ -51,8 +51,9 @@ engine::Task<> GameControl::DoEndOfGameProcessing()
 	// must not offer it either.
 	engine::PreferenceStore *store = GetEngine().HasStore() ? &GetEngine().Store() : nullptr;
 	const int reviewCount = store ? std::max(0, store->GetInt(kReviewCountKey)) : 0;
-	if(gameType == GameType::SoloVsAI && !MatchTutorial::Enabled(*this) && reviewCount < maxReviewNags
-		&& player1Score > player2Score && playerLosingAtLastCard && appRatingDialog && store)
+	if(gameType == GameType::SoloVsAI && !MatchTutorial::Of(this).IsTutorialEnabled()
+		&& reviewCount < maxReviewNags && player1Score > player2Score && playerLosingAtLastCard
+		&& appRatingDialog && store)
 	{
 		appRatingDialog->ShowDialog();
 		co_await MatchTable::UntilHidden(*appRatingDialog);
@@ -70,9 +71,18 @@ engine::Task<> GameControl::DoEndOfGameProcessing()
 	}
 
 	if(soloMode == SoloMode::Season)
-		engine::Log::Write(
-			"GameControl.DoEndOfGameProcessing() - the season is not built yet; the result is not "
-			"recorded and the season ends here");
+	{
+		const MatchSeason::AfterMatch next = co_await MatchSeason::Of(this).EndOfSeasonGame();
+		if(next == MatchSeason::AfterMatch::SeasonOver)
+			saver.EraseSave();
+		if(next == MatchSeason::AfterMatch::NextGame && gameSettings)
+		{
+			// The season's next game is set up on this very table.
+			gameSettings->launchType = GameSettings::LaunchTypes::ResumeSeason;
+			StartRoutine(Setup(), "GameControl.Setup");
+			co_return;
+		}
+	}
 	GetEngine().Scenes().LoadScene(kStartScene);
 }
 

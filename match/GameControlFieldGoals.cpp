@@ -1,11 +1,11 @@
 // GameControlFieldGoals.cpp
 // The kick of a field goal, and the road's two ways to decide on one that is not automatic:
 // the computer coach's rule and the human's prompt.
-#include "ai/AI.h"
 #include "core/ActionCardDictionary.h"
 #include "core/Deck.h"
 #include "core/GameControl.h"
 #include "core/PlayerCardDictionary.h"
+#include "match/MatchCoach.h"
 #include "match/MatchTable.h"
 #include "table/FieldGoalPrompt.h"
 #include "table/FieldGoalResultNotify.h"
@@ -65,8 +65,8 @@ engine::Task<> GameControl::AttemptFieldGoal(Players team, bool defensiveFG)
 
 GameControl::FieldGoalChoice GameControl::ComputerFieldGoalChoice()
 {
-	const FieldGoalPrompt::UserChoices choice =
-		MatchTable::Require(ai, "ai").ShouldTryFieldGoal(GetOffensiveTeam());
+	const auto choice = static_cast<FieldGoalPrompt::UserChoices>(
+		MatchCoach::Of(this).ShouldTryFieldGoal(GetOffensiveTeam()));
 	// The decision is carried by the prompt's choice, which is never shown for the computer.
 	if(fieldGoalPrompt)
 		fieldGoalPrompt->userChoice = choice;

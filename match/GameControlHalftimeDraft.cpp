@@ -3,7 +3,6 @@
 // two in solitaire), and sets cards aside until it holds the hand size: the human through
 // drops, undos and the panel's confirmation, the computer one card at a time. The cards set
 // aside leave the game; the ones kept are the team deck of the second half.
-#include "ai/AI.h"
 #include "core/Deck.h"
 #include "core/DeckCard.h"
 #include "core/GameControl.h"
@@ -12,6 +11,8 @@
 #include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
+#include "match/MatchCoach.h"
+#include "match/MatchSaver.h"
 #include "match/MatchTable.h"
 #include "match/MatchTutorial.h"
 #include "table/DraftDiscards.h"
@@ -68,7 +69,7 @@ engine::Task<> GameControl::SetupForHalftimeDraft()
 
 		SetGameState(GameStates::HalftimeDraft);
 		if(activeTeam == Players::Player1)
-			SaveGame();
+			MatchSaver::SaveGame(*this);
 	}
 	SetActiveTableObjects(activeTeam);
 
@@ -90,9 +91,8 @@ engine::Task<> GameControl::SetupForHalftimeDraft()
 
 engine::Task<> GameControl::SetupForHalftimeDraftDiscards(Players team)
 {
-	if(MatchTutorial::Completed(*this, "lessonDraftStrategyCompleted")
-		&& !MatchTutorial::Completed(*this, "lessonDraftDiscardsCompleted"))
-		co_await MatchTutorial::ShowScriptedAdvice(*this, "DoSectionDraftDiscards_1");
+	co_await MatchTutorial::Of(this).ShowLessonWhenDue(TutorialStates::DoSectionDraftDiscards_1,
+		TutorialLesson::LessonDraftDiscards, TutorialLesson::LessonDraftStrategy);
 	if(gameState != GameStates::HalftimeDraftDiscard)
 	{
 		PregameDraftPhaseStartNotify &notice =
@@ -104,7 +104,7 @@ engine::Task<> GameControl::SetupForHalftimeDraftDiscards(Players team)
 	activeTeam = team;
 	SetActiveTableObjects(activeTeam);
 	if(activeTeam == Players::Player1)
-		SaveGame();
+		MatchSaver::SaveGame(*this);
 
 	PlayerHand &hand = MatchTable::Hand(*this, activeTeam);
 	if(hand.GetCardCount() <= kHandSize)
@@ -150,7 +150,8 @@ engine::Task<> GameControl::AddCardToDraftDiscards(
 		co_await row.AddCardAtCardPosition(cardId, false, showFaceUp, row.GetRightmostCard());
 	StartRoutine(dialog.UpdateDiscardCount(), "DraftDiscardsDialog.UpdateDiscardCount");
 
-	if(hand.GetCardCount() == kHandSize)
+	// At the hand size or below (never asked for a card it no longer holds), the discards end.
+	if(hand.GetCardCount() <= kHandSize)
 	{
 		dialog.SetDiscardButtonUsable(true);
 		hand.DisableMovement(false);
@@ -221,7 +222,7 @@ engine::Task<> GameControl::ResolveDraftDiscards()
 
 engine::Task<> GameControl::AIDiscardCard()
 {
-	AIPlayerEval choice = MatchTable::Require(ai, "ai").GetCardToDiscard(Players::Player2);
+	AIPlayerEval choice = MatchCoach::Of(this).GetCardToDiscard(Players::Player2);
 	PlayerHand &hand = MatchTable::Hand(*this, Players::Player2);
 	DeckCard *card = hand.GetCardForId(choice.cardId);
 	if(!card)

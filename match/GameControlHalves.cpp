@@ -10,6 +10,8 @@
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/Wait.h"
+#include "match/MatchSaver.h"
+#include "match/MatchSeason.h"
 #include "match/MatchTable.h"
 #include "match/MatchTutorial.h"
 #include "table/AudibleNotify.h"
@@ -20,6 +22,7 @@
 #include "table/CommercialBreakNotify.h"
 #include "table/CrowdAudio.h"
 #include "table/HandManager.h"
+#include "table/NotifyDialog.h"
 #include "table/PlayerHand.h"
 #include "table/Scoreboard.h"
 #include "table/SoundAudio.h"
@@ -59,14 +62,14 @@ engine::Task<> GameControl::CoinFlip(std::function<void(Players)> callback)
 	const bool tails = draw == 1;
 	const bool player1Wins = (!tails && choice == CoinFlipHeadsTails::UserChoices::Heads)
 							 || (tails && choice == CoinFlipHeadsTails::UserChoices::Tails)
-							 || MatchTutorial::Enabled(*this);
+							 || MatchTutorial::Of(this).Player1WinsToss();
 
 	Players firstTeam = Players::Player1;
 	if(player1Wins)
 	{
 		CoinFlipGoFirst &goFirst = MatchTable::Require(coinFlipGoFirstDialog, "coinFlipGoFirstDialog");
 		co_await goFirst.ShowDialog(Players::Player1, tails);
-		co_await MatchTutorial::ShowScriptedAdvice(*this, "Section2_1");
+		co_await MatchTutorial::Of(this).ShowScriptedAdvice(TutorialStates::Section2_1);
 		co_await MatchTable::UntilHidden(goFirst);
 		firstTeam = goFirst.userChoice == CoinFlipGoFirst::UserChoices::FirstHalf ? Players::Player1
 																				  : Players::Player2;
@@ -95,12 +98,12 @@ engine::Task<> GameControl::SetupForStartOfHalf()
 	co_await MatchTable::Require(actionDeckDiscards, "actionDeckDiscards")
 		.MoveAllToChildDeck(false, false, false);
 
-	const bool tutorialMode = MatchTutorial::Enabled(*this);
+	MatchTutorial &tutorial = MatchTutorial::Of(this);
 	if(half == 1)
 		activeTeam = firstPlayerInFirstHalf;
 	else
 	{
-		if(!tutorialMode)
+		if(!tutorial.KeepsDecksInOrder())
 		{
 			MatchTable::TeamDeck(*this, Players::Player1).Shuffle();
 			MatchTable::TeamDeck(*this, Players::Player2).Shuffle();
@@ -108,12 +111,15 @@ engine::Task<> GameControl::SetupForStartOfHalf()
 		}
 		activeTeam = OtherTeam(firstPlayerInFirstHalf);
 	}
-	co_await MatchTutorial::ShowScriptedAdvice(*this, half == 1 ? "Section3_1" : "SecondHalfStart_1");
+	co_await tutorial.ShowScriptedAdvice(
+		half == 1 ? TutorialStates::Section3_1 : TutorialStates::SecondHalfStart_1);
 
-	if(half == 1 && soloMode == SoloMode::Season && gameType == GameType::SoloVsAI)
-		// The season's must-win test belongs to the season subsystem, not on the table yet.
-		Log::Write(
-			"GameControl.SetupForStartOfHalf() - SeasonSchedule.IsGameMustWin is not built yet; no notice");
+	if(half == 1 && soloMode == SoloMode::Season && gameType == GameType::SoloVsAI
+		&& MatchSeason::Of(this).IsGameMustWin() && mustWinGameNotify)
+	{
+		MatchTable::Require(soundAudio, "soundAudio").Play(SoundAudio::Sounds::MustWinGame);
+		co_await mustWinGameNotify->ShowDialog(Players::Player1);
+	}
 
 	SetActiveTableObjects(activeTeam);
 	co_await DealHalf(*this, activeTeam);
@@ -129,7 +135,7 @@ engine::Task<> GameControl::SetupForStartOfHalf()
 			GetDriveSummary(player).emplace_back();
 	}
 	if(half == 1)
-		co_await MatchTutorial::ShowScriptedAdvice(*this, "Section4_1");
+		co_await tutorial.ShowScriptedAdvice(TutorialStates::Section4_1);
 
 	// The saved-audible phases: the team that starts the half, then the other team.
 	for(GameStates phase : {GameStates::Player1ChooseAudible, GameStates::Player2ChooseAudible})
@@ -164,17 +170,18 @@ engine::Task<> GameControl::SetupForStartOfHalf()
 	activeTeam = OtherTeam(activeTeam);
 	SetActiveTableObjects(activeTeam);
 	if(activeTeam == Players::Player1)
-		SaveGame();
+		MatchSaver::SaveGame(*this);
 	if(crowdAudio)
 		StartRoutine(crowdAudio->FadeIn(CrowdAudio::Sounds::CrowdLoop, 1.f), "CrowdAudio.FadeIn");
 	co_await ShowPrePlayInfo();
 
 	if(IsSoloAIActive())
 		co_await AIPlayCard(Players::Player2);
-	else if(!MatchTutorial::Completed(*this, "lesson6Completed"))
-		co_await MatchTutorial::ShowScriptedAdvice(*this, "Section6_1");
-	// The tutorial's card recommendation comes with the tutorial; outside it nothing is shown
-	// and the human plays by dragging a card.
+	else
+	{
+		co_await tutorial.ShowLessonWhenDue(TutorialStates::Section6_1, TutorialLesson::Lesson6);
+		co_await tutorial.GetTutorialCardPlayRecommendation();
+	}
 }
 
 engine::Task<> GameControl::SetupForLastPlayOfHalf()
@@ -188,6 +195,7 @@ engine::Task<> GameControl::SetupForLastPlayOfHalf()
 engine::Task<> GameControl::CommercialBreak(CommercialBreakMode mode)
 {
 	CommercialBreakNotify &box = MatchTable::Require(commercialBreakNotify, "commercialBreakNotify");
+	box.quicksimWeek = &MatchSeason::Of(this).SimulatedWeek();
 	co_await box.ShowDialog(static_cast<CommercialBreakNotify::DialogModes>(mode));
 	co_await MatchTable::UntilHidden(box);
 }

@@ -1,7 +1,6 @@
 // GameControlInjuries.cpp
 // The injury check's draw, the injured player leaving with three play-deck cards offered in
 // his place, and the replacement put where he was.
-#include "ai/AI.h"
 #include "core/ActionCardDictionary.h"
 #include "core/Deck.h"
 #include "core/DeckCard.h"
@@ -11,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Wait.h"
+#include "match/MatchCoach.h"
 #include "match/MatchTable.h"
 #include "match/MatchTutorial.h"
 #include "table/ClutchWarning.h"
@@ -31,7 +31,6 @@ namespace {
 using Players = GameControl::Players;
 
 constexpr int kReplacementChoices = 3;
-constexpr int kTutorialReplacement = 95;
 
 void SetShown(engine::SceneObject *object, bool shown)
 {
@@ -110,18 +109,17 @@ engine::Task<> GameControl::ResolveInjury(int offensiveCardId)
 	// The computer's side picks at once; in solitaire nobody else would pick for Player2.
 	if(offence == Players::Player2)
 		co_await AIChooseInjuryReplacement();
-	if(!MatchTutorial::Completed(*this, "lesson16Completed"))
-		co_await MatchTutorial::ShowScriptedAdvice(*this, "Section16B_1");
+	co_await MatchTutorial::Of(this).ShowLessonWhenDue(
+		TutorialStates::Section16B_1, TutorialLesson::Lesson16);
 }
 
 engine::Task<> GameControl::ResolveInjuryReplacement(DeckCard &injuryReplacement)
 {
 	const int replacementId = injuryReplacement.cardId;
-	if(MatchTutorial::Enabled(*this) && half == 1 && replacementId != kTutorialReplacement)
-	{
-		engine::Log::Write("CardDrag.OnDeselect() - player choosing incorrect injury replacement");
+	MatchTutorial &tutorial = MatchTutorial::Of(this);
+	constexpr TutorialHooks::BadPlay kMove = TutorialHooks::BadPlay::BadInjuryReplacement;
+	if(tutorial.Refuses(kMove, !tutorial.FitsLessonPlan(kMove, replacementId), half))
 		co_return;
-	}
 	if(gameState != GameStates::Injury)
 	{
 		engine::Log::Write("GameControl.ResolveInjuryReplacement() - no injury to replace; card "
@@ -151,7 +149,7 @@ engine::Task<> GameControl::ResolveInjuryReplacement(DeckCard &injuryReplacement
 engine::Task<> GameControl::AIChooseInjuryReplacement()
 {
 	InjuryDraftPool &pool = MatchTable::Require(injuryDraftPool, "injuryDraftPool");
-	const AIPlayerEval pick = MatchTable::Require(ai, "ai").GetCardToDraft(Players::Player2, pool);
+	const AIPlayerEval pick = MatchCoach::Of(this).GetCardToDraft(Players::Player2, pool);
 	DeckCard *card = pool.GetCardForId(pick.cardId);
 	if(!card)
 	{

@@ -2,7 +2,6 @@
 // The offence's audible after the preview: the choice opened with the team deck and the saved
 // audible on the table, the new threat played in place of the old one, the cancel, and the
 // computer's decision to call one.
-#include "ai/AI.h"
 #include "core/Deck.h"
 #include "core/DeckCard.h"
 #include "core/GameControl.h"
@@ -10,6 +9,7 @@
 #include "engine/Button.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "match/MatchCoach.h"
 #include "match/MatchTable.h"
 #include "match/MatchTutorial.h"
 #include "table/AIPlayingOffensiveAudibleNotify.h"
@@ -81,12 +81,8 @@ engine::Task<> GameControl::PlayOffensiveAudible(DeckCard &playedCard, engine::S
 	Deck &teamDeck = MatchTable::TeamDeck(*this, offence);
 	Deck &savedPile = MatchTable::SavedAudibleDeck(*this, offence);
 	const bool fromSaved = parent == &savedPile.GetObject();
-	if(MatchTutorial::Enabled(*this) && half == 1 && fromSaved)
-	{
-		engine::Log::Write("CardDrag.OnDeselect() - player not playing offensive audible from correct place "
-						   "during tutorial");
+	if(MatchTutorial::Of(this).Refuses(TutorialHooks::BadPlay::BadAudibleCardPlay, fromSaved, half))
 		co_return;
-	}
 	if(gameState != GameStates::OffensiveAudible)
 	{
 		engine::Log::Write("GameControl.PlayOffensiveAudible() - no offensive audible is open; card "
@@ -155,19 +151,27 @@ engine::Task<> GameControl::CleanupAfterOffensiveAudible()
 
 engine::Task<bool> GameControl::PlayComputerOffensiveAudible(int offensiveCardId, int defensiveCardId)
 {
-	AI &coach = MatchTable::Require(ai, "ai");
-	const int answer = coach.ShouldPlayOffensiveAudible(Players::Player2, offensiveCardId, defensiveCardId);
-	if(answer != static_cast<int>(AIPlay::AIPlayTypes::DiscardForAudibleFromDeck)
-		&& answer != static_cast<int>(AIPlay::AIPlayTypes::DiscardForSavedAudible))
+	MatchCoach &coach = MatchCoach::Of(this);
+	const AIPlay::AIPlayTypes answer =
+		coach.ShouldPlayOffensiveAudible(Players::Player2, offensiveCardId, defensiveCardId);
+	if(answer != AIPlay::AIPlayTypes::DiscardForAudibleFromDeck
+		&& answer != AIPlay::AIPlayTypes::DiscardForSavedAudible)
 		co_return false;
 	co_await MatchTable::Require(aIPlayingOffensiveAudibleNotify, "aIPlayingOffensiveAudibleNotify")
 		.ShowDialog(Players::Player2);
-	if(answer == static_cast<int>(AIPlay::AIPlayTypes::DiscardForSavedAudible))
+	// A coach with nothing to play closes the choice unplayed, and the play is resolved as is.
+	// Whether it had a card is read before it plays: a played audible carries the match on
+	// inside it, through later plays that clear the play's flags.
+	const bool fromSaved = answer == AIPlay::AIPlayTypes::DiscardForSavedAudible;
+	const PlayerHand *savedRow = GetSavedAudible(Players::Player2);
+	const bool hasCard = fromSaved ? (savedRow && savedRow->GetCardCount() > 0)
+										 || MatchTable::SavedAudibleDeck(*this, Players::Player2).GetTopCard()
+								   : MatchTable::TeamDeck(*this, Players::Player2).GetTopCard() != nullptr;
+	if(fromSaved)
 		co_await coach.PlayOffensiveAudibleFromSavedAudible(defensiveCardId);
 	else
 		co_await coach.PlayOffensiveAudibleFromDeck(defensiveCardId);
-	// A coach that found nothing to play closed the choice unplayed: the play is resolved as is.
-	co_return audibleOnPlay;
+	co_return hasCard;
 }
 
 }  // namespace gridiron

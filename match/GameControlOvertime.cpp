@@ -10,6 +10,8 @@
 #include "core/GameControl.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "match/MatchCoach.h"
+#include "match/MatchSaver.h"
 #include "match/MatchTable.h"
 #include "match/MatchTutorial.h"
 #include "table/NextPlayNotify.h"
@@ -57,7 +59,7 @@ engine::Task<> GameControl::SetupForStartOfOvertime()
 	co_await CollectAllTeamCardsToDecks();
 	co_await MatchTable::Require(actionDeckDiscards, "actionDeckDiscards")
 		.MoveAllToChildDeck(false, false, false);
-	if(!MatchTutorial::Enabled(*this))
+	if(!MatchTutorial::Of(this).KeepsDecksInOrder())
 	{
 		MatchTable::TeamDeck(*this, Players::Player1).Shuffle();
 		MatchTable::TeamDeck(*this, Players::Player2).Shuffle();
@@ -86,9 +88,9 @@ engine::Task<> GameControl::SetupForStartOfOvertime()
 	co_await DealOvertimeCards(*this, Players::Player2, kOvertimeCards);
 
 	activeTeam = Players::Player1;
-	if(!MatchTutorial::Completed(*this, "lessonOvertime2Completed"))
-		co_await MatchTutorial::ShowScriptedAdvice(*this, "Overtime2_1");
-	SaveGame();
+	co_await MatchTutorial::Of(this).ShowLessonWhenDue(
+		TutorialStates::Overtime2_1, TutorialLesson::LessonOvertime2);
+	MatchSaver::SaveGame(*this);
 	co_await ShowPrePlayInfo();
 }
 
@@ -126,8 +128,8 @@ engine::Task<> GameControl::PlayCardInOvertime(int playedCardId)
 	if(player1Score != player2Score)
 	{
 		SetGameState(GameStates::GameOver);
-		if(!MatchTutorial::Completed(*this, "lessonOvertime3Completed"))
-			co_await MatchTutorial::ShowScriptedAdvice(*this, "Overtime3_1");
+		co_await MatchTutorial::Of(this).ShowLessonWhenDue(
+			TutorialStates::Overtime3_1, TutorialLesson::LessonOvertime3);
 		co_await CommercialBreak(CommercialBreakMode::EndGame);
 		++endOfGameProcessings;
 		co_await DoEndOfGameProcessing();
@@ -165,8 +167,8 @@ engine::Task<> GameControl::PlayCardInOvertime(int playedCardId)
 
 engine::Task<> GameControl::SetupForOvertimeRound()
 {
-	if(!MatchTutorial::Completed(*this, "lessonOvertime4Completed"))
-		co_await MatchTutorial::ShowScriptedAdvice(*this, "Overtime4_1");
+	co_await MatchTutorial::Of(this).ShowLessonWhenDue(
+		TutorialStates::Overtime4_1, TutorialLesson::LessonOvertime4);
 
 	activeTeam = Players::Player1;
 	++overtimeRound;
@@ -191,14 +193,19 @@ engine::Task<> GameControl::SetupForOvertimeRound()
 
 engine::Task<> GameControl::AIPlayCardInOvertime()
 {
-	// Until the coach weighs the overtime hand, it plays the leftmost card.
 	PlayerHand &hand = MatchTable::Hand(*this, Players::Player2);
-	if(hand.GetCardCount() == 0)
+	AIPlay answer;
+	if(gameType == GameType::SoloVsAI)
+		co_await MatchCoach::Of(this).GetCardToPlayInOvertime(
+			Players::Player2, [&answer](AIPlay play) { answer = play; });
+	else if(hand.GetCardCount() > 0)
+		answer.cardToPlay = &hand.GetLeftmostCard();
+	if(!answer.cardToPlay)
 	{
 		engine::Log::Write("GameControl.AIPlayCardInOvertime() - the computer has no card to play");
 		co_return;
 	}
-	DeckCard &card = hand.GetLeftmostCard();
+	DeckCard &card = *answer.cardToPlay;
 	co_await hand.EnsureCardVisible(card);
 	card.ShowFace();
 	engine::SceneObject &target = MatchTable::Require(hand.normalPlayTarget.Get(), "normalPlayTarget");

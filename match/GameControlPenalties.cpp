@@ -76,9 +76,9 @@ engine::Task<> GameControl::ResolveDefensivePenalty(Players choosingTeam, int ac
 	PenaltyDefenseDialog &dialog = MatchTable::Require(defensePenaltyDialog, "defensePenaltyDialog");
 	co_await dialog.ShowDialog(choosingTeam, actionCardId, offensiveCardId, defensiveCardId, offensiveYards);
 	// The lesson talks beside the open dialog; nothing waits for it.
-	if(MatchTutorial::Completed(*this, "lesson23Completed")
-		&& !MatchTutorial::Completed(*this, "lesson24Completed"))
-		StartRoutine(MatchTutorial::ShowScriptedAdvice(*this, "Section24_1"), "Tutorial.ShowScriptedAdvice");
+	MatchTutorial &tutorial = MatchTutorial::Of(this);
+	if(tutorial.IsDue({TutorialStates::Section24_1, TutorialLesson::Lesson24, TutorialLesson::Lesson23}))
+		StartRoutine(tutorial.ShowScriptedAdvice(TutorialStates::Section24_1), "Tutorial.ShowScriptedAdvice");
 	co_await MatchTable::UntilHidden(dialog);
 
 	penaltyOnPlay = true;
@@ -93,9 +93,8 @@ engine::Task<> GameControl::ResolveDefensivePenalty(Players choosingTeam, int ac
 	}
 	stats.penaltyYards += std::min(offensiveYards, GetFieldPosition(offence));
 	co_await AdjustFieldPosition(offence, offensiveYards, playResult.offensivePlay, true);
-	if(MatchTutorial::Completed(*this, "lesson24Completed")
-		&& !MatchTutorial::Completed(*this, "lesson24BCompleted"))
-		co_await MatchTutorial::ShowScriptedAdvice(*this, "Section24B_1");
+	co_await MatchTutorial::Of(this).ShowLessonWhenDue(
+		TutorialStates::Section24B_1, TutorialLesson::Lesson24B, TutorialLesson::Lesson24);
 }
 
 engine::Task<> GameControl::ResolveNoPenalty(int actionCardId)

@@ -2,7 +2,6 @@
 // The match controller as a scene component: a field for each of its references to the
 // table's decks, piles, rows, targets, threat cards, dialogs and sound players, so that the
 // table's scene file wires it. A dialog added to the table adds its field here.
-#include "ai/AI.h"
 #include "core/ActionDeck.h"
 #include "core/ActionDeckDiscards.h"
 #include "core/CardPile.h"
@@ -14,6 +13,7 @@
 #include "engine/ComponentRegistry.h"
 #include "table/AIPlayingDefensiveAudibleNotify.h"
 #include "table/AIPlayingOffensiveAudibleNotify.h"
+#include "table/AITestDialog.h"
 #include "table/AppReviewNagDialog.h"
 #include "table/AudibleNotify.h"
 #include "table/AudiblePrompt.h"
@@ -115,7 +115,6 @@ const engine::ComponentRegistry::Registration<GameControl> kGameControlType("Gam
 		.Field("musicAudio", &GameControl::musicAudio)
 		.Field("soundAudio", &GameControl::soundAudio)
 		.Field("crowdAudio", &GameControl::crowdAudio)
-		.Field("ai", &GameControl::ai)
 		.Field("coinFlipHeadsTailsDialog", &GameControl::coinFlipHeadsTailsDialog)
 		.Field("coinFlipGoFirstDialog", &GameControl::coinFlipGoFirstDialog)
 		.Field("coinFlipAIWinNotify", &GameControl::coinFlipAIWinNotify)
@@ -139,6 +138,8 @@ const engine::ComponentRegistry::Registration<GameControl> kGameControlType("Gam
 		.Field("startOfOvertimeNotify", &GameControl::startOfOvertimeNotify)
 		.Field("continueSeasonDialog", &GameControl::continueSeasonDialog)
 		.Field("appRatingDialog", &GameControl::appRatingDialog)
+		.Field("aiTestDialog", &GameControl::aiTestDialog)
+		.Field("aiTesting", &GameControl::aiTesting)
 		.Field("fieldGoalPrompt", &GameControl::fieldGoalPrompt)
 		.Field("fieldGoalResultNotify", &GameControl::fieldGoalResultNotify)
 		.Field("offensePenaltyDialog", &GameControl::offensePenaltyDialog)

@@ -8,6 +8,7 @@
 #include "core/PlayerCardDictionary.h"
 #include "engine/Log.h"
 #include "engine/Wait.h"
+#include "match/MatchSaver.h"
 #include "match/MatchTable.h"
 #include "match/MatchTutorial.h"
 #include "table/BonusYardageNotify.h"
@@ -29,6 +30,15 @@ namespace gridiron {
 namespace {
 
 using Log = engine::Log;
+using Lesson = TutorialLesson;
+using Step = TutorialStates;
+
+// The lessons that may open when the human is to make the next move, first due first.
+constexpr MatchTutorial::LessonHook kNextMoveLessons[] = {
+	{Step::Section10_1, Lesson::Lesson10},
+	{Step::Section29_1, Lesson::Lesson29, Lesson::Lesson28},
+	{Step::Section33_1, Lesson::Lesson33, Lesson::Lesson32},
+};
 
 }  // namespace
 
@@ -149,8 +159,7 @@ engine::Task<> GameControl::DisplayPlayResult(
 	if(MatchTable::InPlay(*this, offence).GetCardCount() > 0)
 		SetPrevOffensivePlay(offence, play.offensivePlayType);
 
-	if(!MatchTutorial::Completed(*this, "lesson9Completed"))
-		co_await MatchTutorial::ShowScriptedAdvice(*this, "Section9_1");
+	co_await MatchTutorial::Of(this).ShowLessonWhenDue(TutorialStates::Section9_1, TutorialLesson::Lesson9);
 }
 
 engine::Task<> GameControl::AfterThePlay(int offensiveCardId, PlayResult bestPlayResult)
@@ -172,7 +181,7 @@ engine::Task<> GameControl::AfterThePlay(int offensiveCardId, PlayResult bestPla
 			co_await ResolveInjury(offensiveCardId);
 			co_await engine::Until([this] { return gameState != GameStates::Injury; });
 		}
-		else if(MatchTutorial::Enabled(*this))
+		else if(MatchTutorial::Of(this).DrawsForSkippedInjuryCheck())
 			co_await MatchTable::Require(actionDeck, "actionDeck").DealToChildDeck(1, true, false, false);
 	}
 
@@ -196,7 +205,7 @@ engine::Task<> GameControl::AfterThePlay(int offensiveCardId, PlayResult bestPla
 	{
 		activeTeam = OtherTeam(activeTeam);
 		if(activeTeam == Players::Player1)
-			SaveGame();
+			MatchSaver::SaveGame(*this);
 		const Players newOffence = GetOffensiveTeam();
 		threat.SetCard(MatchTable::InPlay(*this, newOffence).GetCardCount() > 0
 						   ? MatchTable::TopInPlayCardId(*this, newOffence)
@@ -219,9 +228,8 @@ engine::Task<> GameControl::FieldGoalChance(int offensiveCardId)
 	SetActiveTableObjects(offence);
 	int cardDrawTarget = 10;
 	const float chance = GetFGChanceOfSuccess(offence, false, cardDrawTarget);
-	if(MatchTutorial::Completed(*this, "lesson21Completed")
-		&& !MatchTutorial::Completed(*this, "lesson21BCompleted"))
-		co_await MatchTutorial::ShowScriptedAdvice(*this, "Section21B_1");
+	co_await MatchTutorial::Of(this).ShowLessonWhenDue(
+		TutorialStates::Section21B_1, TutorialLesson::Lesson21B, TutorialLesson::Lesson21);
 
 	FieldGoalNotify &notice = MatchTable::Require(fieldGoalNotify, "fieldGoalNotify");
 	const bool automatic = isAutomaticFGTry();
@@ -229,9 +237,8 @@ engine::Task<> GameControl::FieldGoalChance(int offensiveCardId)
 	{
 		if(chance > 0)
 		{
-			if(MatchTutorial::Completed(*this, "lesson19Completed")
-				&& !MatchTutorial::Completed(*this, "lesson20Completed"))
-				co_await MatchTutorial::ShowScriptedAdvice(*this, "Section20_1");
+			co_await MatchTutorial::Of(this).ShowLessonWhenDue(
+				TutorialStates::Section20_1, TutorialLesson::Lesson20, TutorialLesson::Lesson19);
 			Log::Write("Automatically attempting FG after 4th play OR last play in half.");
 			co_await notice.ShowDialog(offence, FieldGoalNotify::DialogMode::Attempt);
 		}
@@ -289,7 +296,7 @@ engine::Task<> GameControl::BreaksAndEndOfHalf()
 	{
 		SetGameState(GameStates::LastPlayOfHalf);
 		if(activeTeam == Players::Player1)
-			SaveGame();
+			MatchSaver::SaveGame(*this);
 		if(!noHuddleDiscard && IsNoHuddleOffense())
 			co_return;
 		Log::Write("GameControl.PlayCard() - Setting up for last play of the half");
@@ -299,34 +306,31 @@ engine::Task<> GameControl::BreaksAndEndOfHalf()
 	{
 		SetGameState(GameStates::HalfOver);
 		if(activeTeam == Players::Player1)
-			SaveGame();
+			MatchSaver::SaveGame(*this);
 		if(crowdAudio)
 			StartRoutine(crowdAudio->FadeOut(1.f), "CrowdAudio.FadeOut");
 		if(musicAudio)
 			musicAudio->Play(MusicAudio::Sounds::ThemeSong);
 		co_await CommercialBreak(CommercialBreakMode::EndHalf);
 		++half;
-		if(MatchTutorial::Completed(*this, "lesson34Completed")
-			&& !MatchTutorial::Completed(*this, "lesson35Completed"))
-			co_await MatchTutorial::ShowScriptedAdvice(*this, "Section35_1");
+		co_await MatchTutorial::Of(this).ShowLessonWhenDue(
+			TutorialStates::Section35_1, TutorialLesson::Lesson35, TutorialLesson::Lesson34);
 		activeTeam = Players::Player1;
 		co_await SetupForHalftimeDraft();
 	}
 	else
 	{
+		MatchTutorial &tutorial = MatchTutorial::Of(this);
 		if(player1Score > player2Score)
 		{
-			if(!MatchTutorial::Completed(*this, "lessonGameOverWinCompleted"))
-				co_await MatchTutorial::ShowScriptedAdvice(*this, "DoSectionGameOverWin_1");
-			if(!MatchTutorial::Completed(*this, "lessonCardTourCompleted"))
-				co_await MatchTutorial::ShowScriptedAdvice(*this, "CardTour_1");
-			if(!MatchTutorial::Completed(*this, "lessonOvertime1Completed"))
-				co_await MatchTutorial::ShowScriptedAdvice(*this, "Overtime1_1");
+			co_await tutorial.ShowLessonWhenDue(Step::DoSectionGameOverWin_1, Lesson::LessonGameOverWin);
+			co_await tutorial.ShowLessonWhenDue(Step::CardTour_1, Lesson::LessonCardTour);
+			co_await tutorial.ShowLessonWhenDue(Step::Overtime1_1, Lesson::LessonOvertime1);
 		}
 		else if(player2Score > player1Score)
-			co_await MatchTutorial::ShowScriptedAdvice(*this, "DoSectionGameOverLoss_1");
-		else if(!MatchTutorial::Completed(*this, "lessonOvertime1Completed"))
-			co_await MatchTutorial::ShowScriptedAdvice(*this, "Overtime1_1");
+			co_await tutorial.ShowScriptedAdvice(Step::DoSectionGameOverLoss_1);
+		else
+			co_await tutorial.ShowLessonWhenDue(Step::Overtime1_1, Lesson::LessonOvertime1);
 
 		if(player1Score == player2Score)
 			co_await SetupForStartOfOvertime();
@@ -353,16 +357,10 @@ engine::Task<> GameControl::BeforeTheNextMove()
 		|| gameState == GameStates::Overtime || audibleOnPlay || IsSoloAIActive())
 		co_return;
 
-	if(!MatchTutorial::Completed(*this, "lesson10Completed"))
-		co_await MatchTutorial::ShowScriptedAdvice(*this, "Section10_1");
-	else if(MatchTutorial::Completed(*this, "lesson28Completed")
-			&& !MatchTutorial::Completed(*this, "lesson29Completed"))
-		co_await MatchTutorial::ShowScriptedAdvice(*this, "Section29_1");
-	else if(MatchTutorial::Completed(*this, "lesson32Completed")
-			&& !MatchTutorial::Completed(*this, "lesson33Completed"))
-		co_await MatchTutorial::ShowScriptedAdvice(*this, "Section33_1");
-	// The tutorial's card recommendation for the human's move comes with the tutorial itself;
-	// outside tutorial mode it does nothing.
+	MatchTutorial &tutorial = MatchTutorial::Of(this);
+	if(const std::optional<TutorialStates> lesson = tutorial.FirstDueLesson(kNextMoveLessons))
+		co_await tutorial.ShowScriptedAdvice(*lesson);
+	co_await tutorial.GetTutorialCardPlayRecommendation();
 }
 
 }  // namespace gridiron

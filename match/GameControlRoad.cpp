@@ -1,7 +1,6 @@
 // GameControlRoad.cpp
 // The road of one play up to its resolution: the card played, its preview and the offence's
 // choice, the display before the next move, the clutch draw and the no-huddle repeat.
-#include "ai/AI.h"
 #include "core/ActionCardDictionary.h"
 #include "core/ActionDeck.h"
 #include "core/ActionDeckDiscards.h"
@@ -12,6 +11,8 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Wait.h"
+#include "match/MatchCoach.h"
+#include "match/MatchSeason.h"
 #include "match/MatchTable.h"
 #include "match/MatchTutorial.h"
 #include "table/ClutchBonusYardageNotify.h"
@@ -25,7 +26,7 @@
 #include "table/SoundAudio.h"
 #include "table/TeamToPlayNotify.h"
 
-#include <string_view>
+#include <optional>
 #include <utility>
 
 namespace gridiron {
@@ -34,37 +35,44 @@ namespace {
 
 using Log = engine::Log;
 
-// The lessons that may open once the play-resolution dialog is up, first match first.
-struct PreviewLesson {
-	std::string_view after;   // a lesson that must be completed, or empty
-	std::string_view before;  // the lesson that must not be
-	std::string_view state;
-	int offensiveCardId = -1;  // the threat the lesson is about, or -1 for any
+using Lesson = TutorialLesson;
+using Step = TutorialStates;
+
+// The lessons that may open once the play-resolution dialog is up, first due first; lesson 17
+// and the safeties lesson, whose guards read the match, follow them.
+constexpr MatchTutorial::LessonHook kPreviewLessons[] = {
+	{Step::Section7_1, Lesson::Lesson7},
+	{Step::Section12_1, Lesson::Lesson12},
+	{Step::Section14_1, Lesson::Lesson14},
+	{Step::Section19_1, Lesson::Lesson19, Lesson::Lesson18},
+	{Step::Section23_1, Lesson::Lesson23, Lesson::Lesson22},
+	{Step::Section25_1, Lesson::Lesson25, Lesson::Lesson24},
+	{Step::Section26_1, Lesson::Lesson26, Lesson::Lesson25},
+	{Step::Section28_1, Lesson::Lesson28, Lesson::Lesson27},
+	{Step::Section30_1, Lesson::Lesson30, Lesson::Lesson29, 9},
+	{Step::Section31_1, Lesson::Lesson31, Lesson::Lesson30},
+	{Step::Section32_1, Lesson::Lesson32, Lesson::Lesson31, 23},
+	{Step::Section34_1, Lesson::Lesson34, Lesson::Lesson33},
 };
 
-constexpr PreviewLesson kPreviewLessons[] = {
-	{"", "lesson7Completed", "Section7_1"},
-	{"", "lesson12Completed", "Section12_1"},
-	{"", "lesson14Completed", "Section14_1"},
-	{"lesson18Completed", "lesson19Completed", "Section19_1"},
-	{"lesson22Completed", "lesson23Completed", "Section23_1"},
-	{"lesson24Completed", "lesson25Completed", "Section25_1"},
-	{"lesson25Completed", "lesson26Completed", "Section26_1"},
-	{"lesson27Completed", "lesson28Completed", "Section28_1"},
-	{"lesson29Completed", "lesson30Completed", "Section30_1", 9},
-	{"lesson30Completed", "lesson31Completed", "Section31_1"},
-	{"lesson31Completed", "lesson32Completed", "Section32_1", 23},
-	{"lesson33Completed", "lesson34Completed", "Section34_1"},
+// The lessons that may open once the human has chosen an offensive audible.
+constexpr MatchTutorial::LessonHook kAudibleLessons[] = {
+	{Step::Section18_1, Lesson::Lesson18, Lesson::Lesson17},
+	{Step::Section27_1, Lesson::Lesson27, Lesson::Lesson26},
 };
 
 }  // namespace
 
 engine::Task<> GameControl::PlayCardFromHand(DeckCard &playedCard)
 {
-	// The tutorial's refusal of a card other than the one it recommends belongs to the
-	// tutorial's recommendation, which is not on the table yet: every card is accepted.
-	MatchTable::Require(soundAudio, "soundAudio").Play(SoundAudio::Sounds::CardDrop);
 	const int cardId = playedCard.cardId;
+	// In the tutorial's first half only the recommended card may be played.
+	MatchTutorial &tutorial = MatchTutorial::Of(this);
+	constexpr TutorialHooks::BadPlay kMove = TutorialHooks::BadPlay::BadCardPlay;
+	if(tutorial.Refuses(kMove, !tutorial.FitsLessonPlan(kMove, cardId), half))
+		co_return;
+	tutorial.ClearCardPlayRecommendation();
+	MatchTable::Require(soundAudio, "soundAudio").Play(SoundAudio::Sounds::CardDrop);
 	co_await MatchTable::Hand(*this, activeTeam).DeleteCard(playedCard);
 	if(gameState == GameStates::Overtime)
 		co_await PlayCardInOvertime(cardId);
@@ -77,7 +85,7 @@ engine::Task<> GameControl::PlayCard(int playedCardId)
 	Log::Write("Entering GameControl.PlayCard");
 	MatchTable::InPlay(*this, activeTeam).AddCard(playedCardId, true);
 	if(soloMode == SoloMode::Season)
-		Log::Write("GameControl.PlayCard() - the week's simulated games are not built yet");
+		MatchSeason::Of(this).StepAllGames();
 
 	// A season continued from the end of this match sets the next one up inside this very
 	// resolution; the computer must not then move in a match it was never asked to.
@@ -138,12 +146,9 @@ engine::Task<> GameControl::PreviewAndResolvePlay()
 				break;
 			}
 			co_await PrepareForOffensiveAudible(defensiveCardId);
-			if(MatchTutorial::Completed(*this, "lesson17Completed")
-				&& !MatchTutorial::Completed(*this, "lesson18Completed"))
-				co_await MatchTutorial::ShowScriptedAdvice(*this, "Section18_1");
-			else if(MatchTutorial::Completed(*this, "lesson26Completed")
-					&& !MatchTutorial::Completed(*this, "lesson27Completed"))
-				co_await MatchTutorial::ShowScriptedAdvice(*this, "Section27_1");
+			MatchTutorial &tutorial = MatchTutorial::Of(this);
+			if(const std::optional<TutorialStates> lesson = tutorial.FirstDueLesson(kAudibleLessons))
+				co_await tutorial.ShowScriptedAdvice(*lesson);
 			co_await engine::Until([this] { return gameState != GameStates::OffensiveAudible; });
 			if(audibleOnPlay)
 			{
@@ -166,27 +171,25 @@ engine::Task<> GameControl::PreviewAndResolvePlay()
 
 engine::Task<> GameControl::ShowPreviewLesson(int offensiveCardId, int defensiveCardId)
 {
-	auto completed = [this](std::string_view flag) { return MatchTutorial::Completed(*this, flag); };
-	for(const PreviewLesson &lesson : kPreviewLessons)
+	MatchTutorial &tutorial = MatchTutorial::Of(this);
+	if(const std::optional<TutorialStates> lesson = tutorial.FirstDueLesson(kPreviewLessons, offensiveCardId))
 	{
-		if(completed(lesson.before) || (!lesson.after.empty() && !completed(lesson.after)))
-			continue;
-		if(lesson.offensiveCardId != -1 && lesson.offensiveCardId != offensiveCardId)
-			continue;
-		co_await MatchTutorial::ShowScriptedAdvice(*this, lesson.state);
+		co_await tutorial.ShowScriptedAdvice(*lesson);
 		co_return;
 	}
-	if(completed("lesson16Completed") && !completed("lesson17Completed") && activeTeam == Players::Player2
-		&& MatchTable::InPlay(*this, Players::Player1).GetCardCount() == 4)
+	// Lesson 17 comes on the human's last play of a drive while the computer defends.
+	if(tutorial.IsDue({Step::Section17_1, Lesson::Lesson17, Lesson::Lesson16})
+		&& activeTeam == Players::Player2 && MatchTable::InPlay(*this, Players::Player1).GetCardCount() == 4)
 	{
-		co_await MatchTutorial::ShowScriptedAdvice(*this, "Section17_1");
+		co_await tutorial.ShowScriptedAdvice(Step::Section17_1);
 		co_return;
 	}
-	if(!completed("lessonSafetiesCompleted") && ai)
+	// The safeties lesson comes when the previewed play would end in a safety.
+	if(tutorial.IsDue({Step::Safeties_1, Lesson::LessonSafeties}))
 	{
-		const int previewGain = ai->TestMatchup(offensiveCardId, defensiveCardId).totalGain;
+		const int previewGain = MatchCoach::Of(this).TestMatchup(offensiveCardId, defensiveCardId).totalGain;
 		if(OffencePosition() - previewGain >= 55)
-			co_await MatchTutorial::ShowScriptedAdvice(*this, "Safeties_1");
+			co_await tutorial.ShowScriptedAdvice(Step::Safeties_1);
 	}
 }
 
@@ -220,8 +223,8 @@ engine::Task<> GameControl::ShowPrePlayInfo()
 			badge.Show(firstPlay.extraYards);
 	}
 
-	const bool tutorialMode = MatchTutorial::Enabled(*this);
-	if(tutorialMode)
+	const bool handLocked = MatchTutorial::Of(this).LocksHandUnderPrePlayNotices();
+	if(handLocked)
 		MatchTable::Hand(*this, activeTeam).DisableMovement(false);
 	if(gameState != GameStates::Overtime
 		&& MatchTable::Require(opponentOffensiveThreat, "opponentOffensiveThreat").cardId > 0)
@@ -236,16 +239,18 @@ engine::Task<> GameControl::ShowPrePlayInfo()
 		co_await notice.ShowDialog();
 		co_await MatchTable::UntilHidden(notice);
 	}
-	if(tutorialMode)
+	if(handLocked)
 		MatchTable::Hand(*this, activeTeam).EnableMovement();
 }
 
 engine::Task<> GameControl::GetClutchBonus(
 	int offensiveCardId, OffensivePlay offensivePlay, std::function<void(int)> callback)
 {
-	if(MatchTutorial::Completed(*this, "lesson21BCompleted")
-		&& !MatchTutorial::Completed(*this, "lesson22Completed") && offensiveCardId == 28)
-		co_await MatchTutorial::ShowScriptedAdvice(*this, "Section22_1");
+	constexpr MatchTutorial::LessonHook kClutchLesson{
+		Step::Section22_1, Lesson::Lesson22, Lesson::Lesson21B, 28};
+	MatchTutorial &tutorial = MatchTutorial::Of(this);
+	if(tutorial.IsDue(kClutchLesson, offensiveCardId))
+		co_await tutorial.ShowScriptedAdvice(kClutchLesson.firstStep);
 	const int actionCardId = co_await DrawActionCard();
 	int bonus = 0;
 	if(offensivePlay.offensivePlayType == PlayerCard::PlayType::Run)

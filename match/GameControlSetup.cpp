@@ -3,7 +3,7 @@
 // default match), the per-match state cleared, both team decks built, the scoreboard and the
 // shared decks prepared, the coin toss, and the hand-over to the pregame draft or the first
 // half. Also the gathering of a team's cards back into its team deck and a new season's
-// other teams. What needs the season and the saved game stands in until they exist.
+// other teams.
 #include "core/ActionDeck.h"
 #include "core/Deck.h"
 #include "core/GameControl.h"
@@ -18,6 +18,8 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Wait.h"
+#include "match/MatchSaver.h"
+#include "match/MatchSeason.h"
 #include "match/MatchTable.h"
 #include "match/MatchTutorial.h"
 #include "table/ClutchWarning.h"
@@ -27,6 +29,7 @@
 #include "table/Scoreboard.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace gridiron {
 
@@ -102,42 +105,72 @@ engine::Task<> GameControl::Setup()
 	player1TeamStats = {};
 	player2TeamStats = {};
 
-	// The launch. The tutorial component, the saved game and the season are not on the table
-	// yet: their branches say so and play the default match instead of leaving an empty table.
+	// The launch: a new match (the tutorial's too), a saved game resumed or a season resumed.
+	// Without launch settings, or with no saved game or season to resume, the default match.
+	MatchTutorial &tutorial = MatchTutorial::Of(this);
+	MatchSeason &season = MatchSeason::Of(this);
+	playoffGame = false;  // only a season's playoff weeks make one
 	bool defaultMatch = gameSettings == nullptr;
 	if(gameSettings)
 	{
 		const GameSettings &settings = *gameSettings;
 		if(settings.launchType == LaunchTypes::Tutorial)
-			Log::Write("GameControl.Setup() - the tutorial is not built yet; tutorial mode stays off");
+			tutorial.EnableTutorialMode();
 		if(settings.launchType == LaunchTypes::StartNew || settings.launchType == LaunchTypes::Tutorial)
 		{
 			startType = settings.gameStartType;
 			gameType = settings.gameType;
 			soloMode = settings.soloMode;
 			const bool stars = startType == StartType::StarsOnly;
-			const bool tutorialMode = MatchTutorial::Enabled(*this);
-			BuildableDeck(*this, Players::Player1).SetTeam(settings.team1, stars, tutorialMode);
+			const bool inOrder = tutorial.KeepsDecksInOrder();
+			BuildableDeck(*this, Players::Player1).SetTeam(settings.team1, stars, inOrder);
 			if(gameType == GameType::StandardSolo)
-				BuildableDeck(*this, Players::Player2).SetTeam(Teams::Solitaire, false, tutorialMode);
+				BuildableDeck(*this, Players::Player2).SetTeam(Teams::Solitaire, false, inOrder);
 			else
 			{
+				Teams opponent = settings.team2;
 				if(soloMode == SoloMode::Season)
 				{
-					Log::Write(
-						"GameControl.Setup() - SeasonSchedule is not built yet; a single game against team2");
-					soloMode = SoloMode::SingleGame;
+					const std::optional<MatchSeason::Fixture> game =
+						season.NewSeason(settings.team1, settings.seasonTeamCount) ? season.ThisWeeksGame()
+																				   : std::nullopt;
+					if(game)
+					{
+						opponent = game->opponent;
+						playoffGame = game->playoffGame;
+					}
+					else
+						soloMode = SoloMode::SingleGame;
 				}
-				BuildableDeck(*this, Players::Player2).SetTeam(settings.team2, stars, tutorialMode);
+				BuildableDeck(*this, Players::Player2).SetTeam(opponent, stars, inOrder);
 			}
+		}
+		else if(settings.launchType == LaunchTypes::Resume)
+		{
+			if(co_await MatchSaver::Of(this).LoadGame())
+				Log::Write("GameControl.Setup() - going on from a loaded game's phase is not built yet; the "
+						   "default match");
+			defaultMatch = true;
 		}
 		else
 		{
-			Log::Write(
-				settings.launchType == LaunchTypes::Resume
-					? "GameControl.Setup() - SaveRestoreGame.LoadGame is not built yet; the default match"
-					: "GameControl.Setup() - SeasonSchedule.Restore is not built yet; the default match");
-			defaultMatch = true;
+			std::optional<MatchSeason::Fixture> game;
+			if(season.RestoreSeason())
+			{
+				season.ProcessByeWeek();
+				game = season.ThisWeeksGame();
+			}
+			if(game)
+			{
+				startType = StartType::PrebuiltTeams;
+				gameType = GameType::SoloVsAI;
+				soloMode = SoloMode::Season;
+				playoffGame = game->playoffGame;
+				BuildableDeck(*this, Players::Player1).SetTeam(game->playersTeam, false, false);
+				BuildableDeck(*this, Players::Player2).SetTeam(game->opponent, false, false);
+			}
+			else
+				defaultMatch = true;
 		}
 	}
 	if(defaultMatch)
@@ -151,14 +184,25 @@ engine::Task<> GameControl::Setup()
 	if(!gameLog)
 		gameLog = std::make_shared<GameLog>();
 
-	playoffGame = false;  // only a season's playoff weeks make one
-	board.Initialize(GetTeam(Players::Player1), GetTeam(Players::Player2), nullptr);
+	const bool seasonGame = soloMode == SoloMode::Season;
+	board.Initialize(GetTeam(Players::Player1), GetTeam(Players::Player2),
+		seasonGame ? season.ScoreboardRecords() : nullptr);
 	co_await board.Show();
-	const bool tutorialMode = MatchTutorial::Enabled(*this);
-	MatchTable::Require(actionDeck, "actionDeck").Initialize(tutorialMode);
-	MatchTable::Require(playDeck, "playDeck").Initialize(startType == StartType::StarsOnly, tutorialMode);
+	const bool inOrder = tutorial.KeepsDecksInOrder();
+	MatchTable::Require(actionDeck, "actionDeck").Initialize(inOrder);
+	PlayDeck &deck = MatchTable::Require(playDeck, "playDeck");
+	// A season game against the computer drafts from the season's league.
+	if(seasonGame && gameType == GameType::SoloVsAI)
+		deck.Initialize(season.LeagueTeams());
+	else
+		deck.Initialize(startType == StartType::StarsOnly, inOrder);
+	if(seasonGame)
+		co_await season.ShowSchedule();
 
-	co_await MatchTutorial::ShowScriptedAdvice(*this, "Section1_1");
+	co_await tutorial.ShowScriptedAdvice(TutorialStates::Section1_1);
+	// The tutorial goes on to the toss once its first lesson has ended.
+	if(tutorial.IsTutorialEnabled() && tutorial.CurrentStep() != TutorialStates::End1)
+		co_return;
 	co_await CoinFlip([this](Players first) { firstPlayerInFirstHalf = first; });
 	activeTeam = firstPlayerInFirstHalf;
 	if(soloMode == SoloMode::Season)
@@ -219,7 +263,7 @@ std::vector<TeamInfo::Teams> GameControl::GetOtherLeagueTeams(Teams playersTeam,
 
 void GameControl::SetupQuicksims()
 {
-	Log::Write("GameControl.SetupQuicksims() - QuicksimWeek is not built yet; no simulated games");
+	MatchSeason::Of(this).SetupQuicksims();
 }
 
 }  // namespace gridiron

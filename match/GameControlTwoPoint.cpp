@@ -7,6 +7,7 @@
 #include "core/GameControl.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "match/MatchCoach.h"
 #include "match/MatchTable.h"
 #include "table/NotifyDialog.h"
 #include "table/PlayerHand.h"
@@ -119,10 +120,10 @@ engine::Task<> GameControl::ResolveTakeKneeDiscard(DeckCard &discardCard, Player
 engine::Task<> GameControl::AIDiscardTakeKnee()
 {
 	PlayerHand &hand = MatchTable::Hand(*this, Players::Player2);
-	if(hand.GetCardCount() == 0)
+	DeckCard *chosen = MatchCoach::Of(this).GetCardForTakeKneeDiscard(Players::Player2);
+	if(!chosen)
 		co_return;
-	// Until the coach weighs its hand for this discard, it gives up its leftmost card.
-	DeckCard &card = hand.GetLeftmostCard();
+	DeckCard &card = *chosen;
 	co_await hand.EnsureCardVisible(card);
 	engine::SceneObject *target =
 		hand.takeKneeDiscardTarget ? hand.takeKneeDiscardTarget.Get() : takeKneeDiscardTarget;

@@ -1,25 +1,80 @@
 // MatchTutorial.cpp
 #include "match/MatchTutorial.h"
 
-#include "core/GameControl.h"
+#include "engine/Log.h"
+#include "table/MatchPorts.h"
 
 namespace gridiron {
 
-// The tutorial component is not part of the table yet: control.tutorial stays null, which is
-// "no tutorial".
-bool MatchTutorial::Enabled(const GameControl &)
+namespace {
+
+class NoTutorial final : public MatchTutorial {
+public:
+	void EnableTutorialMode() override
+	{
+		engine::Log::Write("GameControl.Setup() - the tutorial is not built yet; tutorial mode stays off");
+	}
+	engine::Task<> GetTutorialCardPlayRecommendation() override { co_return; }
+	void ClearCardPlayRecommendation() override {}
+	bool FitsLessonPlan(BadPlay, int) const override { return true; }
+	std::optional<AIPlay> ScriptedComputerPlay(Players) override { return std::nullopt; }
+};
+
+}  // namespace
+
+bool MatchTutorial::IsDue(const LessonHook &hook, int offensiveCardId) const
 {
-	return false;
+	if(hook.offensiveCardId != -1 && hook.offensiveCardId != offensiveCardId)
+		return false;
+	return !IsLessonCompleted(hook.lesson) && (!hook.after || IsLessonCompleted(*hook.after));
 }
 
-bool MatchTutorial::Completed(const GameControl &, std::string_view)
+std::optional<TutorialStates> MatchTutorial::FirstDueLesson(
+	std::span<const LessonHook> chain, int offensiveCardId) const
 {
-	return false;
+	for(const LessonHook &hook : chain)
+		if(IsDue(hook, offensiveCardId))
+			return hook.firstStep;
+	return std::nullopt;
 }
 
-engine::Task<> MatchTutorial::ShowScriptedAdvice(GameControl &, std::string_view)
+bool MatchTutorial::Refuses(BadPlay move, bool wrong, int half)
 {
-	co_return;
+	if(!wrong || !RefusesWrongMoves(half))
+		return false;
+	switch(move)
+	{
+	case BadPlay::BadAudibleCardPlay:
+		engine::Log::Write("CardDrag.OnDeselect() - player not playing offensive audible from correct place "
+						   "during tutorial");
+		break;
+	case BadPlay::BadInjuryReplacement:
+		engine::Log::Write("CardDrag.OnDeselect() - player choosing incorrect injury replacement");
+		break;
+	default:
+		engine::Log::Write("CardDrag.OnDeselect() - player not playing suggested card during tutorial");
+		break;
+	}
+	BadPlayDetected(move);
+	return true;
+}
+
+engine::Task<> MatchTutorial::ShowLessonWhenDue(
+	TutorialStates firstStep, TutorialLesson lesson, std::optional<TutorialLesson> after)
+{
+	if(IsDue({firstStep, lesson, after}))
+		co_await ShowScriptedAdvice(firstStep);
+}
+
+MatchTutorial &MatchTutorial::Of(const GameControl *control)
+{
+	return PortOn<MatchTutorial>(control);
+}
+
+MatchTutorial &MatchTutorial::None()
+{
+	static NoTutorial none;
+	return none;
 }
 
 }  // namespace gridiron

@@ -1,23 +1,75 @@
 // MatchTutorial.h
 #pragma once
 
+#include "core/GameControl.h"
 #include "engine/Task.h"
+#include "match/AIPlay.h"
+#include "table/TutorialHooks.h"
 
-#include <string_view>
+#include <optional>
+#include <span>
 
 namespace gridiron {
 
-class GameControl;
-
-// The scripted tutorial as the match's routines call it: tutorial mode, the lesson flags by
-// their names ("lesson7Completed"), and the lesson hook by the name of its first step
-// ("Section7_1"). Without a tutorial on the table every flag is false, tutorial mode is off and
-// every hook ends at once, so a normal match passes each hook unchanged.
-class MatchTutorial {
+// The scripted tutorial as the match's routines ask it: the table's hooks, and what only the
+// match asks, that is the card recommendation, the computer's scripted cards, the lesson plan's
+// cards for a refused move, and tutorial mode's rules for the match, each asked where the match
+// applies it. The tutorial implements it on the match controller's object, where Of() finds
+// it; None() is "no tutorial": besides the table's none answers, the recommendation ends at
+// once, the computer has no scripted card and every card fits.
+class MatchTutorial : public TutorialHooks {
 public:
-	static bool Enabled(const GameControl &control);
-	static bool Completed(const GameControl &control, std::string_view lessonFlag);
-	static engine::Task<> ShowScriptedAdvice(GameControl &control, std::string_view startState);
+	using Players = GameControl::Players;
+
+	// Tutorial mode switched on for a match launched as the tutorial, before its decks are built.
+	virtual void EnableTutorialMode() = 0;
+	// The card recommendation, started where the human is to make a normal play; it ends once
+	// the human has taken note of it. A card played as the rules let it spends it.
+	virtual engine::Task<> GetTutorialCardPlayRecommendation() = 0;
+	virtual void ClearCardPlayRecommendation() = 0;
+	// Whether the card is the one the lesson plan wants for this move (the recommended card,
+	// the saved audible, the injury replacement); any card fits a move the plan has none for.
+	virtual bool FitsLessonPlan(BadPlay move, int cardId) const = 0;
+	// The team's next scripted play of the first half; none when the script does not play it.
+	virtual std::optional<AIPlay> ScriptedComputerPlay(Players team) = 0;
+
+	// A lesson hook of the match: its lesson runs from its first step when the guard holds, that
+	// is when the lesson has not been taught yet, the lesson it follows (if any) has, and the
+	// threat is the card it is about (if any). Outside tutorial mode the lesson ends at once.
+	struct LessonHook {
+		TutorialStates firstStep;
+		TutorialLesson lesson;
+		std::optional<TutorialLesson> after = std::nullopt;
+		int offensiveCardId = -1;  // -1: any threat
+	};
+	bool IsDue(const LessonHook &hook, int offensiveCardId = -1) const;
+	// The first hook of a chain at one moment that is due (the later ones wait for another
+	// moment); none when none is.
+	std::optional<TutorialStates> FirstDueLesson(
+		std::span<const LessonHook> chain, int offensiveCardId = -1) const;
+	// One hook: its lesson, run and awaited when due; ends at once otherwise.
+	engine::Task<> ShowLessonWhenDue(
+		TutorialStates firstStep, TutorialLesson lesson, std::optional<TutorialLesson> after = std::nullopt);
+
+	// Tutorial mode's rules for the match.
+	// The decks are built in card-number order and never shuffled.
+	bool KeepsDecksInOrder() const { return IsTutorialEnabled(); }
+	// Player 1 wins the coin toss, whatever the coin shows.
+	bool Player1WinsToss() const { return IsTutorialEnabled(); }
+	// The game in progress is never saved.
+	bool KeepsNoSave() const { return IsTutorialEnabled(); }
+	// The moving side's hand cannot be moved while the pre-play notices show.
+	bool LocksHandUnderPrePlayNotices() const { return IsTutorialEnabled(); }
+	// An injury check skipped for want of yards still draws its action card, so that the
+	// action deck keeps in step with the lessons.
+	bool DrawsForSkippedInjuryCheck() const { return IsTutorialEnabled(); }
+	// Wrong moves are refused in the first half: a wrong move is then reported, and the caller
+	// does not carry it out (true).
+	bool RefusesWrongMoves(int half) const { return IsTutorialEnabled() && half == 1; }
+	bool Refuses(BadPlay move, bool wrong, int half);
+
+	static MatchTutorial &Of(const GameControl *control);
+	static MatchTutorial &None();
 };
 
 }  // namespace gridiron

@@ -84,7 +84,7 @@ engine::Task<> AudiblePrompt::RefuseRefusal()
 
 TutorialHooks &AudiblePrompt::Tutorial() const
 {
-	return tutorial ? *tutorial : TutorialHooks::None();
+	return TutorialHooks::Of(gameControl.Get());
 }
 
 }  // namespace gridiron

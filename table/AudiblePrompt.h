@@ -36,8 +36,6 @@ public:
 	UserChoices userChoice = UserChoices::None;
 	engine::Ref<GameControl> gameControl;
 	engine::Ref<engine::Image> backgroundPanel;
-	// The tutorial's side; None() when unset.
-	TutorialHooks *tutorial = nullptr;
 
 protected:
 	void OnHidden() override;

@@ -27,7 +27,7 @@ void CancelAudibleDialog::ShowDialog()
 
 void CancelAudibleDialog::CancelButtonPressed()
 {
-	TutorialHooks &hooks = tutorial ? *tutorial : TutorialHooks::None();
+	TutorialHooks &hooks = TutorialHooks::Of(gameControl.Get());
 	if(hooks.IsTutorialEnabled() && gameControl->half == 1)
 	{
 		hooks.BadPlayDetected(TutorialHooks::BadPlay::BadCancelOffAudible);

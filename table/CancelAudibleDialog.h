@@ -11,8 +11,6 @@ class Button;
 
 namespace gridiron {
 
-class TutorialHooks;
-
 // The panel that lets the human back out of an offensive audible while choosing its card. It
 // shows at once and does not block dragging; its button cancels the audible through the
 // match actions, except in the tutorial's first half, where the coach refuses and the audible
@@ -24,8 +22,6 @@ public:
 
 	engine::Ref<GameControl> gameControl;
 	engine::Ref<engine::Button> cancelButton;  // the tutorial switches it on and off
-	// The tutorial's side; None() when unset.
-	TutorialHooks *tutorial = nullptr;
 };
 
 }  // namespace gridiron

@@ -18,6 +18,7 @@
 #include "table/PlayerHand.h"
 #include "table/PlayerHandSwipe.h"
 #include "table/TeamToPlayNotify.h"
+#include "table/TutorialHooks.h"
 
 namespace gridiron {
 
@@ -73,8 +74,8 @@ void CardDrag::OnSelect(engine::Finger &finger)
 	origPosition = object.LocalPosition();
 
 	GameControl *control = row->gameControl.Get();
-	MatchActions &actions = MatchActions::Of(control);
-	actions.CloseCardPlayAdvice();
+	TutorialHooks &tutorial = TutorialHooks::Of(control);
+	tutorial.CloseCardPlayAdvice();
 	if(control && control->teamToPlayNotify)
 		control->teamToPlayNotify->HideDialog();
 
@@ -85,9 +86,9 @@ void CardDrag::OnSelect(engine::Finger &finger)
 	object.SetWorldPosition({world.x, world.y, kLiftedZ});
 	SetSwipeEnabled(*row, false);
 
-	if(actions.IsTutorialScriptedDialogShown() || !control)
+	if(tutorial.IsTutorialScriptedDialogShown() || !control)
 		return;
-	ShowTargets(*row, *control, actions);
+	ShowTargets(*row, *control, MatchActions::Of(control));
 }
 
 void CardDrag::OnDeselect()

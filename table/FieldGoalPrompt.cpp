@@ -138,7 +138,7 @@ void FieldGoalPrompt::OnShown()
 
 TutorialHooks &FieldGoalPrompt::Tutorial() const
 {
-	return tutorial ? *tutorial : TutorialHooks::None();
+	return TutorialHooks::Of(gameControl.Get());
 }
 
 void FieldGoalPrompt::StartHide()

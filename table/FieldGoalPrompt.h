@@ -54,8 +54,6 @@ public:
 	float pauseTime = 0.5f;
 	float fadeOutDuration = 0.5f;
 	float rotateDuration = 0.5f;
-	// The tutorial's side (the refusal of an early kick); None() when unset.
-	TutorialHooks *tutorial = nullptr;
 
 protected:
 	// Every showing starts without a choice.

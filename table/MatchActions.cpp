@@ -4,6 +4,7 @@
 #include "core/DeckCard.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "table/MatchPorts.h"
 
 #include <string>
 
@@ -111,19 +112,9 @@ engine::Task<> MatchActions::ResolveDraftDiscards()
 	co_return;
 }
 
-void MatchActions::CloseCardPlayAdvice() {}
-
-bool MatchActions::IsTutorialScriptedDialogShown() const
-{
-	return false;
-}
-
 MatchActions &MatchActions::Of(const GameControl *control)
 {
-	if(control)
-		if(auto *actions = control->GetObject().GetComponent<MatchActions>())
-			return *actions;
-	return None();
+	return PortOn<MatchActions>(control);
 }
 
 MatchActions &MatchActions::None()

@@ -12,12 +12,11 @@ namespace gridiron {
 
 class DeckCard;
 
-// The match controller's entry routines that a card drop or a chooser action starts, the one
-// query the drag asks before it shows the audible target, and the tutorial's two calls of a
-// pick-up. The match controller implements them later as a component on its own object; the
-// drag and the chooser find them there. Until then None() stands in: each routine writes one
-// line and ends at once, no audible is possible and no lesson is shown. A routine takes the
-// card by reference, so it must be started as soon as it is made.
+// The match controller's entry routines that a card drop or a chooser action starts, and the
+// one query the drag asks before it shows the audible target. The match controller implements them later as a
+// component on its own object; the drag and the chooser find them there. Until then None() stands in: each
+// routine writes one line and ends at once, no audible is possible and no lesson is shown. A routine takes
+// the card by reference, so it must be started as soon as it is made.
 class MatchActions {
 public:
 	virtual ~MatchActions() = default;
@@ -50,10 +49,6 @@ public:
 	virtual int OffensivePenaltyChoice(GameControl::Players team);
 	virtual int DefensivePenaltyChoice(int offensivePlayYardage);
 	virtual engine::Task<> AddToScore(GameControl::Players player, GameControl::ScoreType scoreType);
-
-	// The tutorial's side of a pick-up.
-	virtual void CloseCardPlayAdvice();
-	virtual bool IsTutorialScriptedDialogShown() const;
 
 	// The implementation on the match controller's object, or the stand-in.
 	static MatchActions &Of(const GameControl *control);

@@ -190,9 +190,9 @@ engine::Task<> ResolvePlayNotify::ShowDialog(int offensiveCardId, int defensiveC
 	co_await ShowAndFadeIn(self->buttonPanel);
 
 	const PlayResult shown = self->preview;
-	if(!self->Tutorial().IsLessonHelmetDefenseCompleted()
+	if(!self->Tutorial().IsLessonCompleted(TutorialLesson::LessonHelmetDefense)
 		&& shown.playMatch != PlayResult::PlayMatch::FullMatch && shown.helmetDefenseYards > 0)
-		co_await self->Tutorial().ShowScriptedAdvice(TutorialHooks::kHelmetDefense_1);
+		co_await self->Tutorial().ShowScriptedAdvice(TutorialStates::HelmetDefense_1);
 }
 
 void ResolvePlayNotify::CloseDialog()
@@ -403,7 +403,7 @@ ResolvePlayNotify::PlayCountBadge ResolvePlayNotify::GetPlayCountBadge(int inPla
 
 TutorialHooks &ResolvePlayNotify::Tutorial() const
 {
-	return tutorial ? *tutorial : TutorialHooks::None();
+	return TutorialHooks::Of(gameControl.Get());
 }
 
 bool ResolvePlayNotify::IsOffensiveAudiblePossible() const
@@ -416,13 +416,13 @@ bool ResolvePlayNotify::RefuseRunPlay()
 	TutorialHooks &hooks = Tutorial();
 	if(!hooks.IsTutorialEnabled() || gameControl->half != 1)
 		return false;
-	const int step = hooks.CurrentStep();
-	if(step == TutorialHooks::kSection17_3 || step == TutorialHooks::kSection26_9)
+	const std::optional<TutorialStates> step = hooks.CurrentStep();
+	if(step == TutorialStates::Section17_3 || step == TutorialStates::Section26_9)
 	{
 		hooks.BadPlayDetected(TutorialHooks::BadPlay::BadRunPlay);
 		return true;
 	}
-	if(step >= TutorialHooks::kSection32_1 && step <= TutorialHooks::kSection32_7)
+	if(step && *step >= TutorialStates::Section32_1 && *step <= TutorialStates::Section32_7)
 	{
 		hooks.BadPlayDetected(TutorialHooks::BadPlay::BadRunPlayDuringAudibleLesson);
 		return true;
@@ -435,8 +435,8 @@ bool ResolvePlayNotify::RefuseOffensiveAudible()
 	TutorialHooks &hooks = Tutorial();
 	if(!hooks.IsTutorialEnabled() || gameControl->half != 1)
 		return false;
-	const int step = hooks.CurrentStep();
-	if(step == TutorialHooks::kSection17_3 || step == TutorialHooks::kSection26_9)
+	const std::optional<TutorialStates> step = hooks.CurrentStep();
+	if(step == TutorialStates::Section17_3 || step == TutorialStates::Section26_9)
 		return false;
 	hooks.BadPlayDetected(TutorialHooks::BadPlay::BadOffensiveAudible);
 	return true;

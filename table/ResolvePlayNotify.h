@@ -106,8 +106,6 @@ public:
 	float offDefPanelSlideAmount = 50.f;
 	engine::Ref<engine::SceneObject> buttonPanel;
 
-	// The tutorial's side (refusals and the helmet-defence lesson); None() when unset.
-	TutorialHooks *tutorial = nullptr;
 	// Whether the offence may call an audible now; the match controller's rule is wired in
 	// here by the table. Unset, no audible is offered.
 	std::function<bool()> isOffensiveAudiblePossible;

@@ -1,6 +1,8 @@
 // TutorialHooks.cpp
 #include "table/TutorialHooks.h"
 
+#include "table/MatchPorts.h"
+
 namespace gridiron {
 
 bool TutorialHooks::IsTutorialEnabled() const
@@ -8,12 +10,12 @@ bool TutorialHooks::IsTutorialEnabled() const
 	return false;
 }
 
-int TutorialHooks::CurrentStep() const
+std::optional<TutorialStates> TutorialHooks::CurrentStep() const
 {
-	return -1;
+	return std::nullopt;
 }
 
-bool TutorialHooks::IsLessonHelmetDefenseCompleted() const
+bool TutorialHooks::IsLessonCompleted(TutorialLesson) const
 {
 	return false;
 }
@@ -25,9 +27,21 @@ engine::Task<> TutorialHooks::BadPlayDetectedRoutine(BadPlay)
 	co_return;
 }
 
-engine::Task<> TutorialHooks::ShowScriptedAdvice(int)
+engine::Task<> TutorialHooks::ShowScriptedAdvice(TutorialStates)
 {
 	co_return;
+}
+
+void TutorialHooks::CloseCardPlayAdvice() {}
+
+bool TutorialHooks::IsTutorialScriptedDialogShown() const
+{
+	return false;
+}
+
+TutorialHooks &TutorialHooks::Of(const GameControl *control)
+{
+	return PortOn<TutorialHooks>(control);
 }
 
 TutorialHooks &TutorialHooks::None()

@@ -2,49 +2,62 @@
 #pragma once
 
 #include "engine/Task.h"
+#include "table/TutorialLessons.h"
+#include "table/TutorialStates.h"
+
+#include <optional>
 
 namespace gridiron {
 
-// What the table's dialogs ask of the scripted tutorial: whether tutorial mode is on, the
-// lesson step shown now, whether a lesson has been completed, the report of a refused move
-// and the lesson hook that a dialog waits for. The tutorial is built later and implements
-// this; until then None() stands for "no tutorial": nothing is refused, every lesson hook ends
-// at once and nothing is logged.
+class GameControl;
+
+// The scripted tutorial as the table asks it: whether tutorial mode is on, the lesson step
+// shown now and the lessons taught, the report of a refused move, the lesson hook that a
+// dialog waits for, and the tutorial's side of a card pick-up. The match's own questions extend
+// it as MatchTutorial, which the tutorial implements on the match controller's object, where
+// Of() finds it. None() is "no tutorial": tutorial mode is off, no step is shown, no lesson has
+// been taught, nothing is refused, every lesson hook ends at once and nothing is logged.
 class TutorialHooks {
 public:
-	// The refused moves that the dialogs report (their values are the tutorial's own).
+	// The refused moves of the tutorial's first half, in the numbers of the tutorial's notice.
 	enum class BadPlay {
+		BadCardPlay = 0,
 		BadFieldGoal = 1,
+		BadDefensiveAudible = 2,
 		BadOffensiveAudible = 3,
 		BadRunPlay = 4,
+		BadPenalty = 5,
+		BadAudibleCardPlay = 6,
+		BadAudibleSave = 7,
 		BadSaveAudibleRefuse = 8,
 		BadCancelOffAudible = 9,
+		BadInjuryReplacement = 10,
 		BadRunPlayDuringAudibleLesson = 11,
 		BadTwoPointConv = 12
 	};
 
-	// Lesson steps and lesson starts that the dialogs compare with or open.
-	static constexpr int kSection32_1 = 25;
-	static constexpr int kSection32_7 = 31;
-	static constexpr int kSection17_3 = 125;
-	static constexpr int kSection26_9 = 175;
-	static constexpr int kHelmetDefense_1 = 242;
-
 	virtual ~TutorialHooks() = default;
 
-	// The tutorial's state as the dialogs read it.
+	// The tutorial's state: tutorial mode, the lesson step shown now (it keeps the step of the
+	// last lesson shown; none outside tutorial mode) and whether a lesson has been taught.
 	virtual bool IsTutorialEnabled() const;
-	virtual int CurrentStep() const;
-	virtual bool IsLessonHelmetDefenseCompleted() const;
+	virtual std::optional<TutorialStates> CurrentStep() const;
+	virtual bool IsLessonCompleted(TutorialLesson lesson) const;
 
 	// Reports a refused move; the tutorial shows its notice on its own.
 	virtual void BadPlayDetected(BadPlay mode);
 	// The same report as a routine that ends when the player has closed the notice.
 	virtual engine::Task<> BadPlayDetectedRoutine(BadPlay mode);
 	// Runs a lesson from its first step and ends when it has closed.
-	virtual engine::Task<> ShowScriptedAdvice(int startState);
+	virtual engine::Task<> ShowScriptedAdvice(TutorialStates startState);
 
-	// The stand-in used while no tutorial is attached.
+	// The pick-up of a card: the recommendation shown is closed, and no drop target is offered
+	// while the lesson dialog is shown.
+	virtual void CloseCardPlayAdvice();
+	virtual bool IsTutorialScriptedDialogShown() const;
+
+	// The tutorial on the match controller's object, or the stand-in.
+	static TutorialHooks &Of(const GameControl *control);
 	static TutorialHooks &None();
 };
 

@@ -161,7 +161,7 @@ engine::Task<> TwoPointConversionDialog::HideDialog()
 
 TutorialHooks &TwoPointConversionDialog::Tutorial() const
 {
-	return tutorial ? *tutorial : TutorialHooks::None();
+	return TutorialHooks::Of(gameControl.Get());
 }
 
 void TwoPointConversionDialog::Choose(UserChoices choice)

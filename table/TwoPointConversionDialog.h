@@ -61,8 +61,6 @@ public:
 	float pauseTime = 1.f;
 	float fadeOutDuration = 0.5f;
 	float aiChoicePanelOffset = -225.f;
-	// The tutorial's side (the refusal of a first-half try); None() when unset.
-	TutorialHooks *tutorial = nullptr;
 
 private:
 	TutorialHooks &Tutorial() const;

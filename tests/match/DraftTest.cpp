@@ -8,7 +8,6 @@
 // dropped on a hand card taking its place); the solitaire draft; the halftime draft with the
 // discards from 20 to 15 (the button only at 15, an undo, the saved audible back among the
 // cards), the second half dealt from the 15 kept; and a resumed pregame draft.
-#include "ai/AI.h"
 #include "core/Deck.h"
 #include "core/DeckCard.h"
 #include "core/GameControl.h"
@@ -78,12 +77,6 @@ public:
 		control = object ? object->GetComponent<GameControl>() : nullptr;
 		if(!control)
 			throw std::runtime_error("the table has no match controller");
-		if(!control->ai)
-		{
-			AI &coach = object->AddComponent<AI>();
-			coach.gameControl = engine::Ref<GameControl>(*control);
-			control->ai = &coach;
-		}
 		control->gameType = gameType;
 		control->soloMode = GameControl::SoloMode::SingleGame;
 		// As the match set-up and its coin toss leave them before the pregame draft.

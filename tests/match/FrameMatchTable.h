@@ -5,7 +5,6 @@
 // half, the saved audible or its refusal) and closes the notices and breaks it meets.
 #pragma once
 
-#include "ai/AI.h"
 #include "core/Deck.h"
 #include "core/DeckCard.h"
 #include "core/GameControl.h"
@@ -91,11 +90,6 @@ public:
 			threat.gameControl = *control;
 			threat.playerDictionary = control->playerDictionary;
 			control->opponentOffensiveThreat = &threat;
-		}
-		if(!control->ai)
-		{
-			control->ai = &object->AddComponent<AI>();
-			control->ai->gameControl = *control;
 		}
 		answerHook = engine.AddFrameHook(engine::FramePhase::Input, [this](double) { Answer(); });
 	}

@@ -5,17 +5,18 @@
 // human's buttons as told.
 #include "tests/match/SpecialTestTable.h"
 
-#include "ai/AI.h"
 #include "core/ActionCardDictionary.h"
 #include "core/ActionDeckDiscards.h"
 #include "core/InjuredPlayerDeck.h"
 #include "core/PlayDeck.h"
 #include "engine/Button.h"
+#include "match/MatchCoach.h"
 #include "table/CancelAudibleDialog.h"
 #include "table/InjuryDraftPool.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -211,7 +212,11 @@ TEST(SpecialSituationsTest, ComputerReplacesItsInjuredPlayerInPlace)
 	table.StackActionDeck({kFg3, kInjury});
 	PlayDeck &playDeck = *control.playDeck;
 	const int playDeckCards = playDeck.GetCardCount();
-	const int firstOffered = playDeck.GetTopCardId();
+	// The three top cards of the play deck are offered; the coach takes the one it scores best.
+	std::vector<int> offered;
+	for(int idx = playDeck.GetTopCardIdx(); idx >= 0 && offered.size() < 3; --idx)
+		if(playDeck.cards[static_cast<std::size_t>(idx)]->IsActiveSelf())
+			offered.push_back(playDeck.GetCardAt(idx).cardId);
 
 	table.Run(control.ResolveInjury(31), "GameControl.ResolveInjury");
 
@@ -219,7 +224,8 @@ TEST(SpecialSituationsTest, ComputerReplacesItsInjuredPlayerInPlace)
 	Deck &inPlay = table.InPlay(Players::Player2);
 	EXPECT_EQ(inPlay.GetCardCount(), 2);
 	EXPECT_EQ(inPlay.GetCardIdxForId(31), -1);
-	EXPECT_EQ(inPlay.GetTopCardId(), firstOffered) << "the replacement is the new threat";
+	EXPECT_NE(std::find(offered.begin(), offered.end(), inPlay.GetTopCardId()), offered.end())
+		<< "an offered replacement is the new threat";
 	EXPECT_EQ(playDeck.GetCardCount(), playDeckCards - 3);
 	EXPECT_EQ(control.injuryDraftPool->GetCardCount(), 0);
 	EXPECT_EQ(control.injuredPlayerDeck->GetCardCount(), 0);
@@ -508,7 +514,7 @@ TEST(SpecialSituationsTest, ComputerAudibleLeavesNoCancelToPress)
 		}
 	});
 
-	table.Run(control.ai->PlayOffensiveAudibleFromDeck(31), "AI.PlayOffensiveAudibleFromDeck");
+	table.Run(MatchCoach::Of(&control).PlayOffensiveAudibleFromDeck(31), "AI.PlayOffensiveAudibleFromDeck");
 	table.engine.RemoveFrameHook(hook);
 
 	EXPECT_TRUE(choiceOpened);

@@ -73,11 +73,10 @@ TEST_F(AudibleNoticesTest, CancelIsRefusedInTheTutorialsFirstHalfOnly)
 {
 	auto &cancel = Dialog<CancelAudibleDialog>("CancelAudibleDialog");
 	cancel.gameControl = *control;
-	cancel.tutorial = &tutorial;
-	tutorial.enabled = true;
+	tutorial->enabled = true;
 	cancel.ShowDialog();
 	Press("CancelAudibleDialog/CancelButton");
-	EXPECT_EQ(tutorial.badPlays, std::vector{TutorialHooks::BadPlay::BadCancelOffAudible});
+	EXPECT_EQ(tutorial->badPlays, std::vector{TutorialHooks::BadPlay::BadCancelOffAudible});
 	EXPECT_TRUE(cancel.GetObject().IsActiveSelf());
 	EXPECT_EQ(actions->cancels, 0);
 

@@ -20,7 +20,6 @@ protected:
 		, prompt(Dialog<AudiblePrompt>("AudiblePrompt"))
 	{
 		prompt.gameControl = *control;
-		prompt.tutorial = &tutorial;
 	}
 
 	AudiblePrompt &prompt;
@@ -42,7 +41,7 @@ TEST_F(AudiblePromptTest, NoRefusesTheSaveAndFadesOut)
 
 TEST_F(AudiblePromptTest, TheTutorialsFirstHalfRefusesNoEveryTime)
 {
-	tutorial.enabled = true;
+	tutorial->enabled = true;
 	RunToEnd(prompt.ShowDialog(TeamInfo::Teams::SanFrancisco), "show");
 	const engine::Vec3 rest = prompt.GetObject().LocalPosition();
 	for(int press = 1; press <= 2; ++press)
@@ -50,13 +49,13 @@ TEST_F(AudiblePromptTest, TheTutorialsFirstHalfRefusesNoEveryTime)
 		Press("AudiblePrompt/NoButton");
 		runner.RunFrames(2);
 		EXPECT_FLOAT_EQ(prompt.GetObject().LocalPosition().x, rest.x - AudiblePrompt::kRefusalShift);
-		tutorial.released = true;
+		tutorial->released = true;
 		runner.RunFrames(2);
 		EXPECT_EQ(prompt.GetObject().LocalPosition(), rest);
 		EXPECT_TRUE(prompt.GetObject().IsActiveSelf());
-		EXPECT_EQ(tutorial.badPlays.size(), static_cast<std::size_t>(press));
+		EXPECT_EQ(tutorial->badPlays.size(), static_cast<std::size_t>(press));
 	}
-	EXPECT_EQ(tutorial.badPlays.back(), TutorialHooks::BadPlay::BadSaveAudibleRefuse);
+	EXPECT_EQ(tutorial->badPlays.back(), TutorialHooks::BadPlay::BadSaveAudibleRefuse);
 	EXPECT_EQ(actions->refusals, 0);
 
 	// The second half lets the human refuse.

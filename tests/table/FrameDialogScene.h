@@ -28,7 +28,7 @@
 namespace gridiron::test {
 
 // Records the refused moves; the routine form waits until the test releases it.
-class FrameTutorial : public TutorialHooks {
+class FrameTutorial : public engine::Component, public TutorialHooks {
 public:
 	bool IsTutorialEnabled() const override { return enabled; }
 	void BadPlayDetected(BadPlay mode) override { badPlays.push_back(mode); }
@@ -71,6 +71,7 @@ protected:
 		engine::SceneObject &controlObject = scene->CreateObject("GameControl");
 		control = &controlObject.AddComponent<GameControl>();
 		actions = &controlObject.AddComponent<FrameActions>();
+		tutorial = &controlObject.AddComponent<FrameTutorial>();
 		team1.team = TeamInfo::Teams::SanFrancisco;
 		team2.team = TeamInfo::Teams::NewEngland;
 		control->player1Deck = &team1;
@@ -114,7 +115,7 @@ protected:
 	GameControl *control = nullptr;
 	FrameActions *actions = nullptr;
 	FakePile team1, team2;
-	FrameTutorial tutorial;
+	FrameTutorial *tutorial = nullptr;  // off until a test switches it on
 };
 
 }  // namespace gridiron::test

@@ -394,15 +394,15 @@ class ResolvePlayRefusalTest : public ResolvePlayDialogTest,
 TEST_P(ResolvePlayRefusalTest, TutorialRefusesWrongChoices)
 {
 	const RefusalCase &c = GetParam();
-	tutorial.enabled = true;
-	tutorial.step = c.step;
+	tutorial->enabled = true;
+	tutorial->step = static_cast<TutorialStates>(c.step);
 	control->half = c.half;
 	Show();
 	Tap(Part(c.audible ? "ButtonPanel/OffensiveAudibleButtonPanel/OffensiveAudibleButton"
 					   : "ButtonPanel/RunPlayButtonPanel/RunPlayButton"));
 	if(c.refused)
 	{
-		EXPECT_EQ(tutorial.badPlays, std::vector<TutorialHooks::BadPlay>{*c.refused});
+		EXPECT_EQ(tutorial->badPlays, std::vector<TutorialHooks::BadPlay>{*c.refused});
 		EXPECT_EQ(dialog->userChoice, UserChoices::None);
 		EXPECT_TRUE(Part("OffensiveGainPanel").IsActiveSelf());
 		runner.RunFor(1.0);
@@ -410,7 +410,7 @@ TEST_P(ResolvePlayRefusalTest, TutorialRefusesWrongChoices)
 	}
 	else
 	{
-		EXPECT_TRUE(tutorial.badPlays.empty());
+		EXPECT_TRUE(tutorial->badPlays.empty());
 		EXPECT_EQ(dialog->userChoice, c.audible ? UserChoices::OffensiveAudible : UserChoices::RunPlay);
 	}
 }
@@ -436,20 +436,20 @@ TEST_F(ResolvePlayDialogTest, HelmetDefenceLessonEndsTheReveal)
 				  Defence(PlayType::Run, DefSubType::NoGain)),
 		MakeCard(kDefenceCard, {0, 0, 1}, {}, {Play(PlayType::Run, Direction::Left, 1)},
 			Defence(PlayType::Run, DefSubType::NoGain))});
-	tutorial.enabled = true;
+	tutorial->enabled = true;
 	engine::RoutineHandle reveal = control->StartRoutine(dialog->ShowDialog(kOffenceCard, kDefenceCard));
 	runner.RunFor(3.1);
-	EXPECT_EQ(tutorial.lessons, std::vector<int>{TutorialHooks::kHelmetDefense_1});
+	EXPECT_EQ(tutorial->lessons, std::vector<TutorialStates>{TutorialStates::HelmetDefense_1});
 	EXPECT_FALSE(reveal.IsDone());
-	tutorial.lessonReleased = true;
+	tutorial->lessonReleased = true;
 	runner.RunFrames(2);
 	EXPECT_TRUE(reveal.IsDone());
 
 	dialog->CloseDialog();
 	runner.RunFor(0.6);
-	tutorial.helmetLessonDone = true;
+	tutorial->helmetLessonDone = true;
 	Show();
-	EXPECT_EQ(tutorial.lessons.size(), 1u);
+	EXPECT_EQ(tutorial->lessons.size(), 1u);
 }
 
 // The defence's scoring panels, fed with records as the rule would give them.

@@ -35,13 +35,16 @@ namespace gridiron::test {
 // A tutorial that can be switched on at a lesson step and records what the dialog asks of it.
 // Its lesson hook ends at once outside tutorial mode, as the real one does, and otherwise
 // waits until the test releases it.
-class FakeTutorial : public TutorialHooks {
+class FakeTutorial : public engine::Component, public TutorialHooks {
 public:
 	bool IsTutorialEnabled() const override { return enabled; }
-	int CurrentStep() const override { return step; }
-	bool IsLessonHelmetDefenseCompleted() const override { return helmetLessonDone; }
+	std::optional<TutorialStates> CurrentStep() const override { return step; }
+	bool IsLessonCompleted(TutorialLesson lesson) const override
+	{
+		return lesson == TutorialLesson::LessonHelmetDefense && helmetLessonDone;
+	}
 	void BadPlayDetected(BadPlay mode) override { badPlays.push_back(mode); }
-	engine::Task<> ShowScriptedAdvice(int startState) override
+	engine::Task<> ShowScriptedAdvice(TutorialStates startState) override
 	{
 		lessons.push_back(startState);
 		if(enabled)
@@ -49,11 +52,11 @@ public:
 	}
 
 	bool enabled = false;
-	int step = -1;
+	std::optional<TutorialStates> step;
 	bool helmetLessonDone = false;
 	bool lessonReleased = false;
 	std::vector<BadPlay> badPlays;
-	std::vector<int> lessons;
+	std::vector<TutorialStates> lessons;
 };
 
 class ResolvePlayScene : public testing::Test {
@@ -69,6 +72,7 @@ protected:
 		dialog = Find("ResolvePlayCanvas/ResolvePlayNotify").GetComponent<ResolvePlayNotify>();
 		engine::SceneObject &controlObject = scene->CreateObject("GameControl");
 		control = &controlObject.AddComponent<GameControl>();
+		tutorial = &controlObject.AddComponent<FakeTutorial>();
 		control->gameType = GameType::SoloVsAI;
 		control->gameState = GameStates::NormalPlay;
 		control->activeTeam = Players::Player2;
@@ -86,7 +90,6 @@ protected:
 		hand1.handCards = 10;
 		hand2.handCards = 10;
 		dialog->gameControl = engine::Ref<GameControl>(*control);
-		dialog->tutorial = &tutorial;
 		dialog->isOffensiveAudiblePossible = [this] { return audiblePossible; };
 	}
 
@@ -150,7 +153,7 @@ protected:
 	std::unique_ptr<PlayerCardDictionary> dictionary;
 	FakePile inPlay1, inPlay2;
 	FakeHandRows hand1, hand2;
-	FakeTutorial tutorial;
+	FakeTutorial *tutorial = nullptr;  // on the controller's object
 	bool audiblePossible = true;
 };
 

@@ -71,14 +71,15 @@ public:
 	std::vector<std::pair<GameControl::Players, GameControl::ScoreType>> scores;
 };
 
-class SpecialDialogsTutorial : public TutorialHooks {
+class SpecialDialogsTutorial : public engine::Component, public TutorialHooks {
 public:
-	bool IsTutorialEnabled() const override { return true; }
+	bool IsTutorialEnabled() const override { return enabled; }
 	engine::Task<> BadPlayDetectedRoutine(BadPlay mode) override
 	{
 		refusals.push_back(mode);
 		co_return;
 	}
+	bool enabled = true;
 	std::vector<BadPlay> refusals;
 };
 
@@ -253,8 +254,7 @@ TEST_F(SpecialDialogs, PromptYesAndNoAndTheTutorialRefusal)
 	Load("dialogs/FieldGoal");
 	auto &prompt = Dialog<FieldGoalPrompt>("FieldGoalCanvas/FieldGoalPrompt");
 	engine::SceneObject &object = prompt.GetObject();
-	SpecialDialogsTutorial tutorial;
-	prompt.tutorial = &tutorial;
+	auto &tutorial = control->GetObject().AddComponent<SpecialDialogsTutorial>();
 
 	object.SetActive(true);
 	EXPECT_EQ(prompt.userChoice, FieldGoalPrompt::UserChoices::None);
@@ -267,7 +267,7 @@ TEST_F(SpecialDialogs, PromptYesAndNoAndTheTutorialRefusal)
 	RunUntilHidden(prompt, "the prompt after No");
 	EXPECT_EQ(prompt.userChoice, FieldGoalPrompt::UserChoices::No);
 
-	prompt.tutorial = nullptr;
+	tutorial.enabled = false;
 	object.SetActive(true);
 	Press("FieldGoalCanvas/FieldGoalPrompt/ButtonPanel/YesButton");
 	RunUntilHidden(prompt, "the prompt after Yes");
@@ -450,8 +450,7 @@ TEST_F(SpecialDialogs, TwoPointChoiceButtonsAndTheTutorialRefusal)
 {
 	Load("dialogs/TwoPointConversion");
 	auto &dialog = Dialog<TwoPointConversionDialog>("TwoPointCanvas/TwoPointConversionDialog");
-	SpecialDialogsTutorial tutorial;
-	dialog.tutorial = &tutorial;
+	auto &tutorial = control->GetObject().AddComponent<SpecialDialogsTutorial>();
 	engine::RoutineHandle shown = control->StartRoutine(dialog.ShowDialog(Players::Player1));
 	RunToEnd(shown, "the two-point dialog");
 	EXPECT_EQ(LabelOf("TwoPointCanvas/TwoPointConversionDialog/TeamNamePanel"),
@@ -463,7 +462,7 @@ TEST_F(SpecialDialogs, TwoPointChoiceButtonsAndTheTutorialRefusal)
 	EXPECT_EQ(
 		tutorial.refusals, std::vector<TutorialHooks::BadPlay>{TutorialHooks::BadPlay::BadTwoPointConv});
 
-	dialog.tutorial = nullptr;
+	tutorial.enabled = false;
 	Press("TwoPointCanvas/TwoPointConversionDialog/ButtonPanel/TwoPointPassButton");
 	RunUntilHidden(dialog, "the dialog after the pass");
 	EXPECT_EQ(dialog.userChoice, TwoPointConversionDialog::UserChoices::TwoPointsPass);

@@ -19,6 +19,7 @@
 #include "table/DraftPool.h"
 #include "table/MatchActions.h"
 #include "table/QZUI.h"
+#include "table/TutorialHooks.h"
 #include "table/UIPromptAnimations.h"
 #include "table/ZoomDialog.h"
 #include "table/ZoomDialogCardController.h"
@@ -41,8 +42,8 @@ public:
 	PlayerHand *saved = nullptr;
 };
 
-// The match controller's entry routines, recorded.
-class SpyMatchActions : public engine::Component, public MatchActions {
+// The match controller's entry routines and the tutorial's side of a pick-up, recorded.
+class SpyMatchActions : public engine::Component, public MatchActions, public TutorialHooks {
 public:
 	engine::Task<> PlayCardFromHand(DeckCard &playedCard) override
 	{

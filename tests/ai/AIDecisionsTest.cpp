@@ -6,6 +6,9 @@
 #include "core/ActionCardDictionary.h"
 #include "core/ActionDeck.h"
 #include "core/Deck.h"
+#include "core/DeckCard.h"
+#include "engine/LogCapture.h"
+#include "table/PlayerHand.h"
 #include "tests/core/DeckFixture.h"
 #include "tests/core/PlayRuleFixture.h"
 
@@ -53,6 +56,22 @@ protected:
 			actionDeck.AddCard(id, false);
 		coach.gameControl = engine::Ref<GameControl>(control);
 	}
+	// The computer's hand row with the given number of cards.
+	void SetHand(int count)
+	{
+		if(!hand)
+		{
+			hand = &scene.CreateObject("Player2Hand").AddComponent<PlayerHand>();
+			match.hand2.handRow = hand;
+		}
+		hand->cards.clear();
+		for(int i = 0; i < count; ++i)
+		{
+			auto &card = hand->GetObject().CreateChild("Card" + std::to_string(i)).AddComponent<DeckCard>();
+			card.cardId = 1 + i % 3;
+			hand->cards.emplace_back(card);
+		}
+	}
 	void SetInPlay(int count)
 	{
 		inPlay.DeleteAllCards();
@@ -60,6 +79,7 @@ protected:
 			inPlay.AddCard(1 + i % 3, true);
 	}
 
+	engine::LogCapture log;  // the coach's lines for each answer
 	engine::Engine engine;
 	PlayerCardDictionary cards;
 	engine::Scene &scene;
@@ -69,11 +89,12 @@ protected:
 	ActionDeck &actionDeck;
 	AI &coach;
 	std::unique_ptr<ActionCardDictionary> actions;
+	PlayerHand *hand = nullptr;
 };
 
 TEST_F(AIDecisions, FieldGoal)
 {
-	using Choice = FieldGoalPrompt::UserChoices;
+	using Choice = MatchCoach::FieldGoalTry;
 	struct Case {
 		const char *name;
 		int inPlayCards;
@@ -97,7 +118,7 @@ TEST_F(AIDecisions, FieldGoal)
 	for(const Case &c : cases)
 	{
 		SetInPlay(c.inPlayCards);
-		match.hand2.handCards = c.handCards;
+		SetHand(c.handCards);
 		control.player2Score = c.computerScore;
 		control.player1Score = c.humanScore;
 		control.half = c.half;
@@ -107,7 +128,7 @@ TEST_F(AIDecisions, FieldGoal)
 
 TEST_F(AIDecisions, OffensivePenaltyChoice)
 {
-	using Choice = PenaltyOffenseDialog::UserChoices;
+	using Choice = MatchCoach::OffensivePenaltyOption;
 	struct Case {
 		const char *name;
 		int half;
@@ -141,9 +162,10 @@ TEST_F(AIDecisions, OffensivePenaltyChoice)
 
 TEST(AIDecisionsRule, DefensivePenaltyChoice)
 {
-	EXPECT_EQ(AI::DefensivePenaltyChoice(10), PenaltyDefenseDialog::UserChoices::OffenseYards);
-	EXPECT_EQ(AI::DefensivePenaltyChoice(11), PenaltyDefenseDialog::UserChoices::RunPlay);
-	EXPECT_EQ(AI::DefensivePenaltyChoice(-3), PenaltyDefenseDialog::UserChoices::OffenseYards);
+	using Choice = MatchCoach::DefensivePenaltyOption;
+	EXPECT_EQ(AI::DefensivePenaltyRule(10), Choice::OffenseYards);
+	EXPECT_EQ(AI::DefensivePenaltyRule(11), Choice::RunPlay);
+	EXPECT_EQ(AI::DefensivePenaltyRule(-3), Choice::OffenseYards);
 }
 
 }  // namespace

@@ -1,0 +1,163 @@
+// SeasonGameTest.cpp
+// A season game on the loaded table: the new-season launch makes a league with the player's
+// team first and plays this week's opponent, the play deck drafts from outside the league, the
+// scoreboard shows the season records, the week's other games move on with each card, and a
+// first half whose game decides the player's place opens with the must-win notice.
+#include "../match/FrameMatchTable.h"
+#include "SeasonFixture.h"
+
+#include "core/GameSettings.h"
+#include "core/PlayDeck.h"
+#include "core/PlayerCardDictionary.h"
+#include "season/QuicksimWeek.h"
+#include "season/SeasonMatch.h"
+#include "season/SeasonSchedule.h"
+#include "table/NotifyDialog.h"
+#include "table/Scoreboard.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace gridiron {
+namespace {
+
+using Teams = TeamInfo::Teams;
+using Players = GameControl::Players;
+using States = GameControl::GameStates;
+
+// The table launched as a new season of Dallas from the menus, run to the coin call.
+class SeasonGame : public ::testing::Test {
+protected:
+	void Launch(int teamCount)
+	{
+		control.gameSettings = nullptr;
+		table.engine.Store().SetInt("showedPrivacyPolicy", 1);
+		GameSettings &settings =
+			table.engine.Scenes().ActiveScene().CreateObject("GameSettings").AddComponent<GameSettings>();
+		settings.launchType = GameSettings::LaunchTypes::StartNew;
+		settings.gameType = GameControl::GameType::SoloVsAI;
+		settings.soloMode = GameControl::SoloMode::Season;
+		settings.gameStartType = GameControl::StartType::PrebuiltTeams;
+		settings.team1 = Teams::Dallas;
+		settings.seasonTeamCount = teamCount;
+		setup = table.Start(control.Setup(), "GameControl.Setup");
+		table.RunUntil(
+			[&] { return control.coinFlipHeadsTailsDialog->GetObject().IsActiveSelf(); }, "the call");
+	}
+	SeasonSchedule &Season()
+	{
+		if(!control.seasonSchedule)
+			throw std::runtime_error("no season");
+		return *control.seasonSchedule;
+	}
+
+	FrameMatchTable table;
+	GameControl &control = *table.control;
+	engine::RoutineHandle setup;
+};
+
+TEST_F(SeasonGame, NewSeasonPlaysThisWeeksOpponentWithASeasonPlayDeckAndRecords)
+{
+	Launch(4);
+	ASSERT_EQ(control.soloMode, GameControl::SoloMode::Season);
+	SeasonSchedule &season = Season();
+	ASSERT_EQ(season.teamList.size(), 4u);
+	EXPECT_EQ(season.teamList.front(), Teams::Dallas);
+	EXPECT_EQ(control.GetTeam(Players::Player1), Teams::Dallas);
+	EXPECT_EQ(control.GetTeam(Players::Player2), season.GetOpponent(Teams::Dallas));
+	EXPECT_FALSE(control.playoffGame);
+	EXPECT_EQ(control.GetObject().GetComponent<SeasonMatch>()->Schedule(), &season);
+
+	// The season's play deck holds free agents and the regular players of teams outside the
+	// league, never a league team's card.
+	const PlayDeck &deck = MatchTable::Require(control.playDeck, "playDeck");
+	const PlayerCardDictionary &cards = *control.playerDictionary;
+	int outsiders = 0;
+	for(int i = 0; i < deck.GetCardCount(); ++i)
+	{
+		const Teams team = cards.GetTeamId(deck.GetCardAt(i).cardId);
+		EXPECT_EQ(std::count(season.teamList.begin(), season.teamList.end(), team), 0)
+			<< cards.GetCardName(deck.GetCardAt(i).cardId);
+		outsiders += team != Teams::FreeAgents;
+	}
+	EXPECT_GT(outsiders, 0);
+
+	// Both teams' records are on the scoreboard.
+	const Scoreboard &board = MatchTable::Require(control.scoreboard, "scoreboard");
+	ASSERT_TRUE(board.team1RecordPanel && board.team2RecordPanel);
+	EXPECT_EQ(board.team1RecordPanel->text, Scoreboard::GetTeamRecordString({}));
+	EXPECT_EQ(board.team2RecordPanel->text, Scoreboard::GetTeamRecordString({}));
+}
+
+TEST_F(SeasonGame, TheWeeksOtherGamesStepWithEveryCardPlayed)
+{
+	Launch(4);
+	QuicksimWeek *week = control.quicksimWeek;
+	ASSERT_NE(week, nullptr);
+	table.RunUntil([&] { return control.gameState == States::NormalPlay; }, "the first half");
+	// A four-team week has one other game, set up after the toss.
+	ASSERT_EQ(week->gameList.size(), 1u);
+	const Quicksim &game = week->gameList.front();
+	const ScheduledGame *fixture = Season().GetWeeklySchedule(0).FindGame(game.team1, game.team2);
+	ASSERT_NE(fixture, nullptr);
+	EXPECT_NE(game.team1, Teams::Dallas);
+	EXPECT_NE(game.team2, Teams::Dallas);
+
+	// The card the human plays steps the week as it goes onto the pile: one card off the
+	// simulated hands, which take turns.
+	auto cardsLeft = [&] {
+		Quicksim &sim = week->gameList.front();
+		return sim.GetHand(Players::Player1).size() + sim.GetHand(Players::Player2).size();
+	};
+	table.RunUntil([&] { return control.activeTeam == Players::Player1; }, "the human to move");
+	const std::size_t before = cardsLeft();
+	const int pileBefore = table.InPlay(Players::Player1).GetCardCount();
+	engine::RoutineHandle play =
+		table.Start(control.PlayCardFromHand(table.Hand(Players::Player1).GetLeftmostCard()),
+			"GameControl.PlayCardFromHand");
+	table.RunUntil(
+		[&] { return table.InPlay(Players::Player1).GetCardCount() > pileBefore; }, "the card played");
+	EXPECT_EQ(cardsLeft(), before - 1);
+	(void)play;
+}
+
+TEST_F(SeasonGame, AFirstHalfThatDecidesThePlayersPlaceOpensWithTheMustWinNotice)
+{
+	Launch(4);
+	// One week left, two places, everyone 3-2 or 2-3 after the fixtures of a league in
+	// league order: every team's next game decides its place.
+	SeasonSchedule &season = Season();
+	season = seasontest::OrderedSeason(4);
+	ASSERT_EQ(season.teamList.front(), Teams::Dallas);
+	for(const std::vector<int> &winners :
+		std::vector<std::vector<int>>{{0, 1}, {1, 2}, {0, 3}, {0, 2}, {1, 3}})
+		seasontest::PlayWeek(season, winners);
+	ASSERT_TRUE(season.IsGameMustWin(Teams::Dallas));
+
+	bool shown = false;
+	table.RunUntil(
+		[&] {
+			shown = shown || control.mustWinGameNotify->GetObject().IsActiveSelf();
+			return control.gameState == States::NormalPlay;
+		},
+		"the first half");
+	EXPECT_TRUE(shown);
+}
+
+TEST_F(SeasonGame, NoMustWinNoticeInAnOpeningWeek)
+{
+	Launch(4);
+	ASSERT_FALSE(Season().IsGameMustWin(Teams::Dallas));
+	bool shown = false;
+	table.RunUntil(
+		[&] {
+			shown = shown || control.mustWinGameNotify->GetObject().IsActiveSelf();
+			return control.gameState == States::NormalPlay;
+		},
+		"the first half");
+	EXPECT_FALSE(shown);
+}
+
+}  // namespace
+}  // namespace gridiron
