@@ -70,19 +70,21 @@ void OpponentOffensiveThreat::PlaceOverItsPile()
 		homePosition = object.WorldPosition();
 		placeKnown = true;
 	}
-	engine::Vec3 place = homePosition;
-	if(const GameControl *control = gameControl.Get())
-		for(GameControl::Players player : {GameControl::Players::Player1, GameControl::Players::Player2})
-		{
-			const auto *pile = dynamic_cast<const Deck *>(control->GetInPlayDiscards(player));
-			const DeckCard *top = pile ? pile->GetTopCard() : nullptr;
-			if(top && top->cardId == cardId)
-			{
-				place = top->GetObject().WorldPosition() + engine::Vec3{0.f, 0.f, -kAbovePile};
-				break;
-			}
-		}
-	object.SetWorldPosition(place);
+	object.SetWorldPosition(PlaceOver(gameControl.Get(), cardId, homePosition));
+}
+
+engine::Vec3 OpponentOffensiveThreat::PlaceOver(const GameControl *control, int shownId, engine::Vec3 home)
+{
+	if(!control)
+		return home;
+	for(GameControl::Players player : {GameControl::Players::Player1, GameControl::Players::Player2})
+	{
+		const auto *pile = dynamic_cast<const Deck *>(control->GetInPlayDiscards(player));
+		const DeckCard *top = pile ? pile->GetTopCard() : nullptr;
+		if(top && top->cardId == shownId)
+			return top->GetObject().WorldPosition() + engine::Vec3{0.f, 0.f, -kAbovePile};
+	}
+	return home;
 }
 
 void OpponentOffensiveThreat::Zoom()

@@ -33,6 +33,10 @@ public:
 
 	std::unique_ptr<Component> Clone() const override;
 
+	// Where a threat card showing cardId lies: right over the in-play pile whose top card it
+	// is, or at home when no pile's top card is.
+	static engine::Vec3 PlaceOver(const GameControl *control, int cardId, engine::Vec3 home);
+
 	// Not a scene component: whoever builds the table sets it.
 	const PlayerCardDictionary *playerDictionary = nullptr;
 	int cardId = -1;  // -1 for none

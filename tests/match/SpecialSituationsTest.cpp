@@ -13,6 +13,7 @@
 #include "match/MatchCoach.h"
 #include "table/CancelAudibleDialog.h"
 #include "table/InjuryDraftPool.h"
+#include "table/OpponentDefensiveThreat.h"
 
 #include <gtest/gtest.h>
 
@@ -423,11 +424,17 @@ TEST(SpecialSituationsTest, HumanOffensiveAudibleIsOfferedCalledAndPlayedThrough
 		const int audibleId = teamDeck.GetTopCardId();
 		bool dropped = false;
 		bool pickable = false;  // the deck's top card could be picked up, as a drag needs
+		bool overPile = false;
 		engine::RoutineHandle audible;
 		const int hook = table.engine.AddFrameHook(engine::FramePhase::Input, [&](double) {
 			if(control.gameState != GameStates::OffensiveAudible || dropped || !teamDeck.GetTopCard())
 				return;
 			pickable = teamDeck.GetTopCard()->movementAllowed && teamDeck.GetTopCard()->movementEnabled;
+			// The defending card shown for the choice lies over its own copy on the pile.
+			const engine::Vec3 shown = control.opponentDefensiveThreat->GetObject().WorldPosition();
+			const engine::Vec3 onPile =
+				table.InPlay(Players::Player2).GetTopCard()->GetObject().WorldPosition();
+			overPile = shown.x == onPile.x && shown.y == onPile.y;
 			dropped = true;
 			audible = table.Start(control.PlayOffensiveAudible(*teamDeck.GetTopCard(), &teamDeck.GetObject()),
 				"GameControl.PlayOffensiveAudible");
@@ -445,6 +452,7 @@ TEST(SpecialSituationsTest, HumanOffensiveAudibleIsOfferedCalledAndPlayedThrough
 			EXPECT_EQ(table.offensiveAudiblePresses, 0) << "the audible button was pressed";
 			EXPECT_TRUE(dropped);
 			EXPECT_TRUE(pickable) << "the audible is dragged from the team deck";
+			EXPECT_TRUE(overPile) << "the defending card shows once";
 			ASSERT_NE(teamDeck.GetTopCard(), nullptr);
 			EXPECT_FALSE(teamDeck.GetTopCard()->movementEnabled) << "the deck lies still again";
 			EXPECT_EQ(control.player1AudibleCnt, 1);
