@@ -99,6 +99,8 @@ void SimPlayer::Act(std::int64_t frame)
 	std::erase_if(pressed, [](const std::pair<const engine::SceneObject *, const engine::Button *> &press) {
 		return !press.first->IsActiveInHierarchy();
 	});
+	if(control.gameState != GameControl::GameStates::OffensiveAudible)
+		audibleDropped = false;
 	if(ResolvePlayNotify *dialog = control.resolvePlayNotify;
 		dialog && dialog->GetObject().IsActiveInHierarchy())
 		AnswerResolvePlay(frame, *dialog);
@@ -325,9 +327,9 @@ bool SimPlayer::PreviewLoses(const ResolvePlayNotify &dialog, Direction directio
 
 bool SimPlayer::MayPlayOffensiveAudible() const
 {
-	// The choice is open while the road waits for it, the human on offence.
-	return control.gameState == GameControl::GameStates::OffensiveAudible
-		   && control.GetOffensiveTeam() == GameControl::Players::Player1 && move.IsDone()
+	// The choice is open while the road waits for it, the human on offence; one drop a choice.
+	return control.gameState == GameControl::GameStates::OffensiveAudible && !audibleDropped
+		   && control.GetOffensiveTeam() == GameControl::Players::Player1
 		   && !(uiRoot && uiRoot->IsUIDialogActive()) && LastPlayCard() != nullptr;
 }
 
@@ -338,7 +340,9 @@ void SimPlayer::PlayOffensiveAudible(std::int64_t frame)
 	transcript.Add(frame, "drop Player1 " + std::to_string(card.cardId) + " from "
 							  + (parent ? parent->GetName() : std::string("?"))
 							  + " on the offensive-audible target");
-	move = control.StartRoutine(
+	audibleDropped = true;
+	// The audible's routine goes on with the rest of the road, as a drop's does.
+	road = control.StartRoutine(
 		MatchActions::Of(&control).PlayOffensiveAudible(card, parent), "GameControl.PlayOffensiveAudible");
 }
 

@@ -103,6 +103,7 @@ private:
 	engine::RoutineHandle saveMove;
 	int cardsPlayed = 0;
 	int offensiveAudibles = 0;
+	bool audibleDropped = false;  // the open audible choice has had its card
 };
 
 }  // namespace gridiron
