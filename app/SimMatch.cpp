@@ -127,12 +127,15 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 	SimTranscript transcript(settings.transcript);
 	const SimWatch *watched = nullptr;
 	std::optional<std::chrono::steady_clock::time_point> loopStart;
+	const SimPlayer *playing = nullptr;
 	auto finish = [&](bool passed, std::string reason) {
 		if(loopStart)
 			result.loopSeconds =
 				std::chrono::duration<double>(std::chrono::steady_clock::now() - *loopStart).count();
 		if(watched)
 			result.occurrences = watched->Occurrences();
+		if(playing)
+			result.offensiveAudiblesCalled = playing->OffensiveAudibles();
 		result.passed = passed;
 		result.reason = OneLine(std::move(reason));
 		result.transcript = transcript.Lines();
@@ -217,6 +220,7 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 	SimWatch watch(control, uiRoots, audio, transcript);
 	watched = &watch;
 	SimPlayer player(control, uiRoot, uiObject, *p1, transcript);
+	playing = &player;
 	SimInvariants invariants;
 	// The match's own set-up: the default launch, San Francisco against New England, with the
 	// coin toss and both saved-audible phases answered by the player.

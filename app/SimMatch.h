@@ -59,6 +59,7 @@ public:
 		bool starsOnly = false;  // the kind of match the seed gave
 		bool injuries = true;
 		std::map<std::string, int> occurrences;  // dialogs come up and phases begun, by name
+		int offensiveAudiblesCalled = 0;         // by player 1, through the play-resolution dialog
 		std::vector<std::string> transcript;
 	};
 

@@ -99,6 +99,8 @@ void SimPlayer::Act(std::int64_t frame)
 	std::erase_if(pressed, [](const std::pair<const engine::SceneObject *, const engine::Button *> &press) {
 		return !press.first->IsActiveInHierarchy();
 	});
+	if(control.gameState != GameControl::GameStates::OffensiveAudible)
+		audibleDropped = false;
 	if(ResolvePlayNotify *dialog = control.resolvePlayNotify;
 		dialog && dialog->GetObject().IsActiveInHierarchy())
 		AnswerResolvePlay(frame, *dialog);
@@ -107,6 +109,8 @@ void SimPlayer::Act(std::int64_t frame)
 		PlayCard(frame);
 	else if(MayMakeLastPlay())
 		MakeLastPlay(frame);
+	else if(MayPlayOffensiveAudible())
+		PlayOffensiveAudible(frame);
 	else if(control.gameState == GameControl::GameStates::Injury)
 		ReplaceInjuredPlayer(frame);
 	else if(IsDraftPhase(control.gameState))
@@ -152,7 +156,8 @@ bool SimPlayer::MayPlay() const
 void SimPlayer::AnswerResolvePlay(std::int64_t frame, ResolvePlayNotify &dialog)
 {
 	if(pressed.contains({&dialog.GetObject(), dialog.runPlayButton.Get()})
-		|| pressed.contains({&dialog.GetObject(), dialog.continueButton.Get()}))
+		|| pressed.contains({&dialog.GetObject(), dialog.continueButton.Get()})
+		|| pressed.contains({&dialog.GetObject(), dialog.offensiveAudibleButton.Get()}))
 		return;
 	if(Pressable(dialog.continueButton.Get()))
 	{
@@ -185,6 +190,15 @@ void SimPlayer::AnswerResolvePlay(std::int64_t frame, ResolvePlayNotify &dialog)
 		transcript.Add(frame, "press ResolvePlay " + DirectionName(chosen));
 		++actions;
 		button->Press();
+	}
+	if(Pressable(dialog.offensiveAudibleButton.Get())
+		&& policy.CallsOffensiveAudible(PreviewLoses(dialog, chosen)))
+	{
+		transcript.Add(frame, "press ResolvePlay audible against " + ResultText(dialog));
+		pressed.insert({&dialog.GetObject(), dialog.offensiveAudibleButton.Get()});
+		++offensiveAudibles;
+		dialog.offensiveAudibleButton->Press();
+		return;
 	}
 	transcript.Add(frame, "play " + ResultText(dialog));
 	transcript.Add(frame, "press ResolvePlay run play");
@@ -304,6 +318,38 @@ void SimPlayer::MakeLastPlay(std::int64_t frame)
 	++actions;
 	road = control.StartRoutine(
 		MatchActions::Of(&control).PlayDefensiveAudible(card, parent), "GameControl.PlayDefensiveAudible");
+}
+
+bool SimPlayer::PreviewLoses(const ResolvePlayNotify &dialog, Direction direction) const
+{
+	const PlayerCardDictionary *cards = control.playerDictionary;
+	const OffensivePlay *play = cards ? cards->GetOffensivePlay(dialog.offensiveCardId, direction) : nullptr;
+	if(!play)
+		return false;
+	const PlayResult preview = control.GetPlayResult(
+		*play, dialog.defensiveCardId, dialog.offensiveCardId, true, control.currCardClutchBonus);
+	return preview.totalGain < 0 || preview.offReset;
+}
+
+bool SimPlayer::MayPlayOffensiveAudible() const
+{
+	// The choice is open while the road waits for it, the human on offence; one drop a choice.
+	return control.gameState == GameControl::GameStates::OffensiveAudible && !audibleDropped
+		   && control.GetOffensiveTeam() == GameControl::Players::Player1
+		   && !(uiRoot && uiRoot->IsUIDialogActive()) && LastPlayCard() != nullptr;
+}
+
+void SimPlayer::PlayOffensiveAudible(std::int64_t frame)
+{
+	DeckCard &card = *LastPlayCard();
+	engine::SceneObject *parent = card.GetObject().GetParent();
+	transcript.Add(frame, "drop Player1 " + std::to_string(card.cardId) + " from "
+							  + (parent ? parent->GetName() : std::string("?"))
+							  + " on the offensive-audible target");
+	audibleDropped = true;
+	// The audible's routine goes on with the rest of the road, as a drop's does.
+	road = control.StartRoutine(
+		MatchActions::Of(&control).PlayOffensiveAudible(card, parent), "GameControl.PlayOffensiveAudible");
 }
 
 void SimPlayer::ReplaceInjuredPlayer(std::int64_t frame)

@@ -1,6 +1,7 @@
 // SimPlayer.h
 #pragma once
 
+#include "core/OffensivePlay.h"
 #include "engine/RoutineHandle.h"
 
 #include <cstdint>
@@ -31,7 +32,9 @@ class SimTranscript;
 // one button of another kind, that button. When
 // nothing is shown, no routine of the road runs and player 1 is to move, it plays the card
 // its policy picks by starting the match's play operation on the controller, as a drop on
-// the play target does; in the drafts it drafts the policy's card and discards the policy's
+// the play target does; offered an offensive audible it calls it when its policy says so and
+// drops its saved audible or the team deck's top card on the audible target; in the drafts it
+// drafts the policy's card and discards the policy's
 // cards down to the hand size; at an injury of its offence it takes an offered card; at the
 // last play of a half it plays its saved audible or the team
 // deck's top card onto the defensive-audible target, and in its saved-audible phase it saves
@@ -54,11 +57,18 @@ public:
 	int CardsPlayed() const { return cardsPlayed; }
 	// Presses and moves made so far: a frame in which it made none needs nothing of the next.
 	std::uint64_t Actions() const { return actions; }
+	// How many offensive audibles the player called through the play-resolution dialog.
+	int OffensiveAudibles() const { return offensiveAudibles; }
 	// Why player 1 has no move it could make now, when the table offers none; else empty.
 	std::string NoMoveReason() const;
 
 private:
 	void AnswerResolvePlay(std::int64_t frame, ResolvePlayNotify &dialog);
+	// The offensive audible the policy called: the play previewed, whether to call it, and the
+	// card dropped on the audible target once the choice is open.
+	bool PreviewLoses(const ResolvePlayNotify &dialog, OffensivePlay::PlayDirection direction) const;
+	bool MayPlayOffensiveAudible() const;
+	void PlayOffensiveAudible(std::int64_t frame);
 	void AnswerDialogs(std::int64_t frame);
 	void PlayCard(std::int64_t frame);
 	// Player 1 to move, nothing of the road running and no blocking dialog open.
@@ -95,6 +105,8 @@ private:
 	engine::RoutineHandle saveMove;
 	int cardsPlayed = 0;
 	std::uint64_t actions = 0;
+	int offensiveAudibles = 0;
+	bool audibleDropped = false;  // the open audible choice has had its card
 };
 
 }  // namespace gridiron

@@ -80,4 +80,10 @@ int SimPolicy::ChooseOption(int count)
 	return kind == Kind::Random && count > 1 ? random.Range(0, count) : 0;
 }
 
+bool SimPolicy::CallsOffensiveAudible(bool previewLoses)
+{
+	constexpr int kRandomAudibleOdds = 4;
+	return kind == Kind::Random ? random.Range(0, kRandomAudibleOdds) == 0 : previewLoses;
+}
+
 }  // namespace gridiron

@@ -12,6 +12,7 @@
 #include "engine/SceneLoader.h"
 #include "engine/TextureGenerators.h"
 #include "engine/sdl/SdlApp.h"
+#include "engine/sdl/SdlDisplayFit.h"
 #include "engine/sdl/SdlRunOptions.h"
 #include "table/CoinTextures.h"
 #include "table/DeveloperScreens.h"
@@ -21,6 +22,7 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <tuple>
 #include <utility>
 
 int main(int argc, char **argv)
@@ -61,10 +63,8 @@ int main(int argc, char **argv)
 
 	engine::SdlApp::Options options;
 	options.contentRoot = contentRoot;
-	// The notices slide in from a distance that mixes window pixels with canvas units; below
-	// about 1520 pixels of width they would show before they slide, so open at the canvas's size.
-	options.width = 1920;
-	options.height = 1200;
+	// The table's canvas size, or the largest window of its shape that the display has room for.
+	std::tie(options.width, options.height) = engine::SdlDisplayFit::Fit(1920, 1200);
 	options.run = parsed.options;
 	engine::SdlApp::OpenResult opened = engine::SdlApp::Open(engine, options);
 	if(!opened.app)

@@ -134,8 +134,15 @@ void Input::Step()
 	// Reports made while these are applied wait for the next frame.
 	std::vector<Report> applying = std::move(reports);
 	reports.clear();
+	wheel = pendingWheel;
+	pendingWheel = {};
 	for(const Report &report : applying)
 		Apply(report);
+}
+
+void Input::ReportWheel(Vec2 notches)
+{
+	pendingWheel = pendingWheel + notches;
 }
 
 void Input::Apply(const Report &report)

@@ -38,8 +38,17 @@ void HandManager::SetActive(bool active)
 {
 	GetObject().SetActive(active);
 	playerHand->SetActive(active);
-	if(!active)
-		savedAudible->SetActive(false);
+	if(active)
+		return;
+	savedAudible->SetActive(false);
+	// The view buttons switch rows this manager no longer shows (at the last play of a half the
+	// saved audible lies on its pile), and its per-frame step, which would hide them, stops with
+	// its object; shown, the step brings them back when the saved-audible row holds a card.
+	if(player != GameControl::Players::Player1)
+		return;
+	for(const engine::Ref<engine::Button> &button : {viewAudibleButton, viewHandButton})
+		if(engine::Button *target = button.Get())
+			target->GetObject().SetActive(false);
 }
 
 void HandManager::ViewHandButtonPressed()

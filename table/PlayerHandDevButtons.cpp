@@ -120,6 +120,7 @@ void DrawDevButtons(PlayerHand &row)
 void PlayerHand::Update(float dt)
 {
 	(void)dt;
+	FollowScreen();
 	if(GetObject().GetName() == kDevRowName && DeveloperScreens::IsOn(GetEngine()))
 		DrawDevButtons(*this);
 }

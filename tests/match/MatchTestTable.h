@@ -164,8 +164,12 @@ public:
 	// The player's answers to the two choices a test may set.
 	std::string offensivePenaltyButton = "DefenseYardsButton";
 	std::string pointAfterButton = "SinglePointButton";
-	int resolvePlayShown = 0;     // frames on which the play-resolution dialog came up
-	int driveSummariesShown = 0;  // likewise the drive summary
+	// How many times the player calls an offensive audible from the play-resolution dialog, when
+	// its button can be pressed, before running plays as previewed again.
+	int offensiveAudiblePresses = 0;
+	int offensiveAudiblesOffered = 0;  // showings whose audible button could be pressed
+	int resolvePlayShown = 0;          // frames on which the play-resolution dialog came up
+	int driveSummariesShown = 0;       // likewise the drive summary
 
 private:
 	// A player's answers, one button a frame: run the play as previewed, continue, the point
@@ -174,14 +178,28 @@ private:
 	void AnswerDialogs()
 	{
 		if(ResolvePlayNotify *dialog = control->resolvePlayNotify)
-			resolvePlayShown += Opened(*dialog, resolveWasShown);
+		{
+			if(Opened(*dialog, resolveWasShown))
+			{
+				++resolvePlayShown;
+				audibleCounted = false;
+			}
+			if(!audibleCounted && dialog->offensiveAudibleButton
+				&& dialog->offensiveAudibleButton->IsInteractable())
+			{
+				++offensiveAudiblesOffered;
+				audibleCounted = true;
+			}
+		}
 		if(DriveSummaryNotify *summary = control->driveSummaryNotify)
 			driveSummariesShown += Opened(*summary, summaryWasShown);
 		engine::SceneObject *root = engine.Scenes().FindObject("QZUI", true);
 		if(!root)
 			return;
-		const std::vector<std::string> preference = {"RunPlayButton", "ContinueButton", pointAfterButton,
-			"NoButton", offensivePenaltyButton, "CloseButton", "OKButton", "ExitButton"};
+		const std::vector<std::string> preference = {
+			offensiveAudiblePresses > 0 ? "OffensiveAudibleButton" : "RunPlayButton", "RunPlayButton",
+			"ContinueButton", pointAfterButton, "NoButton", offensivePenaltyButton, "CloseButton", "OKButton",
+			"ExitButton"};
 		engine::Button *best = nullptr;
 		std::size_t bestRank = preference.size();
 		for(engine::Button *button : root->GetComponentsInChildren<engine::Button>(false))
@@ -195,8 +213,8 @@ private:
 					bestRank = rank;
 				}
 		}
-		if(best)
-			best->Press();
+		if(best && best->Press() && best->GetObject().GetName() == "OffensiveAudibleButton")
+			--offensiveAudiblePresses;
 	}
 	static bool Opened(const engine::Component &dialog, bool &wasShown)
 	{
@@ -208,6 +226,7 @@ private:
 
 	int answerHook = 0;
 	bool resolveWasShown = false;
+	bool audibleCounted = false;  // the showing's audible offer is counted
 	bool summaryWasShown = false;
 };
 
