@@ -1,8 +1,8 @@
 // Scene.cpp
 #include "engine/Scene.h"
 
-#include "engine/Ref.h"
 #include "engine/Engine.h"
+#include "engine/Ref.h"
 #include "engine/SceneObject.h"
 
 #include <stdexcept>
