@@ -6,7 +6,7 @@
 // San Francisco beside its stars (the pool is dealt by about 3 s); "draft-halftime" the
 // halftime draft with San Francisco's whole team in the hand and its third pool offered
 // (from about 14 s); "draft-discards" the discards that follow, two cards set aside and the
-// panel counting three more (from about 30 s).
+// panel counting three more (from about 60 s: the computer drafts its five picks too).
 #include "app/Gallery.h"
 #include "app/GalleryFixture.h"
 
@@ -24,6 +24,7 @@
 #include "table/MatchActions.h"
 #include "table/PlayerHand.h"
 #include "table/PregameDraftPhaseStartNotify.h"
+#include "table/Scoreboard.h"
 
 #include <string>
 #include <vector>
@@ -118,6 +119,9 @@ void BuildDraft(engine::Engine &engine, const std::filesystem::path &contentRoot
 	home.SetTeam(TeamInfo::Teams::SanFrancisco, pregame, false);
 	away.SetTeam(TeamInfo::Teams::NewEngland, pregame, false);
 	GalleryFixture::Require<PlayDeck>(scene, "playDeck").Initialize(true, true);
+	// The match's set-up names the teams on the scoreboard; the piece starts after it.
+	if(control.scoreboard)
+		control.scoreboard->Initialize(TeamInfo::Teams::SanFrancisco, TeamInfo::Teams::NewEngland, nullptr);
 	control.activeTeam = Players::Player1;
 	if(!pregame)
 	{
@@ -150,7 +154,7 @@ const Gallery::Registration kDraftHalftime("draft-halftime",
 
 const Gallery::Registration kDraftDiscards("draft-discards",
 	"the halftime discards: two of San Francisco's twenty cards set aside, the panel counting three more "
-	"(from 30 s)",
+	"(from 60 s)",
 	[](engine::Engine &engine, const std::filesystem::path &root) {
 		BuildDraft(engine, root, DraftShow::Discards);
 	});

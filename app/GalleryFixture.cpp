@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "engine/TextureGenerators.h"
 #include "table/CardFaceTextures.h"
+#include "table/DropTargetTextures.h"
 
 #include <memory>
 
@@ -38,6 +39,7 @@ GalleryFixture::Cards &GalleryFixture::ShippedCards(
 			CardContentLoader::MakeActionCardDictionary(content)});
 	}
 	CardFaceTextures::Register(engine::TextureGenerators::Of(engine), cards->players, cards->actions);
+	DropTargetTextures::Register(engine::TextureGenerators::Of(engine));
 	return *cards;
 }
 

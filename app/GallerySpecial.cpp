@@ -23,6 +23,7 @@
 #include "table/FieldGoalPrompt.h"
 #include "table/FieldGoalResultNotify.h"
 #include "table/InjuryNotify.h"
+#include "table/MatchActions.h"
 #include "table/PenaltyDefenseDialog.h"
 #include "table/PenaltyOffenseDialog.h"
 #include "table/ResultTextures.h"
@@ -97,6 +98,18 @@ DeckKind &MakeDeck(engine::Scene &scene, const std::string &name, int slots, con
 	return deck;
 }
 
+// The match's side of a kick that is good: in a match the score notice that adding the points
+// shows holds the result on screen for about as long before the notice leaves.
+class HeldScore : public engine::Component, public MatchActions {
+public:
+	static constexpr double kScoreNoticeTime = 2.;
+
+	engine::Task<> AddToScore(GameControl::Players, GameControl::ScoreType) override
+	{
+		co_await engine::Seconds(kScoreNoticeTime);
+	}
+};
+
 // Kept across the load: wires the loaded dialog to a match controller and shows it, again and
 // again.
 class SpecialPiece : public engine::Component {
@@ -137,6 +150,7 @@ private:
 			actionIds.push_back(id);
 		control.actionDeck = &MakeDeck<ActionDeck>(scene, "actionDeck", 30, actionIds, cards.actions);
 		control.player1InPlay = &MakeDeck<Deck>(scene, "player1InPlay", 4, {11, 12, kKicker}, cards.players);
+		control.GetObject().AddComponent<HeldScore>();
 		engine::Ref<GameControl> controlRef(control);
 
 		while(true)
@@ -241,7 +255,7 @@ const Gallery::Registration kFieldGoalPrompt("field-goal-prompt",
 	"the field-goal prompt: MARTIN OAKRIDGE from 23 yards, need 2 at 80%, buttons in from 2 s on",
 	Builder(Kind::FieldGoalPrompt));
 const Gallery::Registration kFieldGoalResult("field-goal-result",
-	"the field-goal result: the same kick good with ACTION 7, every panel in from 8 s on",
+	"the field-goal result: the same kick good with ACTION 7, every panel in from 8 s to 10 s",
 	Builder(Kind::FieldGoalResult));
 const Gallery::Registration kPenaltyOffense("penalty-offense",
 	"the offensive-penalty dialog: San Francisco chooses against New England, buttons in from 7 s on",

@@ -20,11 +20,15 @@
 #include "engine/Scene.h"
 #include "engine/SceneLoader.h"
 #include "engine/SceneObject.h"
+#include "engine/Scheduler.h"
 #include "engine/SeededRandom.h"
 #include "engine/TweenRunner.h"
 #include "match/MatchTable.h"
 #include "table/PlayerHand.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -113,9 +117,16 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 	result.injuries = settings.seed % 4 < 2;
 	SimTranscript transcript(settings.transcript);
 	const SimWatch *watched = nullptr;
+	std::optional<std::chrono::steady_clock::time_point> loopStart;
+	const SimPlayer *playing = nullptr;
 	auto finish = [&](bool passed, std::string reason) {
+		if(loopStart)
+			result.loopSeconds =
+				std::chrono::duration<double>(std::chrono::steady_clock::now() - *loopStart).count();
 		if(watched)
 			result.occurrences = watched->Occurrences();
+		if(playing)
+			result.offensiveAudiblesCalled = playing->OffensiveAudibles();
 		result.passed = passed;
 		result.reason = OneLine(std::move(reason));
 		result.transcript = transcript.Lines();
@@ -132,6 +143,7 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 	engine::LogCapture log;
 	SimTable table(random, settings.contentRoot, std::make_unique<WatchedStore>(random, settings.onSave));
 	engine::Engine &engine = table.engine;
+	engine::HeadlessRunner &runner = table.runner;
 	if(settings.resume)
 	{
 		for(const auto &[key, value] : *settings.resume)
@@ -189,12 +201,26 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 	SimWatch watch(control, table.UiRoots(), *table.audio, transcript);
 	watched = &watch;
 	SimPlayer player(control, uiRoot, uiObject, *p1, transcript);
+	playing = &player;
 	SimInvariants invariants;
 	// The match's own set-up: the default launch, San Francisco against New England, with the
 	// coin toss and both saved-audible phases answered by the player.
 	player.SetRoad(control.StartRoutine(control.Setup(), "GameControl.Setup"));
-	const int hook =
-		engine.AddFrameHook(engine::FramePhase::Input, [&](double) { player.Act(engine.FrameCount()); });
+	// The player needs the next frame after one in which it pressed, moved or chose; else it
+	// acts again only once something has changed.
+	bool acted = true;
+	engine::Engine::HookSchedule actSchedule;
+	actSchedule.nextDue = [&acted] {
+		return acted ? engine::Scheduler::kDueNextFrame : engine::Scheduler::kDueOnChange;
+	};
+	const int hook = engine.AddFrameHook(
+		engine::FramePhase::Input,
+		[&](double) {
+			const std::uint64_t before = player.Actions() + p1->Choices();
+			player.Act(engine.FrameCount());
+			acted = player.Actions() + p1->Choices() != before;
+		},
+		std::move(actSchedule));
 	struct HookRemover {
 		engine::Engine &engine;
 		int hook;
@@ -210,6 +236,7 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 	int atRest = 0;
 	int quietFrames = 0;
 	bool gameOver = false;
+	loopStart = std::chrono::steady_clock::now();
 	for(;;)
 	{
 		const std::int64_t frame = engine.FrameCount();
@@ -248,7 +275,8 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 			return finish(true, "");
 
 		const bool blocked = uiRoot && uiRoot->IsUIDialogActive();
-		atRest = quiet && !player.MayPlay() && !blocked ? atRest + 1 : 0;
+		const bool resting = quiet && !player.MayPlay() && !blocked;
+		atRest = resting ? atRest + 1 : 0;
 		if(atRest >= kStuckFrames)
 		{
 			const std::string standIn =
@@ -267,9 +295,31 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 			return finish(false, reason);
 		}
 
+		if(settings.eventStepping)
+		{
+			// The frames skipped stand for loop passes that would see nothing new: only as far
+			// as the pass before the next census, the stuck limit or the budget.
+			std::int64_t limit = settings.frameBudget - result.frames;
+			if(quiet)
+			{
+				const int toCheck =
+					((1 - quietFrames) % kQuietCheckFrames + kQuietCheckFrames) % kQuietCheckFrames;
+				limit = std::min<std::int64_t>(limit, toCheck == 0 ? kQuietCheckFrames : toCheck);
+			}
+			if(resting)
+				limit = std::min<std::int64_t>(limit, kStuckFrames - atRest);
+			if(const std::int64_t idle = runner.IdleFrames(limit); idle > 0)
+			{
+				runner.SkipFrames(idle);
+				quietFrames += quiet ? static_cast<int>(idle) - 1 : 0;
+				atRest += resting ? static_cast<int>(idle) - 1 : 0;
+				continue;
+			}
+		}
+		++result.framesRun;
 		try
 		{
-			engine.Step(table.runner.FrameTime());
+			engine.Step(runner.FrameTime());
 		}
 		catch(const std::exception &failure)
 		{

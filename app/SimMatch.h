@@ -32,6 +32,9 @@ public:
 		std::string p1 = "leftmost";
 		std::string p2 = "leftmost";
 		bool transcript = false;
+		// Moves over the frames in which nothing happens instead of running them; the result
+		// is the same either way.
+		bool eventStepping = true;
 		int frameBudget = kDefaultFrameBudget;
 		std::filesystem::path contentRoot;
 		// A saved game to resume instead of the set-up's new match, with the draw's state at
@@ -48,12 +51,15 @@ public:
 		bool passed = false;
 		std::string reason;  // why it failed; empty when it passed
 		std::int64_t frames = 0;
+		std::int64_t framesRun = 0;  // of those, the frames stepped rather than skipped
+		double loopSeconds = 0.;     // the time the frames run took, the driver's looks included
 		int player1Score = 0;
 		int player2Score = 0;
 		int cardChecks = 0;      // quiet moments at which the card census was checked
 		bool starsOnly = false;  // the kind of match the seed gave
 		bool injuries = true;
 		std::map<std::string, int> occurrences;  // dialogs come up and phases begun, by name
+		int offensiveAudiblesCalled = 0;         // by player 1, through the play-resolution dialog
 		std::vector<std::string> transcript;
 	};
 

@@ -115,6 +115,8 @@ void SimPlayer::Act(std::int64_t frame)
 	std::erase_if(pressed, [](const std::pair<const engine::SceneObject *, const engine::Button *> &press) {
 		return !press.first->IsActiveInHierarchy();
 	});
+	if(control.gameState != GameControl::GameStates::OffensiveAudible)
+		audibleDropped = false;
 	if(ResolvePlayNotify *dialog = control.resolvePlayNotify;
 		dialog && dialog->GetObject().IsActiveInHierarchy())
 		AnswerResolvePlay(frame, *dialog);
@@ -131,6 +133,8 @@ void SimPlayer::Act(std::int64_t frame)
 		PlayCard(frame);
 	else if(MayMakeLastPlay())
 		MakeLastPlay(frame);
+	else if(MayPlayOffensiveAudible())
+		PlayOffensiveAudible(frame);
 	else if(control.gameState == GameControl::GameStates::Injury)
 		ReplaceInjuredPlayer(frame);
 	else if(IsDraftPhase(control.gameState))
@@ -175,13 +179,15 @@ bool SimPlayer::MayPlay() const
 void SimPlayer::AnswerResolvePlay(std::int64_t frame, ResolvePlayNotify &dialog)
 {
 	if(pressed.contains({&dialog.GetObject(), dialog.runPlayButton.Get()})
-		|| pressed.contains({&dialog.GetObject(), dialog.continueButton.Get()}))
+		|| pressed.contains({&dialog.GetObject(), dialog.continueButton.Get()})
+		|| pressed.contains({&dialog.GetObject(), dialog.offensiveAudibleButton.Get()}))
 		return;
 	if(Pressable(dialog.continueButton.Get()))
 	{
 		pressed.insert({&dialog.GetObject(), dialog.continueButton.Get()});
 		transcript.Add(frame, "play " + ResultText(dialog));
 		transcript.Add(frame, "press ResolvePlay continue");
+		++actions;
 		dialog.continueButton->Press();
 		return;
 	}
@@ -205,11 +211,26 @@ void SimPlayer::AnswerResolvePlay(std::int64_t frame, ResolvePlayNotify &dialog)
 													: chosen == Direction::Middle ? dialog.middlePlayButton
 																				  : dialog.rightPlayButton;
 		transcript.Add(frame, "press ResolvePlay " + DirectionName(chosen));
+		++actions;
 		button->Press();
+	}
+	// The policy's call is asked only when the button can be pressed, as a player weighs it then.
+	if(Pressable(dialog.offensiveAudibleButton.Get())
+		&& (options.makesMoves ? policy.CallsOffensiveAudible(PreviewLoses(dialog, chosen))
+							   : options.offensiveAudibles > 0))
+	{
+		if(!options.makesMoves)
+			--options.offensiveAudibles;
+		transcript.Add(frame, "press ResolvePlay audible against " + ResultText(dialog));
+		pressed.insert({&dialog.GetObject(), dialog.offensiveAudibleButton.Get()});
+		++offensiveAudibles;
+		dialog.offensiveAudibleButton->Press();
+		return;
 	}
 	transcript.Add(frame, "play " + ResultText(dialog));
 	transcript.Add(frame, "press ResolvePlay run play");
 	pressed.insert({&dialog.GetObject(), dialog.runPlayButton.Get()});
+	++actions;
 	dialog.runPlayButton->Press();
 }
 
@@ -268,6 +289,7 @@ void SimPlayer::AnswerDialogs(std::int64_t frame)
 			continue;
 		transcript.Add(frame, "press " + dialog.GetName() + " " + press->GetObject().GetName());
 		pressed.insert({&dialog, press});
+		++actions;
 		press->Press();
 	}
 }
@@ -280,6 +302,7 @@ void SimPlayer::PlayCard(std::int64_t frame)
 		return;
 	transcript.Add(frame, "drop Player1 " + std::to_string(card.cardId) + " on the play target");
 	++cardsPlayed;
+	++actions;
 	road = control.StartRoutine(
 		MatchActions::Of(&control).PlayCardFromHand(card), "GameControl.PlayCardFromHand");
 }
@@ -323,8 +346,41 @@ void SimPlayer::MakeLastPlay(std::int64_t frame)
 							  + (parent ? parent->GetName() : std::string("?"))
 							  + " on the defensive-audible target");
 	++cardsPlayed;
+	++actions;
 	road = control.StartRoutine(
 		MatchActions::Of(&control).PlayDefensiveAudible(card, parent), "GameControl.PlayDefensiveAudible");
+}
+
+bool SimPlayer::PreviewLoses(const ResolvePlayNotify &dialog, Direction direction) const
+{
+	const PlayerCardDictionary *cards = control.playerDictionary;
+	const OffensivePlay *play = cards ? cards->GetOffensivePlay(dialog.offensiveCardId, direction) : nullptr;
+	if(!play)
+		return false;
+	const PlayResult preview = control.GetPlayResult(
+		*play, dialog.defensiveCardId, dialog.offensiveCardId, true, control.currCardClutchBonus);
+	return preview.totalGain < 0 || preview.offReset;
+}
+
+bool SimPlayer::MayPlayOffensiveAudible() const
+{
+	// The choice is open while the road waits for it, the human on offence; one drop a choice.
+	return control.gameState == GameControl::GameStates::OffensiveAudible && !audibleDropped
+		   && control.GetOffensiveTeam() == GameControl::Players::Player1
+		   && !(uiRoot && uiRoot->IsUIDialogActive()) && LastPlayCard() != nullptr;
+}
+
+void SimPlayer::PlayOffensiveAudible(std::int64_t frame)
+{
+	DeckCard &card = *LastPlayCard();
+	engine::SceneObject *parent = card.GetObject().GetParent();
+	transcript.Add(frame, "drop Player1 " + std::to_string(card.cardId) + " from "
+							  + (parent ? parent->GetName() : std::string("?"))
+							  + " on the offensive-audible target");
+	audibleDropped = true;
+	// The audible's routine goes on with the rest of the road, as a drop's does.
+	road = control.StartRoutine(
+		MatchActions::Of(&control).PlayOffensiveAudible(card, parent), "GameControl.PlayOffensiveAudible");
 }
 
 void SimPlayer::ReplaceInjuredPlayer(std::int64_t frame)
@@ -339,6 +395,7 @@ void SimPlayer::ReplaceInjuredPlayer(std::int64_t frame)
 		return;
 	transcript.Add(
 		frame, "drop Player1 " + std::to_string(card.cardId) + " on the injury-replacement target");
+	++actions;
 	move = control.StartRoutine(
 		MatchActions::Of(&control).ResolveInjuryReplacement(card), "GameControl.ResolveInjuryReplacement");
 }
@@ -369,6 +426,7 @@ void SimPlayer::DraftCard(std::int64_t frame)
 							  + std::to_string(place.cardId));
 	pool->DisableMovement(false);
 	hand.DisableMovement(false);
+	++actions;
 	move = control.StartRoutine(
 		MatchActions::Of(&control).ResolveDraftPick(card, &place), "GameControl.ResolveDraftPick");
 }
@@ -382,6 +440,7 @@ void SimPlayer::DiscardCard(std::int64_t frame)
 	if(!card.movementAllowed || !card.movementEnabled)
 		return;
 	transcript.Add(frame, "drop Player1 " + std::to_string(card.cardId) + " on the draft-discard target");
+	++actions;
 	move = control.StartRoutine(MatchActions::Of(&control).AddCardToDraftDiscards(card, nullptr, true),
 		"GameControl.AddCardToDraftDiscards");
 }
@@ -404,6 +463,7 @@ void SimPlayer::DiscardForTakeAKnee(std::int64_t frame)
 		return;
 	transcript.Add(
 		frame, "drop Player1 " + std::to_string(card.cardId) + " on the take-a-knee discard target");
+	++actions;
 	move = control.StartRoutine(
 		MatchActions::Of(&control).ResolveTakeKneeDiscard(card, GameControl::Players::Player1),
 		"GameControl.ResolveTakeKneeDiscard");
@@ -428,11 +488,14 @@ void SimPlayer::ChooseSavedAudible(std::int64_t frame)
 	{
 		transcript.Add(frame, "press " + prompt.GetName() + " " + refuse->GetObject().GetName());
 		pressed.insert({&prompt, refuse});
+		++actions;
 		refuse->Press();
 		return;
 	}
 	DeckCard &card = *saved;
 	transcript.Add(frame, "drop Player1 " + std::to_string(card.cardId) + " on the save-audible target");
+	++actions;
+	++actions;
 	saveMove =
 		control.StartRoutine(MatchActions::Of(&control).SaveAudibleCard(card, GameControl::Players::Player1),
 			"GameControl.SaveAudibleCard");

@@ -1,6 +1,7 @@
 // SimPlayer.h
 #pragma once
 
+#include "core/OffensivePlay.h"
 #include "engine/RoutineHandle.h"
 
 #include <cstdint>
@@ -30,19 +31,22 @@ class SimTranscript;
 // phase where a finger's presses arrive, it answers what is shown by pressing, through the
 // handlers bound to it, the button a player would press once that button can be pressed: the
 // play-resolution dialog's run-play button in the direction its policy picks (or its continue
-// button when the computer attacks); on every other dialog, one of the choices a player makes
-// there (go on, close, kick, the point after, a penalty choice, the coin ...), the first of its
-// preferred choices that the dialog offers, else the policy's pick; on a blocking notice with
-// one button of another kind, that button.
+// button when the computer attacks), or its offensive-audible button when the policy calls
+// one; on every other dialog, one of the choices a player makes there (go on, close, kick, the
+// point after, a penalty choice, the coin ...), the first of its preferred choices that the
+// dialog offers, else the policy's pick; on a blocking notice with one button of another kind,
+// that button.
 //
 // When it makes player 1's moves, a move is started as a finger's drop starts it, through the
 // match actions on the controller: when nothing is shown, no routine of the road runs and
-// player 1 is to move, it plays the card its policy picks onto the play target; in the drafts
-// it drafts the policy's card and discards the policy's cards down to the hand size; at an
-// injury of its offence it takes an offered card; at the last play of a half it plays its
-// saved audible or the team deck's top card onto the defensive-audible target, and in its
-// saved-audible phase it saves the policy's card or refuses (the policy's choice). A scenario
-// test makes those moves itself: the player then only answers, and in the saved-audible phase
+// player 1 is to move, it plays the card its policy picks onto the play target; once an
+// offensive audible is open it drops its saved audible or the team deck's top card on the
+// audible target; in the drafts it drafts the policy's card and discards the policy's cards
+// down to the hand size; at an injury of its offence it takes an offered card; at the last
+// play of a half it plays its saved audible or the team deck's top card onto the
+// defensive-audible target, and in its saved-audible phase it saves the policy's card or
+// refuses (the policy's choice). A scenario test makes those moves itself: the player then
+// only answers, calls the offensive audibles it is told to, and in the saved-audible phase
 // saves the card it is told or refuses. The play results it reads off the dialog go to the
 // transcript.
 class SimPlayer {
@@ -54,9 +58,11 @@ public:
 		// dialog offers them (the first listed first), or never pressed.
 		std::vector<std::string> preferred = {};
 		std::vector<std::string> held = {};
-		// Without moves of its own, the hand card saved as the audible (0: the leftmost); none
-		// refuses the save.
+		// Without moves of its own, the hand card saved as the audible (0: the leftmost), none
+		// refusing the save; and how many of the offensive audibles offered it calls, one each
+		// time the dialog's button can be pressed, before it runs plays as previewed again.
 		std::optional<int> audibleToSave = std::nullopt;
+		int offensiveAudibles = 0;
 	};
 
 	// The dialog root is the UI root's object, whose direct children are the dialogs.
@@ -76,11 +82,20 @@ public:
 	// Whether player 1 may play a card now, and how many cards the player played.
 	bool MayPlay() const;
 	int CardsPlayed() const { return cardsPlayed; }
+	// Presses and moves made so far: a frame in which it made none needs nothing of the next.
+	std::uint64_t Actions() const { return actions; }
+	// How many offensive audibles the player called through the play-resolution dialog.
+	int OffensiveAudibles() const { return offensiveAudibles; }
 	// Why player 1 has no move it could make now, when the table offers none; else empty.
 	std::string NoMoveReason() const;
 
 private:
 	void AnswerResolvePlay(std::int64_t frame, ResolvePlayNotify &dialog);
+	// The offensive audible the policy called: the play previewed, whether to call it, and the
+	// card dropped on the audible target once the choice is open.
+	bool PreviewLoses(const ResolvePlayNotify &dialog, OffensivePlay::PlayDirection direction) const;
+	bool MayPlayOffensiveAudible() const;
+	void PlayOffensiveAudible(std::int64_t frame);
 	void AnswerDialogs(std::int64_t frame);
 	void PlayCard(std::int64_t frame);
 	// Player 1 to move, nothing of the road running and no blocking dialog open.
@@ -121,6 +136,9 @@ private:
 	// The save of the audible: its phase may open inside a draft pick that is still running.
 	engine::RoutineHandle saveMove;
 	int cardsPlayed = 0;
+	std::uint64_t actions = 0;
+	int offensiveAudibles = 0;
+	bool audibleDropped = false;  // the open audible choice has had its card
 };
 
 }  // namespace gridiron

@@ -53,6 +53,7 @@ SimPolicy::SimPolicy(Kind kind, std::vector<int> scriptedIds, std::uint64_t seed
 
 DeckCard &SimPolicy::ChooseCard(PlayerHand &hand)
 {
+	++choices;
 	if(kind == Kind::Coach && control)
 		return SimCoach::ChooseCard(*control, hand, random);
 	if(kind == Kind::Random)
@@ -67,6 +68,7 @@ DeckCard &SimPolicy::ChooseCard(PlayerHand &hand)
 OffensivePlay::PlayDirection SimPolicy::ChooseDirection(
 	const std::vector<OffensivePlay::PlayDirection> &available, OffensivePlay::PlayDirection offered)
 {
+	++choices;
 	if(kind != Kind::Random || available.empty())
 		return offered;
 	return available[static_cast<std::size_t>(random.Range(0, static_cast<int>(available.size())))];
@@ -74,7 +76,14 @@ OffensivePlay::PlayDirection SimPolicy::ChooseDirection(
 
 int SimPolicy::ChooseOption(int count)
 {
+	++choices;
 	return kind == Kind::Random && count > 1 ? random.Range(0, count) : 0;
+}
+
+bool SimPolicy::CallsOffensiveAudible(bool previewLoses)
+{
+	constexpr int kRandomAudibleOdds = 4;
+	return kind == Kind::Random ? random.Range(0, kRandomAudibleOdds) == 0 : previewLoses;
 }
 
 }  // namespace gridiron

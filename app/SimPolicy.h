@@ -22,7 +22,8 @@ class PlayerHand;
 // ids plays the first listed card that is in the hand, else the leftmost, and runs the
 // offered play; "coach" asks the computer coach's decisions for the human's side, with its own
 // seeded draw for their ties, and runs the offered play. Of a dialog's other choices, all but
-// random take the first.
+// random take the first. Offered an offensive audible, random calls it on one showing in four
+// and the others when the play previewed would lose yards or end the drive.
 class SimPolicy {
 public:
 	enum class Kind { Leftmost, Random, Scripted, Coach };
@@ -43,6 +44,11 @@ public:
 	// One of a dialog's count choices (count > 0), listed in the order a player prefers them:
 	// the first, or a random one.
 	int ChooseOption(int count);
+	// How many choices it has made (each may have drawn from its random source).
+	std::uint64_t Choices() const { return choices; }
+	// Whether to call the offensive audible the play-resolution dialog offers, given whether
+	// the play previewed loses yards or ends the drive.
+	bool CallsOffensiveAudible(bool previewLoses);
 
 private:
 	SimPolicy(Kind kind, std::vector<int> scriptedIds, std::uint64_t seed);
@@ -51,6 +57,7 @@ private:
 	std::vector<int> scriptedIds;
 	engine::SeededRandom random;
 	const GameControl *control = nullptr;
+	std::uint64_t choices = 0;
 };
 
 }  // namespace gridiron

@@ -1,8 +1,9 @@
 // gridiron.cpp
 // The game's executable: the preference store, the window and the content's scenes. It opens
 // on the start screen, "Splash", whose menus launch the match table.
-//   gridiron [--dev] [--screenshot FILE --at SECONDS]
-// --dev turns on the table's developer test screens.
+//   gridiron [--dev] [--screenshot FILE --at SECONDS | --frames N]
+// --dev turns on the table's developer test screens; --frames N quits after N presented
+// frames, to time the start.
 #include "core/CardContentChecker.h"
 #include "core/CardContentLoader.h"
 #include "engine/Engine.h"
@@ -11,6 +12,7 @@
 #include "engine/SceneLoader.h"
 #include "engine/TextureGenerators.h"
 #include "engine/sdl/SdlApp.h"
+#include "engine/sdl/SdlDisplayFit.h"
 #include "engine/sdl/SdlRunOptions.h"
 #include "table/CoinTextures.h"
 #include "table/DeveloperScreens.h"
@@ -20,6 +22,7 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <tuple>
 #include <utility>
 
 int main(int argc, char **argv)
@@ -34,7 +37,8 @@ int main(int argc, char **argv)
 		parsed.error = "unexpected argument " + parsed.rest.front();
 	if(!parsed.error.empty())
 	{
-		std::fprintf(stderr, "gridiron: %s\nusage: gridiron [--dev] [--screenshot FILE --at SECONDS]\n",
+		std::fprintf(stderr,
+			"gridiron: %s\nusage: gridiron [--dev] [--screenshot FILE --at SECONDS | --frames N]\n",
 			parsed.error.c_str());
 		return 2;
 	}
@@ -59,10 +63,8 @@ int main(int argc, char **argv)
 
 	engine::SdlApp::Options options;
 	options.contentRoot = contentRoot;
-	// The notices slide in from a distance that mixes window pixels with canvas units; below
-	// about 1520 pixels of width they would show before they slide, so open at the canvas's size.
-	options.width = 1920;
-	options.height = 1200;
+	// The table's canvas size, or the largest window of its shape that the display has room for.
+	std::tie(options.width, options.height) = engine::SdlDisplayFit::Fit(1920, 1200);
 	options.run = parsed.options;
 	engine::SdlApp::OpenResult opened = engine::SdlApp::Open(engine, options);
 	if(!opened.app)

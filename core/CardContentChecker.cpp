@@ -550,7 +550,7 @@ struct NamedCard {
 	const char *name;
 };
 
-constexpr NamedCard kQuotedNames[] = {{1, "BRENDA HOLLISTER"}, {3, "Jory Dunmorrow"}, {4, "MARTIN OAKRIDGE"},
+constexpr NamedCard kQuotedNames[] = {{1, "BRENDA HOLLISTER"}, {3, "JORY DUNMORROW"}, {4, "MARTIN OAKRIDGE"},
 	{5, "DESMOND KARLE"}, {9, "KURT MASONBY"}, {20, "DEAN ARLINGMOOR"}, {22, "CLIVE ASHCOMB"},
 	{25, "HELENA ST. MARLOW"}, {26, "LENNY HOLTZER"}, {27, "SAMSON VOSKUIL"}, {28, "FELIX MORANO"},
 	{39, "NADIA PRESCOTT"}, {66, "REX DUVALLE"}, {75, "CASEY VERMONTE"}, {76, "BO LINDQVIST"},

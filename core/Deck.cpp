@@ -387,6 +387,19 @@ void Deck::UpdateRoundel()
 	roundel->SetActive(true);
 }
 
+bool Deck::RoundelOutOfDate() const
+{
+	if(!useRoundel)
+		return false;
+	// Without its badge the update fails, as it should every frame.
+	if(!roundel.Get())
+		return true;
+	if(cardCount < 2)
+		return roundel->IsActiveSelf();
+	const auto *label = roundel->GetComponentInChildren<engine::Text>(true);
+	return !roundel->IsActiveSelf() || (label && label->text != std::to_string(cardCount));
+}
+
 bool Deck::IsUIDialogActive() const
 {
 	const engine::SceneObject *root = qzUI.Get();

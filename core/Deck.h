@@ -109,6 +109,8 @@ public:
 	void DisableMovement(bool mask);
 	void EnableMovement();
 	void UpdateRoundel();
+	// Whether UpdateRoundel() would change the badge now (for an Update's due time).
+	bool RoundelOutOfDate() const;
 	// Whether the deck's UI root reports a blocking dialog (false without a UI root).
 	bool IsUIDialogActive() const;
 

@@ -446,6 +446,9 @@ public:
 	OpponentDefensiveThreat *opponentDefensiveThreat = nullptr;
 	ResolvePlayNotify *resolvePlayNotify = nullptr;
 	engine::Vec3 origObjectPosition;  // where a team deck moved into view goes back to
+	// Where a team deck lies, in its parent's units, while an audible is drawn from it: the
+	// table's layout, given by the scene.
+	engine::Vec3 audibleDeckPosition{-107.f, 0.f, 0.f};
 	BonusYardageNotify *bonusYardageNotify = nullptr;
 	ClutchBonusYardageNotify *clutchBonusYardageNotify = nullptr;
 	StartOfOvertimeNotify *startOfOvertimeNotify = nullptr;

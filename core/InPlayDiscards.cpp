@@ -3,6 +3,7 @@
 
 #include "core/GameControl.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/Scheduler.h"
 
 namespace gridiron {
 
@@ -16,6 +17,11 @@ const engine::ComponentRegistry::Registration<InPlayDiscards> kInPlayDiscardsTyp
 int InPlayDiscards::GetTopCardIdx() const
 {
 	return Deck::GetTopCardIdx();
+}
+
+double InPlayDiscards::NextUpdateDue() const
+{
+	return RoundelOutOfDate() ? engine::Scheduler::kDueNextFrame : engine::Scheduler::kDueOnChange;
 }
 
 void InPlayDiscards::Update(float)

@@ -14,6 +14,8 @@ public:
 
 protected:
 	void Update(float dt) override;
+	// The badge follows the card count, which only routines change.
+	double NextUpdateDue() const override;
 };
 
 }  // namespace gridiron

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
+#include "engine/Scheduler.h"
 
 #include <stdexcept>
 #include <string>
@@ -82,6 +83,11 @@ void TeamDeck::Restore()
 		stored = static_cast<int>(TeamInfo::Teams::FreeAgents);
 	}
 	team = static_cast<TeamInfo::Teams>(stored);
+}
+
+double TeamDeck::NextUpdateDue() const
+{
+	return RoundelOutOfDate() ? engine::Scheduler::kDueNextFrame : engine::Scheduler::kDueOnChange;
 }
 
 void TeamDeck::Update(float)

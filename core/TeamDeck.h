@@ -35,6 +35,8 @@ public:
 
 protected:
 	void Update(float dt) override;
+	// The badge follows the card count, which only routines change.
+	double NextUpdateDue() const override;
 };
 
 }  // namespace gridiron

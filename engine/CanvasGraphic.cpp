@@ -1,6 +1,7 @@
 // CanvasGraphic.cpp
 #include "engine/CanvasGraphic.h"
 
+#include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/SceneObject.h"
 
@@ -9,9 +10,23 @@
 
 namespace engine {
 
+namespace {
+
+// Whether the nearest button at or above the object is switched off.
+bool UnderDisabledButton(const SceneObject &object)
+{
+	for(const SceneObject *at = &object; at; at = at->GetParent())
+		if(const Button *button = at->GetComponent<Button>())
+			return !button->interactable || !button->IsEnabled();
+	return false;
+}
+
+}  // namespace
+
 float CanvasGraphic::RenderedAlpha() const
 {
-	return ColorAlpha() * CanvasGroup::EffectiveAlpha(GetObject());
+	const float alpha = ColorAlpha() * CanvasGroup::EffectiveAlpha(GetObject());
+	return UnderDisabledButton(GetObject()) ? alpha * kDisabledAlpha : alpha;
 }
 
 bool CanvasGraphic::IsRaycastable() const

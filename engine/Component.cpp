@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/Scheduler.h"
 
 #include <cxxabi.h>
 
@@ -54,6 +55,8 @@ void Component::SetEnabled(bool enable)
 	if(enabled == enable)
 		return;
 	enabled = enable;
+	if(object)
+		GetEngine().InvalidateUpdates();
 	if(enabled && !started && object && object->IsActiveInHierarchy())
 		GetEngine().QueueStart(*this);
 }
@@ -152,12 +155,19 @@ void Component::TryStart()
 	if(started || !enabled || !object || !object->IsActiveInHierarchy())
 		return;
 	started = true;
+	GetEngine().InvalidateUpdates();
 	Guard("Start", [this] { Start(); });
 }
 
 void Component::Update(float)
 {
 	updates = false;
+	GetEngine().InvalidateUpdates();
+}
+
+double Component::NextUpdateDue() const
+{
+	return Scheduler::kDueNextFrame;
 }
 
 void Component::RunUpdate(float dt)

@@ -81,6 +81,11 @@ protected:
 	// A component without an Update of its own is left out of the frame's updates once the
 	// base one has run.
 	virtual void Update(float dt);
+	// Event stepping (Engine::IdleFrames): the clock time of the next frame whose Update() must
+	// run although nothing else happens in it. The default, Scheduler::kDueNextFrame, fits
+	// any Update; one that is idle, or only follows what routines, tweens and input change,
+	// returns Scheduler::kDueOnChange.
+	virtual double NextUpdateDue() const;
 	virtual void OnDestroyed() {}
 
 private:

@@ -8,6 +8,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/Scheduler.h"
 
 namespace engine {
 
@@ -67,9 +68,16 @@ void DragToMove::Awake()
 	Subscribe();
 }
 
+double DragToMove::NextUpdateDue() const
+{
+	return Scheduler::kDueOnChange;
+}
+
 void DragToMove::Update(float dt)
 {
 	(void)dt;
+	if(Input::Of(GetEngine()).Fingers().empty())
+		return;
 	std::vector<Finger *> fingers = UsedFingers();
 	if(fingers.empty())
 		return;

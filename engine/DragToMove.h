@@ -50,6 +50,8 @@ public:
 protected:
 	void Awake() override;
 	void Update(float dt) override;
+	// Idle without fingers; the input asks for the frames while one is down.
+	double NextUpdateDue() const override;
 	void OnDestroyed() override;
 
 	// Moves the object's screen point by a screen movement; false without a main camera.

@@ -9,6 +9,7 @@
 #include "engine/SeededRandom.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <stdexcept>
 #include <utility>
@@ -32,6 +33,17 @@ Engine::~Engine()
 	tearingDown = true;
 	scenes->AbandonRoutines();
 	scenes.reset();
+	// The hooks may hold services; the services go last, the latest made first.
+	hooks.clear();
+	while(!madeServices.empty())
+		madeServices.pop_back();
+	services.clear();
+}
+
+std::size_t Engine::NextServiceSlot()
+{
+	static std::atomic<std::size_t> next{0};
+	return next++;
 }
 
 void Engine::SetStore(std::unique_ptr<PreferenceStore> newStore)
@@ -82,6 +94,7 @@ void Engine::Step(double dt)
 	if(!(dt >= 0.))
 		throw std::invalid_argument("Engine.Step() - the frame time must not be negative");
 	inFrame = true;
+	const std::uint64_t activityAtStart = activity;
 	try
 	{
 		scheduler.BeginFrame(dt);
@@ -98,9 +111,12 @@ void Engine::Step(double dt)
 	catch(...)
 	{
 		inFrame = false;
+		lastFrameQuiet = false;
 		throw;
 	}
 	inFrame = false;
+	lastFrameQuiet = activity == activityAtStart;
+	activityAtFrameEnd = activity;
 	if(throwOnUnhandledFailure && !unhandledFailures.empty())
 	{
 		std::string message;
@@ -112,8 +128,14 @@ void Engine::Step(double dt)
 
 int Engine::AddFrameHook(FramePhase phase, FrameHook hook)
 {
+	return AddFrameHook(phase, std::move(hook), HookSchedule());
+}
+
+int Engine::AddFrameHook(FramePhase phase, FrameHook hook, HookSchedule schedule)
+{
 	int id = nextHookId++;
-	hooks.push_back({id, phase, std::move(hook)});
+	hooks.push_back({id, phase, std::move(hook), std::move(schedule)});
+	NoteActivity();
 	return id;
 }
 
@@ -123,8 +145,50 @@ void Engine::RemoveFrameHook(int id)
 	for(Hook &entry : hooks)
 		if(entry.id == id)
 			entry.hook = nullptr;
-	if(!inFrame)
-		std::erase_if(hooks, [](const Hook &entry) { return !entry.hook; });
+	std::erase_if(hooks, [](const Hook &entry) { return !entry.hook; });
+}
+
+std::int64_t Engine::IdleFrames(double dt, std::int64_t limit) const
+{
+	if(limit <= 0 || !(dt > 0.) || inFrame || !LastFrameQuiet() || updatesDirty || !pendingStarts.empty()
+		|| !pendingDestroys.empty() || scenes->HasPendingLoad())
+		return 0;
+	double due = scheduler.NextDueTime();
+	for(const Hook &entry : hooks)
+	{
+		if(!entry.hook)
+			continue;
+		if(!entry.schedule.nextDue)
+			return 0;
+		due = std::min(due, entry.schedule.nextDue());
+	}
+	for(const Component *component : updateList)
+		if(component->updates)
+			due = std::min(due, component->NextUpdateDue());
+	if(due == Scheduler::kDueNextFrame)
+		return 0;
+	const std::int64_t dueFrame = scheduler.NextDueFrame();
+	if(dueFrame - FrameCount() - 1 < limit)
+		limit = std::max<std::int64_t>(dueFrame - FrameCount() - 1, 0);
+	// Well clear of the due time, so that rounding can never skip the frame it falls in.
+	constexpr double kMargin = 1e-4;
+	std::int64_t frames = 0;
+	for(double time = Now() + dt; frames < limit && time + kMargin < due; time += dt)
+		++frames;
+	return frames;
+}
+
+void Engine::SkipFrames(std::int64_t frames, double dt)
+{
+	if(frames <= 0)
+		return;
+	if(IdleFrames(dt, frames) < frames)
+		throw std::logic_error("Engine.SkipFrames() - a frame to be skipped has something due");
+	scheduler.SkipFrames(frames, dt);
+	RunHooks([](const Hook &entry) { return entry.schedule.runAfterSkip; }, dt, "Engine.SkipFrames()");
+	// Whatever the hooks changed is for the next frame to see.
+	lastFrameQuiet = lastFrameQuiet && activity == activityAtFrameEnd;
+	activityAtFrameEnd = activity;
 }
 
 void Engine::ReportFailure(const std::string &line)
@@ -163,11 +227,16 @@ void Engine::NoteUnobservedFailure(std::shared_ptr<Routine> routine)
 
 void Engine::RunHooks(FramePhase phase, double dt)
 {
+	RunHooks([phase](const Hook &entry) { return entry.phase == phase; }, dt, "Engine.Step()");
+}
+
+void Engine::RunHooks(const std::function<bool(const Hook &)> &which, double dt, const char *caller)
+{
 	// Indexes, because a hook may add hooks; the ones added now run from the next frame.
 	std::size_t count = hooks.size();
 	for(std::size_t i = 0; i < count; ++i)
 	{
-		if(hooks[i].phase != phase || !hooks[i].hook)
+		if(!hooks[i].hook || !which(hooks[i]))
 			continue;
 		FrameHook hook = hooks[i].hook;
 		try
@@ -176,7 +245,7 @@ void Engine::RunHooks(FramePhase phase, double dt)
 		}
 		catch(const std::exception &failure)
 		{
-			ReportFailure(std::string("Engine.Step() - a frame hook failed: ") + failure.what());
+			ReportFailure(std::string(caller) + " - a frame hook failed: " + failure.what());
 		}
 	}
 	std::erase_if(hooks, [](const Hook &entry) { return !entry.hook; });
@@ -201,14 +270,19 @@ void Engine::RunStarts()
 
 void Engine::RunUpdates(float dt)
 {
-	// Nothing is freed before the end of the frame, so the collected pointers stay valid.
-	updateList.clear();
-	for(Scene *scene : {&scenes->ActiveScene(), &scenes->KeptObjects()})
-		for(int i = 0; i < scene->RootCount(); ++i)
-			scene->GetRoot(i).CollectUpdates(updateList);
-	for(Component *component : updateList)
-		component->RunUpdate(dt);
-	updateList.clear();
+	// Every change to what is shown, started, enabled or where marks the list, and nothing is
+	// freed before the end of the frame, so the kept pointers stay valid through the phase.
+	if(updatesDirty)
+	{
+		updatesDirty = false;
+		updateList.clear();
+		for(Scene *scene : {&scenes->ActiveScene(), &scenes->KeptObjects()})
+			for(int i = 0; i < scene->RootCount(); ++i)
+				scene->GetRoot(i).CollectUpdates(updateList);
+	}
+	// Indexes: the list is not rebuilt during the phase, but an update may mark it.
+	for(std::size_t i = 0; i < updateList.size(); ++i)
+		updateList[i]->RunUpdate(dt);
 }
 
 void Engine::RunDestroys()

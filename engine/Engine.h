@@ -9,6 +9,13 @@
 //   6. due routines resume, in the order they began waiting;
 //   7. deferred destroys, then a pending scene switch;
 //   8. Draw hooks.
+// Event stepping (HeadlessRunner): a frame is quiet when it ran, started and stopped no
+// routine, began, ended or called back no tween, showed, hid, made, moved or destroyed no
+// object and started or enabled no component. After a quiet frame the frames that follow do
+// nothing but move tweens on, until the next thing due: a timed or frame-count wait, a
+// tween's next step (a pass begins, a callback, the end), or a component or frame hook that
+// asks for a frame. IdleFrames() counts those frames and SkipFrames() moves over them.
+//
 // Unhandled failures (routine failures nobody awaits, throwing hooks, scenes that fail to
 // load) are written to the debug log; with SetThrowOnUnhandledFailure(true), as tests want,
 // Step() also throws them at the end of the frame.
@@ -18,13 +25,12 @@
 #include "engine/SceneManager.h"
 #include "engine/Scheduler.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <typeindex>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -41,6 +47,15 @@ enum class FramePhase { Input, Tweens, Draw };
 class Engine {
 public:
 	using FrameHook = std::function<void(double dt)>;
+	// What event stepping needs of a frame hook. Without nextDue the hook needs every frame.
+	struct HookSchedule {
+		// The clock time of the next frame the hook must run in when nothing else happens:
+		// Scheduler::kDueNextFrame or Scheduler::kDueOnChange, or a time.
+		std::function<double()> nextDue;
+		// Run once after frames were skipped, with the clock at the new time (the tweens, so
+		// that they show it).
+		bool runAfterSkip = false;
+	};
 
 	// The default source is a SeededRandom from the system's entropy.
 	Engine();
@@ -63,19 +78,28 @@ public:
 
 	// Services: one object of each type per engine (the screen, the main camera, the audio
 	// backend...), made on first use, from the engine when T takes one, and freed only after
-	// the scenes, so components may still reach them while they are torn down.
+	// the scenes, in the reverse order of their making, so components may still reach them
+	// while they are torn down. Each type has a fixed slot, so a lookup is an index.
 	template <class T>
 	T &Service()
 	{
-		std::shared_ptr<void> &slot = services[std::type_index(typeid(T))];
+		const std::size_t index = ServiceSlot<T>();
+		if(index >= services.size())
+			services.resize(index + 1);
+		void *&slot = services[index];
 		if(!slot)
 		{
+			std::shared_ptr<T> made;
 			if constexpr(std::is_constructible_v<T, Engine &>)
-				slot = std::make_shared<T>(*this);
+				made = std::make_shared<T>(*this);
 			else
-				slot = std::make_shared<T>();
+				made = std::make_shared<T>();
+			// The constructor may have made other services, which may have moved the slots.
+			services[index] = made.get();
+			madeServices.push_back(std::move(made));
+			return *static_cast<T *>(services[index]);
 		}
-		return *static_cast<T *>(slot.get());
+		return *static_cast<T *>(slot);
 	}
 
 	// The clock (see Scheduler).
@@ -96,8 +120,19 @@ public:
 	void Step(double dt);
 	bool InFrame() const { return inFrame; }
 	// Hooks run in the order they were added; removing one during a frame is safe.
+	// A hook added without a schedule needs every frame.
 	int AddFrameHook(FramePhase phase, FrameHook hook);
+	int AddFrameHook(FramePhase phase, FrameHook hook, HookSchedule schedule);
 	void RemoveFrameHook(int id);
+
+	// Event stepping (see the file comment). IdleFrames() is how many of the coming frames of
+	// dt seconds would do nothing, at most limit (0: the next frame is needed). SkipFrames()
+	// moves the clock over frames that IdleFrames() allowed exactly as that many Step(dt)
+	// would, without running them; the hooks that ask for it then run once. It throws
+	// std::logic_error for more frames than are idle.
+	bool LastFrameQuiet() const { return lastFrameQuiet && activity == activityAtFrameEnd; }
+	std::int64_t IdleFrames(double dt, std::int64_t limit) const;
+	void SkipFrames(std::int64_t frames, double dt);
 
 	// Failures.
 	void SetThrowOnUnhandledFailure(bool enabled) { throwOnUnhandledFailure = enabled; }
@@ -105,7 +140,19 @@ public:
 	// The unhandled failures recorded (and not yet thrown) while throwing is enabled.
 	std::vector<std::string> TakeUnhandledFailures();
 
-	// Used by the engine's own classes.
+	// Used by the engine's own classes. NoteActivity() records a change that a later frame
+	// may react to; InvalidateUpdates() has the update list rebuilt before the next updates,
+	// since what is shown, started, enabled or where changed.
+	void NoteActivity() { ++activity; }
+	void InvalidateUpdates()
+	{
+		++activity;
+		++treeVersion;
+		updatesDirty = true;
+	}
+	// Changes whenever what is shown, started, enabled or where changes: a list of the shown
+	// tree's parts (the renderer's) stays valid while it stays the same.
+	std::uint64_t TreeVersion() const { return treeVersion; }
 	void QueueStart(Component &component);
 	void QueueDestroy(SceneObject &object);
 	void EnterRoutine() { ++routineDepth; }
@@ -114,10 +161,20 @@ public:
 	bool TearingDown() const { return tearingDown; }
 
 private:
+	// The slot of each service type, numbered in the order the types are first asked for.
+	static std::size_t NextServiceSlot();
+	template <class T>
+	static std::size_t ServiceSlot()
+	{
+		static const std::size_t slot = NextServiceSlot();
+		return slot;
+	}
+
 	struct Hook {
 		int id;
 		FramePhase phase;
 		FrameHook hook;
+		HookSchedule schedule;
 	};
 	struct PendingStart {
 		Component *component;
@@ -125,6 +182,7 @@ private:
 	};
 
 	void RunHooks(FramePhase phase, double dt);
+	void RunHooks(const std::function<bool(const Hook &)> &which, double dt, const char *caller);
 	void RunStarts();
 	void RunUpdates(float dt);
 	void RunDestroys();
@@ -135,7 +193,9 @@ private:
 	Scheduler scheduler;
 	std::unique_ptr<SceneManager> scenes;
 	std::unique_ptr<PreferenceStore> store;
-	std::unordered_map<std::type_index, std::shared_ptr<void>> services;
+	// By slot (null where a type has none yet); they are owned in the order they were made.
+	std::vector<void *> services;
+	std::vector<std::shared_ptr<void>> madeServices;
 
 	std::function<void()> quitHook;
 	std::vector<std::pair<int, std::function<void()>>> quitListeners;
@@ -147,7 +207,15 @@ private:
 	std::vector<PendingStart> pendingStarts;
 	std::vector<std::weak_ptr<const LifeToken>> pendingDestroyTokens;
 	std::vector<SceneObject *> pendingDestroys;
+	// The components that update, in the order of the scene walk; kept until the tree changes.
 	std::vector<Component *> updateList;
+	bool updatesDirty = true;
+	std::uint64_t treeVersion = 1;
+
+	// Changes counted for event stepping.
+	std::uint64_t activity = 0;
+	std::uint64_t activityAtFrameEnd = 0;
+	bool lastFrameQuiet = false;
 
 	bool inFrame = false;
 	bool tearingDown = false;

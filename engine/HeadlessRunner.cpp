@@ -19,8 +19,8 @@ HeadlessRunner::HeadlessRunner(Engine &engine, double frameTime)
 
 void HeadlessRunner::RunFrames(int frames)
 {
-	for(int i = 0; i < frames; ++i)
-		engine.Step(frameTime);
+	for(std::int64_t left = frames; left > 0;)
+		left -= Advance(left);
 }
 
 int HeadlessRunner::RunFor(double seconds)
@@ -29,27 +29,49 @@ int HeadlessRunner::RunFor(double seconds)
 	double elapsed = 0.;
 	while(elapsed + Scheduler::kTimeTolerance < seconds)
 	{
-		engine.Step(frameTime);
 		elapsed += frameTime;
 		++frames;
 	}
+	RunFrames(frames);
 	return frames;
 }
 
 int HeadlessRunner::RunUntil(const std::function<bool()> &condition, int frameBudget, const std::string &what)
 {
-	for(int frames = 0;; ++frames)
+	for(std::int64_t frames = 0;;)
 	{
 		if(condition())
-			return frames;
+			return static_cast<int>(frames);
 		if(frames >= frameBudget)
 			break;
-		engine.Step(frameTime);
+		frames += Advance(frameBudget - frames);
 	}
 	std::string message = "HeadlessRunner.RunUntil() - " + what + " still not met after "
 						  + std::to_string(frameBudget) + " frames";
 	Log::Write(message);
 	throw FrameBudgetExceeded(message);
+}
+
+std::int64_t HeadlessRunner::IdleFrames(std::int64_t limit) const
+{
+	return engine.IdleFrames(frameTime, limit);
+}
+
+void HeadlessRunner::SkipFrames(std::int64_t frames)
+{
+	engine.SkipFrames(frames, frameTime);
+}
+
+std::int64_t HeadlessRunner::Advance(std::int64_t left)
+{
+	if(eventStepping)
+		if(const std::int64_t idle = IdleFrames(left); idle > 0)
+		{
+			SkipFrames(idle);
+			return idle;
+		}
+	engine.Step(frameTime);
+	return 1;
 }
 
 }  // namespace engine

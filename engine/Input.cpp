@@ -19,8 +19,15 @@ namespace engine {
 Input::Input(Engine &engine)
 	: engine(engine)
 {
-	// The engine frees its hooks before its services, so the hook never outlives this.
-	engine.AddFrameHook(FramePhase::Input, [this](double) { Step(); });
+	// The engine frees its hooks before its services, so the hook never outlives this. Input
+	// needs frames while a finger is down or a report or a source may bring one.
+	Engine::HookSchedule schedule;
+	schedule.nextDue = [this] {
+		return fingers.empty() && reports.empty() && sources.empty() ? Scheduler::kDueOnChange
+																	 : Scheduler::kDueNextFrame;
+	};
+	engine.AddFrameHook(
+		FramePhase::Input, [this](double) { Step(); }, std::move(schedule));
 }
 
 Input &Input::Of(Engine &engine)
@@ -127,8 +134,15 @@ void Input::Step()
 	// Reports made while these are applied wait for the next frame.
 	std::vector<Report> applying = std::move(reports);
 	reports.clear();
+	wheel = pendingWheel;
+	pendingWheel = {};
 	for(const Report &report : applying)
 		Apply(report);
+}
+
+void Input::ReportWheel(Vec2 notches)
+{
+	pendingWheel = pendingWheel + notches;
 }
 
 void Input::Apply(const Report &report)

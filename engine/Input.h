@@ -16,6 +16,8 @@
 //   release - the EventSystem gets the release (and the click); the selections held by the
 //             finger end; then the tap or swipe listeners hear of it.
 // A finger stays listed through the frame of its release and is gone in the next frame.
+// The mouse wheel is reported apart from the fingers: the notches turned since the previous
+// input phase are that frame's WheelDelta().
 // A handler that throws is reported to the engine and the input goes on.
 #pragma once
 
@@ -58,6 +60,10 @@ public:
 	void ReleaseFinger(int index, std::optional<Vec2> screenPoint = std::nullopt);
 	int AddSource(Source source);
 	void RemoveSource(int id);
+	// Notches of the mouse wheel: x to the right, y away from the player (up).
+	void ReportWheel(Vec2 notches);
+	// The notches turned since the previous frame's input phase.
+	Vec2 WheelDelta() const { return wheel; }
 
 	// Fingers: every listed one (held, or up this frame), or one by index.
 	const std::vector<std::shared_ptr<Finger>> &Fingers() const { return fingers; }
@@ -105,6 +111,8 @@ private:
 	Engine &engine;
 	std::vector<std::shared_ptr<Finger>> fingers;
 	std::vector<Report> reports;
+	Vec2 pendingWheel;
+	Vec2 wheel;
 	std::vector<std::pair<int, Source>> sources;
 	std::vector<std::pair<int, FingerHandler>> tapListeners;
 	std::vector<std::pair<int, FingerHandler>> swipeListeners;

@@ -5,6 +5,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Physics.h"
 #include "engine/SceneObject.h"
+#include "engine/Scheduler.h"
 
 #include <algorithm>
 #include <vector>
@@ -31,6 +32,11 @@ void RigidBody::SetKinematic(bool kinematic)
 std::unique_ptr<Component> RigidBody::Clone() const
 {
 	return std::make_unique<RigidBody>(*this);
+}
+
+double RigidBody::NextUpdateDue() const
+{
+	return isKinematic || velocity == Vec3{} ? Scheduler::kDueOnChange : Scheduler::kDueNextFrame;
 }
 
 void RigidBody::Update(float dt)

@@ -133,6 +133,7 @@ void Routine::Run()
 {
 	std::shared_ptr<Routine> self = shared_from_this();
 	std::coroutine_handle<> frame = std::exchange(suspended, {});
+	engine.NoteActivity();
 	running = true;
 	engine.EnterRoutine();
 	frame.resume();
@@ -171,6 +172,7 @@ void Routine::StopNow(bool notify)
 		return;
 	// Marked done first: destructors running below may try to stop this routine again.
 	done = true;
+	engine.NoteActivity();
 	stopped = true;
 	stopRequested = false;
 	ticket = 0;

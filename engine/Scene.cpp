@@ -1,6 +1,7 @@
 // Scene.cpp
 #include "engine/Scene.h"
 
+#include "engine/Engine.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 
@@ -43,6 +44,7 @@ SceneObject &Scene::CreateObject(std::string objectName)
 	SceneObject &created = *object;
 	object->scene = this;
 	roots.push_back(std::move(object));
+	engine.InvalidateUpdates();
 	created.UpdateShown();
 	return created;
 }

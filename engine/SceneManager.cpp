@@ -50,6 +50,7 @@ void SceneManager::KeepAcrossLoads(SceneObject &object)
 	std::unique_ptr<SceneObject> moved = object.DetachFromSiblings();
 	moved->scene = kept.get();
 	kept->roots.push_back(std::move(moved));
+	engine.InvalidateUpdates();
 	object.UpdateShown();
 }
 
@@ -59,6 +60,7 @@ void SceneManager::ApplyPendingLoad()
 		return;
 	std::string name = std::move(*pending);
 	pending.reset();
+	engine.NoteActivity();
 	std::unique_ptr<Scene> next;
 	try
 	{
@@ -78,6 +80,7 @@ void SceneManager::ApplyPendingLoad()
 	// The old scene goes first, so that its objects never meet the new scene's.
 	active->Teardown();
 	active = std::move(next);
+	engine.InvalidateUpdates();
 	active->SetActive(true);
 }
 

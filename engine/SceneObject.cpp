@@ -76,6 +76,7 @@ void SceneObject::SetSiblingIndex(int index)
 	std::unique_ptr<SceneObject> self = std::move(siblings[static_cast<std::size_t>(from)]);
 	siblings.erase(siblings.begin() + from);
 	siblings.insert(siblings.begin() + to, std::move(self));
+	engine.InvalidateUpdates();
 }
 
 void SceneObject::SetParent(SceneObject *newParent, bool keepWorldTransform)
@@ -90,6 +91,7 @@ void SceneObject::SetParent(SceneObject *newParent, bool keepWorldTransform)
 		return;
 	Vec3 worldPosition = WorldPosition();
 	Vec3 worldScale = WorldScale();
+	engine.InvalidateUpdates();
 	std::unique_ptr<SceneObject> self = DetachFromSiblings();
 	if(newParent)
 	{
@@ -154,6 +156,7 @@ SceneObject &SceneObject::CreateChild(std::string childName)
 	child->parent = this;
 	children.push_back(std::move(child));
 	Wake();
+	engine.InvalidateUpdates();
 	created.UpdateShown();
 	return created;
 }
@@ -163,6 +166,7 @@ void SceneObject::SetActive(bool active)
 	if(activeSelf == active)
 		return;
 	activeSelf = active;
+	engine.NoteActivity();
 	UpdateShown();
 }
 
@@ -209,6 +213,7 @@ SceneObject &SceneObject::Clone(SceneObject *newParent) const
 	for(Component *component : map.Copies())
 		component->RemapReferences(map);
 	SceneObject &result = *copy;
+	engine.InvalidateUpdates();
 	if(newParent)
 	{
 		copy->parent = newParent;
@@ -230,6 +235,7 @@ void SceneObject::Destroy()
 	if(destroyed)
 		return;
 	destroyed = true;
+	engine.NoteActivity();
 	engine.QueueDestroy(*this);
 }
 
@@ -247,6 +253,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component)
 	attached.object = this;
 	components.push_back(std::move(component));
 	Wake();
+	engine.InvalidateUpdates();
 	if(shown)
 		attached.HandleShown();
 }
@@ -313,6 +320,7 @@ void SceneObject::UpdateShown()
 	if(want == shown)
 		return;
 	shown = want;
+	engine.InvalidateUpdates();
 	if(shown)
 		Wake();
 	// A hook may flip the state again; the loops stop as soon as it no longer matches, and the
@@ -333,6 +341,7 @@ void SceneObject::DestroyNow()
 	if(tearingDown)
 		return;
 	MarkTearingDown();
+	engine.InvalidateUpdates();
 	UpdateShown();
 	NotifyDestroyed();
 	if(parent || scene)

@@ -3,6 +3,7 @@
 
 #include "engine/Routine.h"
 
+#include <algorithm>
 #include <exception>
 #include <iterator>
 #include <utility>
@@ -29,16 +30,23 @@ void Scheduler::ResumeDue()
 		std::exception_ptr failure;
 		if(due && entry.kind == Kind::Seconds)
 			due = now + kTimeTolerance >= entry.time;
-		else if(due && entry.kind == Kind::Until)
+		else if(due && (entry.kind == Kind::Until || entry.kind == Kind::While))
 		{
 			try
 			{
-				due = entry.condition();
+				due = entry.condition() == (entry.kind == Kind::Until);
 			}
 			catch(...)
 			{
 				failure = std::current_exception();
 				due = true;
+			}
+			if(!due && entry.kind == Kind::While)
+			{
+				// Where the loop's next NextFrame() would register, after the waits kept so far.
+				entry.frame = frameCount + 1;
+				waiting.push_back(std::move(entry));
+				continue;
 			}
 		}
 		if(!due)
@@ -53,6 +61,34 @@ void Scheduler::ResumeDue()
 	kept.insert(kept.end(), std::make_move_iterator(waiting.begin()), std::make_move_iterator(waiting.end()));
 	waiting.clear();
 	waiting.swap(kept);
+}
+
+double Scheduler::NextDueTime() const
+{
+	double due = kDueOnChange;
+	for(const Entry &entry : waiting)
+		if(entry.kind == Kind::Seconds && entry.routine->IsWaitingOn(entry.ticket))
+			due = std::min(due, entry.time);
+	return due;
+}
+
+std::int64_t Scheduler::NextDueFrame() const
+{
+	std::int64_t due = std::numeric_limits<std::int64_t>::max();
+	for(const Entry &entry : waiting)
+		if(entry.kind == Kind::Frames && entry.routine->IsWaitingOn(entry.ticket))
+			due = std::min(due, entry.frame);
+	return due;
+}
+
+void Scheduler::SkipFrames(std::int64_t frames, double dt)
+{
+	// Added frame by frame, so that the clock reads what stepping would have made it.
+	for(std::int64_t i = 0; i < frames; ++i)
+		BeginFrame(dt);
+	// As after a frame whose routine phase has run.
+	if(frames > 0)
+		resumedFrame = frameCount;
 }
 
 void Scheduler::WaitFrames(Routine &routine, std::uint64_t ticket, int frames)
@@ -70,6 +106,11 @@ void Scheduler::WaitUntil(
 {
 	std::int64_t first = testNextPhase && resumedFrame != frameCount ? frameCount : frameCount + 1;
 	Add(routine, ticket, Kind::Until, first, 0., std::move(condition));
+}
+
+void Scheduler::WaitWhile(Routine &routine, std::uint64_t ticket, std::function<bool()> condition)
+{
+	Add(routine, ticket, Kind::While, frameCount + 1, 0., std::move(condition));
 }
 
 void Scheduler::Add(Routine &routine, std::uint64_t ticket, Kind kind, std::int64_t frame, double time,

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,10 @@ class Routine;
 class Scheduler {
 public:
 	static constexpr double kTimeTolerance = 1e-6;
+	// Due times of event stepping (Engine::IdleFrames): the next frame, and no frame of its
+	// own (only the one after a frame in which something happened).
+	static constexpr double kDueNextFrame = -std::numeric_limits<double>::infinity();
+	static constexpr double kDueOnChange = std::numeric_limits<double>::infinity();
 
 	// The clock: game time in seconds, frames begun, and the current frame's time step.
 	double Now() const { return now; }
@@ -38,12 +43,25 @@ public:
 	// when testNextPhase is set, in the next routine phase even if that is this frame's.
 	void WaitUntil(
 		Routine &routine, std::uint64_t ticket, std::function<bool()> condition, bool testNextPhase);
+	// A condition looked at once per frame from the next one on, exactly where and when a
+	// `while(condition) co_await NextFrame();` loop would look at it: while it holds, the wait
+	// takes its place again as that loop's next NextFrame() would, without resuming anyone.
+	void WaitWhile(Routine &routine, std::uint64_t ticket, std::function<bool()> condition);
 
 	// How many waits are registered (stale ones included until the next routine phase).
 	std::size_t WaitingCount() const { return waiting.size(); }
 
+	// Event stepping: the earliest time a timed wait is due at and the first frame a
+	// frame-count wait is due in (kDueOnChange and the largest frame when there are none).
+	// Condition waits (Until, While) become due only through changes, which event stepping
+	// counts.
+	double NextDueTime() const;
+	std::int64_t NextDueFrame() const;
+	// Moves the clock over frames that are not run, exactly as that many BeginFrame(dt).
+	void SkipFrames(std::int64_t frames, double dt);
+
 private:
-	enum class Kind { Frames, Seconds, Until };
+	enum class Kind { Frames, Seconds, Until, While };
 	struct Entry {
 		std::shared_ptr<Routine> routine;
 		std::uint64_t ticket = 0;

@@ -5,6 +5,7 @@
 #include "engine/CloneMap.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/SceneObject.h"
+#include "engine/Scheduler.h"
 
 #include <algorithm>
 #include <optional>
@@ -70,25 +71,37 @@ void ScrollView::SetHorizontalNormalizedPosition(float position)
 
 void ScrollView::ApplyLayout()
 {
+	if(std::optional<Placement> placement = Place())
+	{
+		UIRect &rect = *content;
+		rect.anchorMin = placement->anchorMin;
+		rect.anchorMax = placement->anchorMax;
+		rect.pivot = placement->pivot;
+		rect.SetAnchoredPosition(placement->position);
+	}
+}
+
+std::optional<ScrollView::Placement> ScrollView::Place() const
+{
 	if(!content || !IsAttached() || !content->GetObject().IsDescendantOf(GetObject()))
-		return;
-	UIRect &rect = *content;
-	Vec2 position = rect.AnchoredPosition();
+		return std::nullopt;
+	const UIRect &rect = *content;
+	Placement placement{rect.anchorMin, rect.anchorMax, rect.pivot, rect.AnchoredPosition()};
 	if(vertical)
 	{
-		rect.anchorMin.y = 1.f;
-		rect.anchorMax.y = 1.f;
-		rect.pivot.y = 1.f;
-		position.y = (1.f - verticalPosition) * VerticalRange();
+		placement.anchorMin.y = 1.f;
+		placement.anchorMax.y = 1.f;
+		placement.pivot.y = 1.f;
+		placement.position.y = (1.f - verticalPosition) * VerticalRange();
 	}
 	if(horizontal)
 	{
-		rect.anchorMin.x = 0.f;
-		rect.anchorMax.x = 0.f;
-		rect.pivot.x = 0.f;
-		position.x = -horizontalPosition * HorizontalRange();
+		placement.anchorMin.x = 0.f;
+		placement.anchorMax.x = 0.f;
+		placement.pivot.x = 0.f;
+		placement.position.x = -horizontalPosition * HorizontalRange();
 	}
-	rect.SetAnchoredPosition(position);
+	return placement;
 }
 
 bool ScrollView::Handles(Kind kind) const
@@ -132,6 +145,18 @@ void ScrollView::Update(float dt)
 {
 	(void)dt;
 	ApplyLayout();
+}
+
+double ScrollView::NextUpdateDue() const
+{
+	// Only a change of the screen or of the content's size moves the content.
+	std::optional<Placement> placement = Place();
+	if(!placement)
+		return Scheduler::kDueOnChange;
+	const UIRect &rect = *content;
+	const bool placed = rect.anchorMin == placement->anchorMin && rect.anchorMax == placement->anchorMax
+						&& rect.pivot == placement->pivot && rect.AnchoredPosition() == placement->position;
+	return placed ? Scheduler::kDueOnChange : Scheduler::kDueNextFrame;
 }
 
 float ScrollView::VerticalRange() const

@@ -15,8 +15,10 @@
 #include "engine/EventSystemHandler.h"
 #include "engine/Ref.h"
 #include "engine/UIRect.h"
+#include "engine/Vec2.h"
 
 #include <memory>
+#include <optional>
 
 namespace engine {
 
@@ -54,8 +56,18 @@ public:
 protected:
 	void Start() override;
 	void Update(float dt) override;
+	double NextUpdateDue() const override;
 
 private:
+	// Where ApplyLayout() puts the content; none without content in the view.
+	struct Placement {
+		Vec2 anchorMin;
+		Vec2 anchorMax;
+		Vec2 pivot;
+		Vec2 position;
+	};
+	std::optional<Placement> Place() const;
+
 	// How far the content can move on each axis, in canvas units (0 when it fits).
 	float VerticalRange() const;
 	float HorizontalRange() const;

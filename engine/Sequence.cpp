@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -44,6 +45,21 @@ Sequence &Sequence::AppendCallback(std::function<void()> callback)
 	CheckOpen("AppendCallback");
 	Insert({length, nullptr, std::move(callback), false});
 	return *this;
+}
+
+double Sequence::NextEventTime(double time) const
+{
+	if(IsDone())
+		return std::numeric_limits<double>::infinity();
+	double next = length;
+	for(const Part &part : parts)
+	{
+		if(part.tween && !part.tween->IsDone())
+			next = std::min(next, part.at + part.tween->NextEventTime(std::max(0., time - part.at)));
+		else if(!part.tween && !part.called)
+			next = std::min(next, part.at);
+	}
+	return next;
 }
 
 void Sequence::Render(double time)
@@ -109,10 +125,13 @@ void Sequence::RunParts(double time, bool all)
 				part.tween->Complete();
 			else
 				part.tween->Goto(time - part.at);
+			if(part.tween->TakeEvent())
+				MarkEvent();
 		}
 		else if(!part.called)
 		{
 			part.called = true;
+			MarkEvent();
 			if(part.callback)
 				part.callback();
 		}

@@ -33,6 +33,7 @@ public:
 	Sequence &AppendCallback(std::function<void()> callback);
 
 	double TotalDuration() const override { return length; }
+	double NextEventTime(double time) const override;
 
 protected:
 	void Render(double time) override;

@@ -18,6 +18,7 @@ void Tween::Kill()
 		return;
 	done = true;
 	killed = true;
+	eventPending = true;
 	// Its captures may hold what the caller wants freed.
 	onComplete = nullptr;
 	OnKilled();
@@ -58,6 +59,7 @@ bool Tween::Goto(double time)
 void Tween::Finish()
 {
 	done = true;
+	eventPending = true;
 	// Moved out first, so that its captures are released after it ran, whatever it does.
 	std::function<void()> callback = std::move(onComplete);
 	onComplete = nullptr;

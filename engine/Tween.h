@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace engine {
 
@@ -38,6 +39,13 @@ public:
 	// Seconds from the start to the end, delay included; infinity when it loops endlessly.
 	virtual double TotalDuration() const = 0;
 
+	// Event stepping: seconds from the start to the next moment, after `time`, at which the
+	// tween does more than show a value in between (a pass begins and reads its start, a
+	// callback runs, it ends); infinity when there is none. TakeEvent() says whether it ended,
+	// was killed or ran a callback since it was last asked.
+	virtual double NextEventTime(double time) const = 0;
+	bool TakeEvent() { return std::exchange(eventPending, false); }
+
 	// Driving, by the runner or a sequence: shows the state `time` seconds after the start,
 	// completing the tween when that is at or past its end. Returns IsDone() afterwards.
 	bool Goto(double time);
@@ -59,6 +67,8 @@ protected:
 	virtual void RenderEnd() = 0;
 	// Called once when killed, to stop what the tween drives.
 	virtual void OnKilled() {}
+	// Records an event for TakeEvent().
+	void MarkEvent() { eventPending = true; }
 
 private:
 	void Finish();
@@ -68,6 +78,7 @@ private:
 	bool done = false;
 	bool killed = false;
 	bool nested = false;
+	bool eventPending = false;
 };
 
 }  // namespace engine

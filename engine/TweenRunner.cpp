@@ -6,51 +6,37 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <string>
-#include <unordered_map>
 #include <utility>
 
 namespace engine {
 
-namespace {
-
-// The runner of each living engine. An entry is removed by its runner's destructor, which
-// runs when the engine frees its frame hooks, so a later engine at the same address gets a
-// fresh runner.
-std::unordered_map<const Engine *, TweenRunner *> &Runners()
-{
-	static std::unordered_map<const Engine *, TweenRunner *> runners;
-	return runners;
-}
-
-}  // namespace
-
 TweenRunner &TweenRunner::For(Engine &engine)
 {
-	auto found = Runners().find(&engine);
-	if(found != Runners().end())
-		return *found->second;
-	auto runner = std::make_shared<TweenRunner>(engine);
-	Runners()[&engine] = runner.get();
-	engine.AddFrameHook(FramePhase::Tweens, [runner](double) { runner->Advance(runner->engine.Now()); });
-	return *runner;
+	return engine.Service<TweenRunner>();
 }
 
 TweenRunner::TweenRunner(Engine &engine)
 	: engine(engine)
-{}
+{
+	Engine::HookSchedule schedule;
+	schedule.nextDue = [this] { return NextEventTime(); };
+	schedule.runAfterSkip = true;
+	hook = engine.AddFrameHook(
+		FramePhase::Tweens, [this](double) { Advance(this->engine.Now()); }, std::move(schedule));
+}
 
 TweenRunner::~TweenRunner()
 {
-	auto found = Runners().find(&engine);
-	if(found != Runners().end() && found->second == this)
-		Runners().erase(found);
+	engine.RemoveFrameHook(hook);
 }
 
 void TweenRunner::Add(std::shared_ptr<Tween> tween)
 {
 	tween->SetStartTime(engine.Now());
 	tweens.push_back(std::move(tween));
+	engine.NoteActivity();
 }
 
 std::size_t TweenRunner::ActiveCount() const
@@ -71,15 +57,28 @@ void TweenRunner::Advance(double now)
 		try
 		{
 			tween->Goto(now - tween->StartTime());
+			if(tween->TakeEvent())
+				engine.NoteActivity();
 		}
 		catch(const std::exception &failure)
 		{
 			tween->Kill();
+			engine.NoteActivity();
 			engine.ReportFailure(std::string("TweenRunner.Advance() - a tween failed: ") + failure.what());
 		}
 	}
 	std::erase_if(
 		tweens, [](const std::shared_ptr<Tween> &tween) { return tween->IsDone() || tween->IsNested(); });
+}
+
+double TweenRunner::NextEventTime() const
+{
+	double next = std::numeric_limits<double>::infinity();
+	const double now = engine.Now();
+	for(const std::shared_ptr<Tween> &tween : tweens)
+		if(!tween->IsDone() && !tween->IsNested())
+			next = std::min(next, tween->StartTime() + tween->NextEventTime(now - tween->StartTime()));
+	return next;
 }
 
 }  // namespace engine

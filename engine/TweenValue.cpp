@@ -88,6 +88,16 @@ double TweenValue<T>::TotalDuration() const
 }
 
 template <class T>
+double TweenValue<T>::NextEventTime(double time) const
+{
+	(void)time;
+	if(IsDone())
+		return std::numeric_limits<double>::infinity();
+	// Its first pass reads the start value, which other tweens may be moving meanwhile.
+	return begun ? TotalDuration() : settings.delay;
+}
+
+template <class T>
 bool TweenValue<T>::TargetAlive() const
 {
 	return !alive || alive();

@@ -43,6 +43,7 @@ public:
 	const TweenSettings &Settings() const { return settings; }
 
 	double TotalDuration() const override;
+	double NextEventTime(double time) const override;
 
 protected:
 	bool TargetAlive() const override;

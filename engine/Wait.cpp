@@ -14,7 +14,7 @@ Wait::Wait(Kind kind, int frames, double seconds, std::function<bool()> conditio
 	, seconds(seconds)
 	, condition(std::move(condition))
 {
-	if((kind == Kind::Until || kind == Kind::WhenDone) && !this->condition)
+	if((kind == Kind::Until || kind == Kind::While || kind == Kind::WhenDone) && !this->condition)
 		throw std::invalid_argument("Wait - a condition wait needs a condition");
 }
 
@@ -26,6 +26,8 @@ bool Wait::await_ready() const
 		return frames <= 0;
 	case Kind::WhenDone:
 		return condition();
+	case Kind::While:
+		return !condition();
 	case Kind::Seconds:
 	case Kind::Until:
 		return false;
@@ -48,6 +50,9 @@ void Wait::Suspend(Routine &waiting, std::coroutine_handle<> frame)
 		break;
 	case Kind::Until:
 		scheduler.WaitUntil(waiting, ticket, std::move(condition), false);
+		break;
+	case Kind::While:
+		scheduler.WaitWhile(waiting, ticket, std::move(condition));
 		break;
 	case Kind::WhenDone:
 		scheduler.WaitUntil(waiting, ticket, std::move(condition), true);
@@ -80,6 +85,11 @@ Wait Seconds(double seconds)
 Wait Until(std::function<bool()> condition)
 {
 	return Wait(Wait::Kind::Until, 0, 0., std::move(condition));
+}
+
+Wait FramesWhile(std::function<bool()> condition)
+{
+	return Wait(Wait::Kind::While, 0, 0., std::move(condition));
 }
 
 }  // namespace engine

@@ -1,11 +1,15 @@
 // Wait.h
-// The waits a routine can co_await: NextFrame(), Frames(n), Seconds(t), Until(condition)
-// and WhenDone(source). Each suspends the routine's current frame until the scheduler finds
-// it due in a routine phase (see Scheduler.h).
+// The waits a routine can co_await: NextFrame(), Frames(n), Seconds(t), Until(condition),
+// FramesWhile(condition) and WhenDone(source). Each suspends the routine's current frame
+// until the scheduler finds it due in a routine phase (see Scheduler.h).
 //
 // Timing: Frames(n) resumes n frames after the one it began in (Frames(0) does not suspend);
 // Seconds(t) resumes in the first later frame whose game time is at least start + t;
-// Until(condition) is polled once per frame, first in the next frame.
+// Until(condition) is polled once per frame, first in the next frame. FramesWhile(condition)
+// is `while(condition) co_await NextFrame();` to the letter (it does not suspend when the
+// condition is false at once, and looks at it in each later routine phase at the place that
+// loop would), but the routine is not resumed for the looks, so frames in which only such
+// looks happen stay quiet for event stepping.
 //
 // Other engine parts become awaitable through WhenDone: any object with `bool IsDone() const`
 // (held by value, by pointer or in a std::shared_ptr). It does not suspend when the source is
@@ -28,7 +32,7 @@ namespace engine {
 
 class Wait {
 public:
-	enum class Kind { Frames, Seconds, Until, WhenDone };
+	enum class Kind { Frames, Seconds, Until, While, WhenDone };
 
 	Wait(Kind kind, int frames, double seconds, std::function<bool()> condition);
 
@@ -55,6 +59,7 @@ Wait NextFrame();
 Wait Frames(int frames);
 Wait Seconds(double seconds);
 Wait Until(std::function<bool()> condition);
+Wait FramesWhile(std::function<bool()> condition);
 
 namespace detail {
 

@@ -35,19 +35,6 @@ using GameStates = GameControl::GameStates;
 using SubType = DefensivePlay::DefensivePlaySubType;
 
 constexpr int kAudiblesPerHalf = 3;
-constexpr engine::Vec3 kDeckInView{-107.f, 0.f, 0.f};
-
-// Player 1's team deck and saved-audible pile can be dragged only while an audible is chosen
-// from them (their cards' movementAllowed is scene data); outside it a deck card must not be
-// picked up, or it could be dropped as a hand card.
-void SetCardsMovable(Deck &deck, bool movable)
-{
-	for(int idx = 0; idx <= deck.GetTopCardIdx(); ++idx)
-		if(movable)
-			deck.GetCardAt(idx).EnableMovement();
-		else
-			deck.GetCardAt(idx).DisableMovement();
-}
 
 }  // namespace
 
@@ -177,11 +164,11 @@ engine::Task<> GameControl::OfferDefensiveAudibleCards()
 	}
 	Deck &teamDeck = MatchTable::TeamDeck(*this, activeTeam);
 	origObjectPosition = teamDeck.GetObject().LocalPosition();
-	teamDeck.GetObject().SetLocalPosition(kDeckInView);
+	teamDeck.GetObject().SetLocalPosition(audibleDeckPosition);
 	if(activeTeam == Players::Player1)
 	{
-		SetCardsMovable(teamDeck, true);
-		SetCardsMovable(MatchTable::SavedAudibleDeck(*this, activeTeam), true);
+		MatchTable::SetCardsMovable(teamDeck, true);
+		MatchTable::SetCardsMovable(MatchTable::SavedAudibleDeck(*this, activeTeam), true);
 	}
 	MatchTable::Require(defensiveAudibleTarget, "defensiveAudibleTarget").SetActive(true);
 }
@@ -205,8 +192,8 @@ engine::Task<> GameControl::PlayDefensiveAudible(DeckCard &playedCard, engine::S
 		MatchTable::Require(soundAudio, "soundAudio").Play(SoundAudio::Sounds::CardDrop);
 		(parent == &teamDeck.GetObject() ? teamDeck : pile).DeleteCard(cardId);
 	}
-	SetCardsMovable(teamDeck, false);
-	SetCardsMovable(pile, false);
+	MatchTable::SetCardsMovable(teamDeck, false);
+	MatchTable::SetCardsMovable(pile, false);
 	if(!lastPlay)
 		IncrementAudibleCount(activeTeam);
 	if(gameState == GameStates::DefensiveAudible)

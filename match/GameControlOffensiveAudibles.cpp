@@ -27,8 +27,6 @@ namespace {
 
 using Players = GameControl::Players;
 
-// Where the offence's team deck lies while its top card may be drawn as an audible.
-constexpr engine::Vec3 kAudibleDeckPosition{-107.f, 0.f, 0.f};
 constexpr int kClutchPileCards = 3;
 
 void SetShown(engine::SceneObject *object, bool shown)
@@ -63,9 +61,15 @@ engine::Task<> GameControl::PrepareForOffensiveAudible(int defensiveCardId)
 		const bool faceUp = !(offence == Players::Player2 && gameType == GameType::SoloVsAI) || aiTesting;
 		co_await savedRow->MoveAllToDeck(savedPile, faceUp, false);
 	}
-	engine::SceneObject &teamDeck = MatchTable::TeamDeck(*this, offence).GetObject();
-	origObjectPosition = teamDeck.LocalPosition();
-	teamDeck.SetLocalPosition(kAudibleDeckPosition);
+	Deck &teamDeck = MatchTable::TeamDeck(*this, offence);
+	origObjectPosition = teamDeck.GetObject().LocalPosition();
+	teamDeck.GetObject().SetLocalPosition(audibleDeckPosition);
+	// The human drags the audible from the deck or the pile, which lie still otherwise.
+	if(offence == Players::Player1)
+	{
+		MatchTable::SetCardsMovable(teamDeck, true);
+		MatchTable::SetCardsMovable(MatchTable::SavedAudibleDeck(*this, offence), true);
+	}
 	SetShown(offensiveAudibleTarget, true);
 }
 
@@ -131,6 +135,8 @@ engine::Task<> GameControl::CancelOffensiveAudible()
 engine::Task<> GameControl::CleanupAfterOffensiveAudible()
 {
 	const Players offence = GetOffensiveTeam();
+	MatchTable::SetCardsMovable(MatchTable::TeamDeck(*this, offence), false);
+	MatchTable::SetCardsMovable(MatchTable::SavedAudibleDeck(*this, offence), false);
 	if(cancelAudibleDialog)
 		cancelAudibleDialog->GetObject().SetActive(false);
 	MatchTable::Require(opponentDefensiveThreat, "opponentDefensiveThreat").SetCard(-1);

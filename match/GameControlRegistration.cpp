@@ -80,6 +80,7 @@ const engine::ComponentRegistry::Registration<GameControl> kGameControlType("Gam
 		.Field("opponentOffensiveThreat", &GameControl::opponentOffensiveThreat)
 		.Field("opponentDefensiveThreat", &GameControl::opponentDefensiveThreat)
 		.Field("resolvePlayNotify", &GameControl::resolvePlayNotify)
+		.Field("audibleDeckPosition", &GameControl::audibleDeckPosition)
 		.Field("bonusYardageNotify", &GameControl::bonusYardageNotify)
 		.Field("clutchBonusYardageNotify", &GameControl::clutchBonusYardageNotify)
 		.Field("scoreboard", &GameControl::scoreboard)

@@ -120,6 +120,8 @@ engine::Task<> GameControl::PreviewAndResolvePlay()
 	}
 
 	ResolvePlayNotify &dialog = MatchTable::Require(resolvePlayNotify, "resolvePlayNotify");
+	// The dialog asks the rule afresh each time it shows, before any lesson can switch it off.
+	dialog.isOffensiveAudiblePossible = [this] { return IsOffensiveAudiblePossible(); };
 	co_await dialog.ShowDialog(offensiveCardId, defensiveCardId);
 	co_await ShowPreviewLesson(offensiveCardId, defensiveCardId);
 

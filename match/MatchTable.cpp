@@ -68,6 +68,15 @@ int MatchTable::TopInPlayCardId(const GameControl &control, Players player)
 	return InPlay(control, player).GetTopCardId();
 }
 
+void MatchTable::SetCardsMovable(Deck &deck, bool movable)
+{
+	for(int idx = 0; idx <= deck.GetTopCardIdx(); ++idx)
+		if(movable)
+			deck.GetCardAt(idx).EnableMovement();
+		else
+			deck.GetCardAt(idx).DisableMovement();
+}
+
 engine::Task<> MatchTable::UntilHidden(const engine::Component &dialog)
 {
 	const engine::SceneObject &object = dialog.GetObject();

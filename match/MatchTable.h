@@ -28,6 +28,10 @@ public:
 	static PlayerHand &Hand(const GameControl &control, Players player);
 	// The top card of the team's in-play pile, -1 when it is empty.
 	static int TopInPlayCardId(const GameControl &control, Players player);
+	// Player 1's team deck and saved-audible pile can be dragged only while an audible is
+	// chosen from them (their cards' movementAllowed is scene data); outside it a deck card
+	// must not be picked up, or it could be dropped as a hand card.
+	static void SetCardsMovable(Deck &deck, bool movable);
 
 	// A field the scene must set.
 	template <class T>

@@ -66,6 +66,11 @@ std::unique_ptr<engine::Component> UIStandaloneTests::Clone() const
 	return std::make_unique<UIStandaloneTests>(*this);
 }
 
+double UIStandaloneTests::NextUpdateDue() const
+{
+	return DeveloperScreens::UpdateDue(GetEngine());
+}
+
 void UIStandaloneTests::Update(float dt)
 {
 	(void)dt;

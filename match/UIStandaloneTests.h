@@ -49,6 +49,7 @@ public:
 
 protected:
 	void Update(float dt) override;
+	double NextUpdateDue() const override;
 };
 
 }  // namespace gridiron

@@ -99,6 +99,11 @@ void TestScheduleViewer::TestForEvents()
 		seasonSchedule->TestForSpecialEvents();
 }
 
+double TestScheduleViewer::NextUpdateDue() const
+{
+	return DeveloperScreens::UpdateDue(GetEngine());
+}
+
 void TestScheduleViewer::Update(float)
 {
 	if(!DeveloperScreens::IsOn(GetEngine()))

@@ -45,6 +45,7 @@ public:
 
 protected:
 	void Update(float dt) override;
+	double NextUpdateDue() const override;
 
 private:
 	static void NotBuilt(std::string_view action);

@@ -67,11 +67,30 @@ void CameraControl::Awake()
 		engine::Log::Write("CameraControl.Awake() - " + GetObject().GetName() + " has no camera to frame");
 		return;
 	}
-	double aspect = AspectOf(engine::Screen::Of(GetEngine()));
+	baseOrthographicSize = camera->orthographicSize;
+	baseViewport = camera->viewport;
+	Frame(*camera);
+}
+
+void CameraControl::Update(float dt)
+{
+	(void)dt;
+	const engine::Screen &screen = engine::Screen::Of(GetEngine());
+	if(screen.Width() == framedWidth && screen.Height() == framedHeight)
+		return;
+	if(auto *camera = GetObject().GetComponent<engine::Camera>())
+		Frame(*camera);
+}
+
+void CameraControl::Frame(engine::Camera &camera)
+{
+	const engine::Screen &screen = engine::Screen::Of(GetEngine());
+	framedWidth = screen.Width();
+	framedHeight = screen.Height();
+	double aspect = AspectOf(screen);
 	Framing framing = FrameFor(aspect);
-	if(aspect > kSquareAspect && aspect < kTableAspect)
-		camera->viewport = framing.viewport;
-	camera->orthographicSize = static_cast<float>(camera->orthographicSize / framing.sizeDivisor);
+	camera.viewport = aspect > kSquareAspect && aspect < kTableAspect ? framing.viewport : baseViewport;
+	camera.orthographicSize = static_cast<float>(baseOrthographicSize / framing.sizeDivisor);
 }
 
 }  // namespace gridiron

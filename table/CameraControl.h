@@ -14,7 +14,9 @@ namespace gridiron {
 // any start step of the table reads the view: the table is laid out for a width of 1.6
 // heights. A wider screen shows it as it is; a screen between 1.34 and 1.6 keeps the 1.6
 // picture with equal bars above and below; a nearly square one (1.34 or less) gets a taller
-// view in which the 1.6 width fits. Later changes of the screen are not followed.
+// view in which the 1.6 width fits. A window can change its size and shape at any time, so the
+// camera is framed again, from the size and viewport the scene gave it, whenever the screen's
+// pixels change.
 class CameraControl : public engine::Component {
 public:
 	// The aspect the table is laid out for, and the bounds of the two other framings.
@@ -41,6 +43,16 @@ public:
 
 protected:
 	void Awake() override;
+	void Update(float dt) override;
+
+private:
+	void Frame(engine::Camera &camera);
+
+	// What the scene gave the camera, and the screen it was last framed for.
+	float baseOrthographicSize = 0.f;
+	engine::Camera::ViewportRect baseViewport;
+	int framedWidth = 0;
+	int framedHeight = 0;
 };
 
 }  // namespace gridiron

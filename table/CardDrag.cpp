@@ -11,6 +11,7 @@
 #include "engine/FingerSelectable.h"
 #include "engine/Log.h"
 #include "engine/Physics.h"
+#include "engine/QuadRenderer.h"
 #include "engine/SceneObject.h"
 #include "table/DraftDiscards.h"
 #include "table/MatchActions.h"
@@ -79,6 +80,8 @@ void CardDrag::OnSelect(engine::Finger &finger)
 		control->teamToPlayNotify->HideDialog();
 
 	object.SetLocalScale(Scaled(object.LocalScale(), moveZoom));
+	if(auto *picture = object.GetComponent<engine::QuadRenderer>())
+		picture->alpha *= kHeldAlpha;
 	engine::Vec3 world = object.WorldPosition();
 	object.SetWorldPosition({world.x, world.y, kLiftedZ});
 	SetSwipeEnabled(*row, false);
@@ -95,6 +98,8 @@ void CardDrag::OnDeselect()
 	if(!draggingFinger)
 		return;
 	object.SetLocalScale(Scaled(object.LocalScale(), 1.f / moveZoom));
+	if(auto *picture = object.GetComponent<engine::QuadRenderer>())
+		picture->alpha /= kHeldAlpha;
 	object.SetLocalPosition(origPosition);
 	PlayerHand *row = playerHand.Get();
 	if(row)

@@ -32,6 +32,9 @@ class CardDrag : public engine::DragToMove {
 public:
 	// World z of a lifted card, towards the viewer.
 	static constexpr float kLiftedZ = -60.f;
+	// A held card is drawn see-through by this factor, so that the drop target under it and the
+	// target's caption show.
+	static constexpr float kHeldAlpha = 0.7f;
 
 	// The touch input's selection reports.
 	void OnSelect(engine::Finger &finger) override;

@@ -6,6 +6,7 @@
 #include "engine/SceneLoader.h"
 #include "engine/TextureGenerators.h"
 #include "table/CardFaceTextures.h"
+#include "table/DropTargetTextures.h"
 
 #include <stdexcept>
 
@@ -44,6 +45,7 @@ void CardLibrary::Load(const std::filesystem::path &contentRoot)
 	players = std::move(readPlayers);
 	actions = std::move(readActions);
 	CardFaceTextures::Register(engine::TextureGenerators::Of(engine), *players, *actions);
+	DropTargetTextures::Register(engine::TextureGenerators::Of(engine));
 }
 
 void CardLibrary::EnsureLoaded()

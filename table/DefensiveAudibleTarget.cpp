@@ -3,7 +3,9 @@
 
 #include "core/GameControl.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/QuadRenderer.h"
 #include "engine/Text.h"
+#include "table/DropTargetTextures.h"
 
 namespace gridiron {
 
@@ -30,6 +32,9 @@ void DefensiveAudibleTarget::OnShown()
 	const GameControl *control = gameControl.Get();
 	label->text = control && control->gameState == GameControl::GameStates::LastPlayOfHalf ? kLastPlayText
 																						   : kAudibleText;
+	// The table draws its labels on the target's own picture.
+	if(auto *picture = GetObject().GetComponent<engine::QuadRenderer>())
+		picture->texture = DropTargetTextures::KeyFor(label->text);
 }
 
 }  // namespace gridiron

@@ -2,6 +2,7 @@
 #include "table/DeveloperScreens.h"
 
 #include "engine/Engine.h"
+#include "engine/Scheduler.h"
 
 namespace gridiron {
 
@@ -17,6 +18,11 @@ struct DeveloperFlag {
 bool DeveloperScreens::IsOn(engine::Engine &engine)
 {
 	return engine.Service<DeveloperFlag>().on;
+}
+
+double DeveloperScreens::UpdateDue(engine::Engine &engine)
+{
+	return IsOn(engine) ? engine::Scheduler::kDueNextFrame : engine::Scheduler::kDueOnChange;
 }
 
 void DeveloperScreens::SetOn(engine::Engine &engine, bool on)

@@ -14,6 +14,9 @@ class DeveloperScreens {
 public:
 	static bool IsOn(engine::Engine &engine);
 	static void SetOn(engine::Engine &engine, bool on);
+	// When a test screen's Update must run next (Component::NextUpdateDue): every frame while
+	// the screens are on, since their buttons are asked for each frame, else never of its own.
+	static double UpdateDue(engine::Engine &engine);
 };
 
 }  // namespace gridiron

@@ -5,6 +5,7 @@
 #include "engine/CanvasScaler.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/SceneObject.h"
+#include "engine/Scheduler.h"
 #include "engine/Screen.h"
 #include "table/CameraControl.h"
 #include "table/PlayerHand.h"
@@ -37,8 +38,17 @@ void HandManager::SetActive(bool active)
 {
 	GetObject().SetActive(active);
 	playerHand->SetActive(active);
-	if(!active)
-		savedAudible->SetActive(false);
+	if(active)
+		return;
+	savedAudible->SetActive(false);
+	// The view buttons switch rows this manager no longer shows (at the last play of a half the
+	// saved audible lies on its pile), and its per-frame step, which would hide them, stops with
+	// its object; shown, the step brings them back when the saved-audible row holds a card.
+	if(player != GameControl::Players::Player1)
+		return;
+	for(const engine::Ref<engine::Button> &button : {viewAudibleButton, viewHandButton})
+		if(engine::Button *target = button.Get())
+			target->GetObject().SetActive(false);
 }
 
 void HandManager::ViewHandButtonPressed()
@@ -80,24 +90,33 @@ void HandManager::Start()
 void HandManager::Update(float dt)
 {
 	(void)dt;
+	if(std::optional<bool> show = ButtonsToShow())
+	{
+		viewAudibleButton->GetObject().SetActive(*show);
+		viewHandButton->GetObject().SetActive(*show);
+	}
+}
+
+double HandManager::NextUpdateDue() const
+{
+	return ButtonsToShow() ? engine::Scheduler::kDueNextFrame : engine::Scheduler::kDueOnChange;
+}
+
+std::optional<bool> HandManager::ButtonsToShow() const
+{
 	if(player != GameControl::Players::Player1)
-		return;
+		return std::nullopt;
 	engine::Button *audibleButton = viewAudibleButton.Get();
 	engine::Button *handButton = viewHandButton.Get();
 	const PlayerHand *row = GetSavedAudibleRow();
 	if(!audibleButton || !handButton || !row)
-		return;
+		return std::nullopt;
 	bool shown = audibleButton->GetObject().IsActiveInHierarchy();
 	if(shown && row->GetCardCount() == 0)
-	{
-		audibleButton->GetObject().SetActive(false);
-		handButton->GetObject().SetActive(false);
-	}
-	else if(!shown && row->GetCardCount() > 0)
-	{
-		audibleButton->GetObject().SetActive(true);
-		handButton->GetObject().SetActive(true);
-	}
+		return false;
+	if(!shown && row->GetCardCount() > 0)
+		return true;
+	return std::nullopt;
 }
 
 }  // namespace gridiron

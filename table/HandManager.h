@@ -6,6 +6,8 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
+#include <optional>
+
 namespace engine {
 class Button;
 class CanvasScaler;
@@ -46,6 +48,13 @@ protected:
 	void Start() override;
 	// The human's view buttons follow the saved-audible row.
 	void Update(float dt) override;
+	// The buttons follow the saved audible's row, which only routines fill and empty.
+	double NextUpdateDue() const override;
+
+private:
+	// Whether the human's view buttons are to be shown or hidden now; empty when they are as
+	// the row wants them.
+	std::optional<bool> ButtonsToShow() const;
 };
 
 }  // namespace gridiron

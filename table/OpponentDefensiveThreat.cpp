@@ -1,10 +1,12 @@
 // OpponentDefensiveThreat.cpp
 #include "table/OpponentDefensiveThreat.h"
 
+#include "core/GameControl.h"
 #include "core/PlayerCardDictionary.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/QuadRenderer.h"
 #include "engine/SceneObject.h"
+#include "table/OpponentOffensiveThreat.h"
 
 #include <stdexcept>
 
@@ -13,7 +15,8 @@ namespace gridiron {
 namespace {
 
 const engine::ComponentRegistry::Registration<OpponentDefensiveThreat> kOpponentDefensiveThreatType(
-	"OpponentDefensiveThreat", [](auto &) {});
+	"OpponentDefensiveThreat",
+	[](auto &type) { type.Field("gameControl", &OpponentDefensiveThreat::gameControl); });
 
 }  // namespace
 
@@ -33,6 +36,12 @@ void OpponentDefensiveThreat::SetCard(int cardId)
 		quad->texture = playerDictionary->GetFace(cardId);
 		quad->faceUp = true;
 	}
+	if(!placeKnown)
+	{
+		homePosition = object.WorldPosition();
+		placeKnown = true;
+	}
+	object.SetWorldPosition(OpponentOffensiveThreat::PlaceOver(gameControl.Get(), cardId, homePosition));
 	object.SetActive(true);
 }
 

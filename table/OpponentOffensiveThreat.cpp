@@ -1,6 +1,8 @@
 // OpponentOffensiveThreat.cpp
 #include "table/OpponentOffensiveThreat.h"
 
+#include "core/Deck.h"
+#include "core/DeckCard.h"
 #include "core/GameControl.h"
 #include "core/PlayerCardDictionary.h"
 #include "engine/ComponentRegistry.h"
@@ -20,6 +22,9 @@
 namespace gridiron {
 
 namespace {
+
+// How much nearer the viewer than the pile's top card the threat lies.
+constexpr float kAbovePile = 0.5f;
 
 const engine::ComponentRegistry::Registration<OpponentOffensiveThreat> kOpponentOffensiveThreatType(
 	"OpponentOffensiveThreat", [](auto &type) {
@@ -43,6 +48,7 @@ void OpponentOffensiveThreat::SetCard(int newCardId)
 			quad->texture = playerDictionary->GetFace(cardId);
 			quad->faceUp = true;
 		}
+		PlaceOverItsPile();
 		object.SetActive(true);
 	}
 	else
@@ -54,6 +60,31 @@ void OpponentOffensiveThreat::SetCard(int newCardId)
 		if(control->clutchWarning)
 			control->clutchWarning->Hide();
 	}
+}
+
+void OpponentOffensiveThreat::PlaceOverItsPile()
+{
+	engine::SceneObject &object = GetObject();
+	if(!placeKnown)
+	{
+		homePosition = object.WorldPosition();
+		placeKnown = true;
+	}
+	object.SetWorldPosition(PlaceOver(gameControl.Get(), cardId, homePosition));
+}
+
+engine::Vec3 OpponentOffensiveThreat::PlaceOver(const GameControl *control, int shownId, engine::Vec3 home)
+{
+	if(!control)
+		return home;
+	for(GameControl::Players player : {GameControl::Players::Player1, GameControl::Players::Player2})
+	{
+		const auto *pile = dynamic_cast<const Deck *>(control->GetInPlayDiscards(player));
+		const DeckCard *top = pile ? pile->GetTopCard() : nullptr;
+		if(top && top->cardId == shownId)
+			return top->GetObject().WorldPosition() + engine::Vec3{0.f, 0.f, -kAbovePile};
+	}
+	return home;
 }
 
 void OpponentOffensiveThreat::Zoom()

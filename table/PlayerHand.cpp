@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -31,6 +32,8 @@ const engine::ComponentRegistry::Registration<PlayerHand> kPlayerHandType(
 
 // Room for a first half's deal without regrowing.
 constexpr std::size_t kInitialCardRoom = 10;
+// A change of the view below this, in world units, is rounding, not a new window size.
+constexpr float kViewTolerance = 1e-3f;
 
 bool IsKnownCard(const PlayerCardDictionary &dictionary, int cardId)
 {
@@ -414,6 +417,27 @@ void PlayerHand::Start()
 	RecordStartPosition();
 }
 
+void PlayerHand::FollowScreen()
+{
+	const engine::Camera *camera = engine::Camera::Main(GetEngine());
+	const DeckCard *templateCard = cardTemplate.Get();
+	// Before the row has started it has measured nothing; Start measures it then.
+	if(!camera || !templateCard || screenHeight <= 0.f)
+		return;
+	const float height = 2.f * camera->orthographicSize;
+	const float width = height * camera->Aspect();
+	if(std::abs(height - screenHeight) < kViewTolerance && std::abs(width - screenWidth) < kViewTolerance)
+		return;
+	MeasureScreen("PlayerHand.FollowScreen()");
+	const float before = GetObject().WorldPosition().y;
+	engine::Vec3 position = GetObject().LocalPosition();
+	position.y = -(screenHeight - templateCard->GetHeight()) / 2.f;
+	GetObject().SetLocalPosition(position);
+	origHandPosition.y += GetObject().WorldPosition().y - before;
+	if(swipeBar && !cards.empty())
+		AdjustSwipeBar();
+}
+
 void PlayerHand::MeasureScreen(const char *caller)
 {
 	const engine::Camera &camera = MainCamera(GetEngine(), caller);
@@ -442,8 +466,8 @@ engine::RigidBody *PlayerHand::ScrollBody() const
 engine::Task<> PlayerHand::WaitWhileAnimating()
 {
 	engine::Ref<PlayerHand> self(*this);
-	while(self && AnyCardAnimating())
-		co_await engine::NextFrame();
+	// By reference: a temporary with a destructor in a co_await is destroyed twice by GCC 12.
+	co_await engine::FramesWhile([&self, this] { return self && AnyCardAnimating(); });
 }
 
 void PlayerHand::AnimateCardTo(DeckCard &card, float x)

@@ -193,8 +193,14 @@ public:
 protected:
 	// A plain row moves to half a card above the view's bottom edge when it starts.
 	void Start() override;
-	// The developer buttons of a row named "PlayerHand", while the developer flag is on.
+	// Follows the view (FollowScreen), and draws the developer buttons of a row named
+	// "PlayerHand" while the developer flag is on.
 	void Update(float dt) override;
+	double NextUpdateDue() const override;
+	// When the main camera's view has changed size since the row measured it (a window made
+	// larger, smaller or of another shape), the row measures it again, keeps to the view's
+	// bottom edge and decides its swipe bar afresh.
+	void FollowScreen();
 
 	// The view's size from the main camera, and the row's world position as its start place.
 	void MeasureScreen(const char *caller);

@@ -10,6 +10,7 @@
 #include "engine/DevButtons.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/Scheduler.h"
 #include "table/DevButtonsWindow.h"
 #include "table/DeveloperScreens.h"
 
@@ -119,8 +120,15 @@ void DrawDevButtons(PlayerHand &row)
 void PlayerHand::Update(float dt)
 {
 	(void)dt;
+	FollowScreen();
 	if(GetObject().GetName() == kDevRowName && DeveloperScreens::IsOn(GetEngine()))
 		DrawDevButtons(*this);
+}
+
+double PlayerHand::NextUpdateDue() const
+{
+	return GetObject().GetName() == kDevRowName ? DeveloperScreens::UpdateDue(GetEngine())
+												: engine::Scheduler::kDueOnChange;
 }
 
 }  // namespace gridiron

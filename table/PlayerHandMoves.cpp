@@ -192,8 +192,7 @@ engine::Task<> PlayerHand::MoveAllToDeck(Deck &destination, bool showFaceUp, boo
 				return true;
 		return false;
 	};
-	while(self && (AnyCardAnimating() || busy()))
-		co_await engine::NextFrame();
+	co_await engine::FramesWhile([&] { return self && (AnyCardAnimating() || busy()); });
 }
 
 }  // namespace gridiron

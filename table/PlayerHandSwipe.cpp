@@ -8,6 +8,7 @@
 #include "engine/Input.h"
 #include "engine/Physics.h"
 #include "engine/RigidBody.h"
+#include "engine/Scheduler.h"
 
 #include <vector>
 
@@ -23,7 +24,8 @@ const engine::ComponentRegistry::Registration<PlayerHandSwipe> kPlayerHandSwipeT
 			.Field("timeFactor", &PlayerHandSwipe::timeFactor)
 			.Field("prevDelta", &PlayerHandSwipe::prevDelta)
 			.Field("slowMoveThreshold", &PlayerHandSwipe::slowMoveThreshold)
-			.Field("swipeBar", &PlayerHandSwipe::swipeBar);
+			.Field("swipeBar", &PlayerHandSwipe::swipeBar)
+			.Field("wheelSpeed", &PlayerHandSwipe::wheelSpeed);
 	});
 
 }  // namespace
@@ -51,6 +53,7 @@ std::unique_ptr<engine::Component> PlayerHandSwipe::Clone() const
 	copy->prevDelta = prevDelta;
 	copy->slowMoveThreshold = slowMoveThreshold;
 	copy->swipeBar = swipeBar;
+	copy->wheelSpeed = wheelSpeed;
 	copy->SetEnabled(IsEnabled());
 	return copy;
 }
@@ -61,8 +64,26 @@ void PlayerHandSwipe::RemapReferences(const engine::CloneMap &map)
 	swipeBar = map.Remap(swipeBar);
 }
 
+double PlayerHandSwipe::NextUpdateDue() const
+{
+	return engine::Scheduler::kDueOnChange;
+}
+
+bool PlayerHandSwipe::FlingByWheel()
+{
+	const engine::Vec2 notches = engine::Input::Of(GetEngine()).WheelDelta();
+	if(notches == engine::Vec2{} || !swipeBar || !swipeBar->IsActiveInHierarchy())
+		return false;
+	prevDelta = {};
+	if(auto *body = GetObject().GetComponent<engine::RigidBody>())
+		body->SetVelocity({(notches.y - notches.x) * wheelSpeed, 0.f, 0.f});
+	return true;
+}
+
 void PlayerHandSwipe::Update(float dt)
 {
+	if(FlingByWheel() || engine::Input::Of(GetEngine()).Fingers().empty())
+		return;
 	// With a required selectable, only its selecting finger counts: none while unselected.
 	std::vector<engine::Finger *> fingers = UsedFingers();
 	if(fingers.empty())

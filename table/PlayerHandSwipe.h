@@ -23,7 +23,9 @@ namespace gridiron {
 // its speed through a frame in which the finger did not move; after a slow movement a still
 // finger stops the row; a tap on the swipe bar stops it at once. The drag-to-move settings
 // (a required selectable, fingers over UI left out, a required finger count) choose the
-// fingers. The card drag switches the component off while a card is held.
+// fingers. The card drag switches the component off while a card is held. On the desktop the
+// mouse wheel flings the row too: each notch gives it wheelSpeed, towards the row's later cards
+// when the wheel turns down or right, while its swipe bar is shown.
 class PlayerHandSwipe : public engine::DragToMove {
 public:
 	// The tap handler: a tap whose ray first meets the swipe bar stops the row.
@@ -39,15 +41,20 @@ public:
 	engine::Vec2 prevDelta;  // the last finger movement the fling used, in pixels
 	float slowMoveThreshold = 100.f;
 	engine::Ref<engine::SceneObject> swipeBar;
+	float wheelSpeed = 50.f;  // world units a second per notch of the mouse wheel
 
 protected:
 	void Update(float dt) override;
+	// Idle without fingers; the input asks for the frames while one is down.
+	double NextUpdateDue() const override;
 	void OnShown() override;
 	void OnHidden() override;
 	void OnDestroyed() override;
 
 private:
 	void StopTapListening();
+	// The wheel's fling; true when the wheel turned this frame.
+	bool FlingByWheel();
 
 	int tapSubscription = 0;
 };

@@ -33,6 +33,11 @@ std::unique_ptr<engine::Component> TestDriveSummary::Clone() const
 	return std::make_unique<TestDriveSummary>(*this);
 }
 
+double TestDriveSummary::NextUpdateDue() const
+{
+	return DeveloperScreens::UpdateDue(GetEngine());
+}
+
 void TestDriveSummary::Update(float dt)
 {
 	(void)dt;

@@ -26,6 +26,7 @@ public:
 
 protected:
 	void Update(float dt) override;
+	double NextUpdateDue() const override;
 };
 
 }  // namespace gridiron

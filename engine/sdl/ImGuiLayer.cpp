@@ -54,17 +54,20 @@ bool ImGuiLayer::ProcessEvent(const SDL_Event &event)
 	return mouseEvent && ImGui::GetIO().WantCaptureMouse;
 }
 
-void ImGuiLayer::NewFrame()
+bool ImGuiLayer::Begin()
 {
-	if(inFrame)
-		ImGui::EndFrame();
-	ImGui_ImplSDL2_NewFrame();
-	ImGui::NewFrame();
-	inFrame = true;
+	if(!inFrame && open)
+	{
+		ImGui_ImplSDL2_NewFrame();
+		ImGui::NewFrame();
+		inFrame = true;
+	}
+	return inFrame;
 }
 
 void ImGuiLayer::Render()
 {
+	open = false;
 	if(!inFrame)
 		return;
 	inFrame = false;
@@ -75,6 +78,7 @@ void ImGuiLayer::Render()
 
 void ImGuiLayer::EndFrame()
 {
+	open = false;
 	if(!inFrame)
 		return;
 	inFrame = false;

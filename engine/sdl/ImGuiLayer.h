@@ -1,9 +1,11 @@
 // ImGuiLayer.h
 // Dear ImGui in the game's window, for the developer screens' buttons: the context, ImGui's
 // SDL2 platform backend for events and its frames, and our own drawing of its output
-// through SDL_RenderGeometry (the Debian library ships no SDL renderer backend). Each
-// engine frame opens an ImGui frame in its input phase and draws or ends it in its draw
-// phase; widgets may only be made in between (InFrame()). ImGui keeps no settings file.
+// through SDL_RenderGeometry (the Debian library ships no SDL renderer backend). Widgets
+// may be made between an engine frame's input phase (OpenFrame()) and its draw phase
+// (Render() or EndFrame()); the ImGui frame itself begins only when the first widget of the
+// engine frame asks for it (Begin()), so that frames without developer buttons run no ImGui
+// at all. ImGui keeps no settings file.
 #pragma once
 
 union SDL_Event;
@@ -25,8 +27,10 @@ public:
 	// game's input should not see the event.
 	bool ProcessEvent(const SDL_Event &event);
 
-	// The frame.
-	void NewFrame();
+	// The frame: OpenFrame() allows one for this engine frame, Begin() starts it on first use
+	// and says whether widgets may be made now.
+	void OpenFrame() { open = true; }
+	bool Begin();
 	bool InFrame() const { return inFrame; }
 	// Ends the frame and draws it over what the renderer holds.
 	void Render();
@@ -38,6 +42,7 @@ private:
 
 	SdlWindow &window;
 	SDL_Texture *fontTexture = nullptr;
+	bool open = false;
 	bool inFrame = false;
 };
 

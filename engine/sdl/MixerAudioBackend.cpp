@@ -8,6 +8,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <utility>
 
@@ -52,6 +53,8 @@ MixerAudioBackend::MixerAudioBackend(std::filesystem::path soundFolder, int freq
 
 MixerAudioBackend::~MixerAudioBackend()
 {
+	*stopDecoding = true;
+	CollectDecoded(true);
 	Mix_HaltChannel(-1);
 	for(auto &entry : clips)
 		Mix_FreeChunk(entry.second.chunk);
@@ -114,8 +117,50 @@ bool MixerAudioBackend::IsPlaying(VoiceId voice) const
 	return channel >= 0 && Mix_Playing(channel) != 0;
 }
 
+void MixerAudioBackend::StartDecoding()
+{
+	if(decoding.valid())
+		return;
+	// The thread only reads files and makes chunks; the clips are taken over on this one.
+	decoding = std::async(std::launch::async, [folder = soundFolder, stop = stopDecoding] {
+		std::vector<std::pair<std::string, Mix_Chunk *>> decoded;
+		std::error_code error;
+		for(const std::filesystem::directory_entry &entry :
+			std::filesystem::recursive_directory_iterator(folder, error))
+		{
+			const std::string extension = entry.path().extension().string();
+			if(*stop)
+				break;
+			if(!entry.is_regular_file(error) || (extension != ".ogg" && extension != ".wav"))
+				continue;
+			if(Mix_Chunk *chunk = Mix_LoadWAV(entry.path().c_str()))
+				decoded.emplace_back(
+					std::filesystem::relative(entry.path(), folder, error).generic_string(), chunk);
+		}
+		return decoded;
+	});
+}
+
+void MixerAudioBackend::CollectDecoded(bool wait)
+{
+	if(!decoding.valid()
+		|| (!wait && decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready))
+		return;
+	for(auto &[clip, chunk] : decoding.get())
+	{
+		if(clips.count(clip))
+		{
+			Mix_FreeChunk(chunk);
+			continue;
+		}
+		const double seconds = static_cast<double>(chunk->alen) / bytesPerFrame / frequency;
+		clips.emplace(clip, Clip{chunk, seconds});
+	}
+}
+
 const MixerAudioBackend::Clip *MixerAudioBackend::Find(const std::string &clip)
 {
+	CollectDecoded(false);
 	auto found = clips.find(clip);
 	if(found != clips.end())
 		return &found->second;

@@ -10,12 +10,15 @@
 
 #include "engine/AudioBackend.h"
 
+#include <atomic>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct Mix_Chunk;
@@ -49,6 +52,10 @@ public:
 	bool IsPlaying(VoiceId voice) const override;
 
 	int ChannelCount() const { return static_cast<int>(channelVoices.size()); }
+	// Decodes every clip of the sound folder on a thread of its own, so that no play waits for
+	// a decoder in the middle of a frame and the first frame waits for none either. A clip
+	// played before the thread has reached it is decoded there and then, as without it.
+	void StartDecoding();
 
 private:
 	struct Clip {
@@ -58,6 +65,8 @@ private:
 
 	MixerAudioBackend(std::filesystem::path soundFolder, int frequency, int bytesPerFrame);
 	const Clip *Find(const std::string &clip);
+	// Takes over what the decoding thread has finished (waiting for it when told).
+	void CollectDecoded(bool wait);
 	// The channel of a voice that still owns one, or -1.
 	int ChannelOf(VoiceId voice) const;
 	int FreeChannel();
@@ -67,6 +76,9 @@ private:
 	int frequency;
 	int bytesPerFrame;
 	std::map<std::string, Clip> clips;
+	std::future<std::vector<std::pair<std::string, Mix_Chunk *>>> decoding;
+	// Set on closing: the thread stops after the clip it is decoding.
+	std::shared_ptr<std::atomic<bool>> stopDecoding = std::make_shared<std::atomic<bool>>(false);
 	std::set<std::string> failed;
 	// The voice each channel last played (kNoVoice: never used).
 	std::vector<VoiceId> channelVoices;

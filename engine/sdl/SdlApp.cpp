@@ -9,6 +9,7 @@
 #include "engine/Scheduler.h"
 #include "engine/ScriptedDevButtons.h"
 #include "engine/TextureGenerators.h"
+#include "engine/TweenRunner.h"
 #include "engine/sdl/ImGuiDevButtons.h"
 #include "engine/sdl/ImGuiLayer.h"
 #include "engine/sdl/MixerAudioBackend.h"
@@ -41,7 +42,10 @@ SdlApp::OpenResult SdlApp::Open(Engine &engine, Options options)
 		// Without a sound device the game still runs, silent (the recording backend stays).
 		MixerAudioBackend::OpenResult audio = MixerAudioBackend::Open(options.contentRoot);
 		if(audio.backend)
+		{
+			audio.backend->StartDecoding();
 			AudioBackend::Install(engine, std::move(audio.backend));
+		}
 	}
 	result.app.reset(new SdlApp(engine, std::move(options), std::move(opened.window)));
 	return result;
@@ -60,16 +64,24 @@ SdlApp::SdlApp(Engine &engine, Options options, std::unique_ptr<SdlWindow> windo
 	events = std::make_unique<SdlEventPump>(engine, *this->window, imgui.get());
 	DevButtons::Install(engine, std::make_unique<ImGuiDevButtons>(*imgui));
 
-	inputHook = engine.AddFrameHook(FramePhase::Input, [this](double) { imgui->NewFrame(); });
-	drawHook = engine.AddFrameHook(FramePhase::Draw, [this](double) {
-		if(!drawFrame)
-		{
-			imgui->EndFrame();
-			return;
-		}
-		sceneRenderer->Draw();
-		imgui->Render();
-	});
+	// Neither hook needs a frame of its own: the picture changes only with the scene, whose
+	// parts ask for their frames, and the developer buttons come with their screens' updates.
+	Engine::HookSchedule whenChanged;
+	whenChanged.nextDue = [] { return Scheduler::kDueOnChange; };
+	inputHook = engine.AddFrameHook(
+		FramePhase::Input, [this](double) { imgui->OpenFrame(); }, whenChanged);
+	drawHook = engine.AddFrameHook(
+		FramePhase::Draw,
+		[this](double) {
+			if(!drawFrame)
+			{
+				imgui->EndFrame();
+				return;
+			}
+			sceneRenderer->Draw();
+			imgui->Render();
+		},
+		whenChanged);
 	// The hook outlives the app, so it holds only the engine and the shared flag.
 	Engine *target = &engine;
 	std::shared_ptr<bool> failed = flushFailed;
@@ -97,27 +109,56 @@ int SdlApp::Run()
 
 int SdlApp::RunRealTime()
 {
-	SDL_RendererInfo info{};
-	SDL_GetRendererInfo(window->Renderer(), &info);
-	bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-	Uint64 frequency = SDL_GetPerformanceFrequency();
+	// The display's own rate where it tells one.
+	double frameTime = kFrameTime;
+	SDL_DisplayMode mode{};
+	const int display = SDL_GetWindowDisplayIndex(window->Window());
+	if(display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+		frameTime = 1. / mode.refresh_rate;
+	const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+	auto since = [frequency](Uint64 start) {
+		return static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
+	};
 	Uint64 last = SDL_GetPerformanceCounter();
 	double dt = 0.;
+	int presented = 0;
 	while(!engine.QuitRequested())
 	{
 		Frame(dt, true);
-		Uint64 now = SDL_GetPerformanceCounter();
-		double spent = static_cast<double>(now - last) / static_cast<double>(frequency);
-		if(!vsync && spent < kFrameTime)
+		if(options.run.frames && ++presented >= *options.run.frames)
+			engine.Quit();
+		// A vsynced present has waited already; one that came back early is held to the rate.
+		double spent = since(last);
+		if(spent < frameTime)
 		{
-			SDL_Delay(static_cast<Uint32>((kFrameTime - spent) * 1000.));
-			now = SDL_GetPerformanceCounter();
-			spent = static_cast<double>(now - last) / static_cast<double>(frequency);
+			SDL_Delay(static_cast<Uint32>((frameTime - spent) * 1000.));
+			spent = since(last);
 		}
-		last = now;
+		last = SDL_GetPerformanceCounter();
 		dt = std::min(spent, kMaxFrameTime);
+		// A still table sleeps, frame by frame on the clock but without running or drawing one,
+		// until an event comes or something is due; the time left over goes to the next frame.
+		for(std::int64_t still = StillFrames(); still > 0 && !engine.QuitRequested(); still = StillFrames())
+		{
+			const bool woken = SDL_WaitEventTimeout(
+								   nullptr, static_cast<int>(static_cast<double>(still) * kFrameTime * 1000.))
+							   == 1;
+			const std::int64_t slept = std::min(still, static_cast<std::int64_t>(since(last) / kFrameTime));
+			engine.SkipFrames(slept, kFrameTime);
+			last += static_cast<Uint64>(static_cast<double>(slept) * kFrameTime * frequency);
+			dt = std::min(since(last), kMaxFrameTime);
+			if(woken)
+				break;
+		}
 	}
 	return *flushFailed ? 1 : 0;
+}
+
+std::int64_t SdlApp::StillFrames() const
+{
+	if(!engine.LastFrameQuiet() || TweenRunner::For(engine).ActiveCount() > 0)
+		return 0;
+	return engine.IdleFrames(kFrameTime, static_cast<std::int64_t>(kMaxStillWait / kFrameTime));
 }
 
 int SdlApp::RunScreenshot()
@@ -143,6 +184,13 @@ int SdlApp::RunScreenshot()
 		engine.Quit();
 	}
 	return saved && !*flushFailed ? 0 : 1;
+}
+
+void SdlApp::RunFrame(double dt)
+{
+	events->Poll(true);
+	if(!engine.QuitRequested())
+		engine.Step(dt);
 }
 
 void SdlApp::Frame(double dt, bool feedInput)

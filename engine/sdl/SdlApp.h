@@ -8,7 +8,12 @@
 //
 // Two ways to run, both starting with a frame of no time at time 0:
 //   real time  - frames at the measured time (at most kMaxFrameTime each), presented with
-//                vsync or, without it, paced to 60 a second;
+//                vsync and held to the display's rate (60 a second when it tells none), also
+//                where a driver claims vsync and does not wait. A still table (a quiet frame,
+//                no tween running) is not drawn again: the app sleeps until an event comes or
+//                the next thing is due, and moves the clock over the frames slept through as
+//                event stepping does (Engine::SkipFrames). The developer buttons' ImGui frame
+//                runs only in frames that ask for a button;
 //   screenshot - frames of exactly 1/60 s on the simulated clock until the asked time, with no
 //                input and the headless recording audio, so the picture depends on nothing
 //                but the game; the last frame is written as a PNG, then the app quits.
@@ -18,6 +23,7 @@
 
 #include "engine/sdl/SdlRunOptions.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -36,6 +42,8 @@ class SdlApp {
 public:
 	static constexpr double kFrameTime = 1. / 60.;
 	static constexpr double kMaxFrameTime = 0.1;
+	// The longest sleep of a still table between two looks at it.
+	static constexpr double kMaxStillWait = 0.5;
 
 	struct Options {
 		std::string title = "gridiron";
@@ -63,6 +71,10 @@ public:
 	// not be written or the preferences could not be flushed).
 	int Run();
 
+	// One real-time frame outside Run(), drawn but not presented (a benchmark times it and
+	// presents apart).
+	void RunFrame(double dt);
+
 	SdlWindow &Window() const { return *window; }
 	SdlTextureCache &Textures() const { return *textures; }
 
@@ -72,6 +84,8 @@ private:
 	int RunScreenshot();
 	// One frame: events, the engine's step (which draws when asked), then the picture.
 	void Frame(double dt, bool feedInput);
+	// The frames a still table may sleep through (0 while anything moves or is due).
+	std::int64_t StillFrames() const;
 
 	Engine &engine;
 	Options options;

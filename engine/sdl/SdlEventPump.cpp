@@ -64,6 +64,13 @@ void SdlEventPump::Handle(const SDL_Event &event, bool feedInput)
 				Input::kMouseFinger, FromWindowPoints(event.button.x, event.button.y));
 		}
 		break;
+	case SDL_MOUSEWHEEL:
+		if(!imguiTakes)
+		{
+			const float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+			Input::Of(engine).ReportWheel({sign * event.wheel.preciseX, sign * event.wheel.preciseY});
+		}
+		break;
 	case SDL_FINGERDOWN:
 	case SDL_FINGERMOTION:
 	case SDL_FINGERUP:

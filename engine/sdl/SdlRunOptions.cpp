@@ -16,6 +16,14 @@ bool ParseSeconds(const std::string &text, double &seconds)
 	return failure == std::errc() && next == end && std::isfinite(seconds) && seconds >= 0.;
 }
 
+// A positive whole number written in full.
+bool ParseCount(const std::string &text, int &count)
+{
+	const char *end = text.data() + text.size();
+	auto [next, failure] = std::from_chars(text.data(), end, count);
+	return failure == std::errc() && next == end && count > 0;
+}
+
 }  // namespace
 
 SdlRunOptions::ParseResult SdlRunOptions::Parse(const std::vector<std::string> &arguments)
@@ -25,7 +33,7 @@ SdlRunOptions::ParseResult SdlRunOptions::Parse(const std::vector<std::string> &
 	for(std::size_t i = 0; i < arguments.size(); ++i)
 	{
 		const std::string &argument = arguments[i];
-		if(argument != "--screenshot" && argument != "--at")
+		if(argument != "--screenshot" && argument != "--at" && argument != "--frames")
 		{
 			result.rest.push_back(argument);
 			continue;
@@ -45,6 +53,16 @@ SdlRunOptions::ParseResult SdlRunOptions::Parse(const std::vector<std::string> &
 			}
 			result.options.screenshot = value;
 		}
+		else if(argument == "--frames")
+		{
+			int count = 0;
+			if(!ParseCount(value, count))
+			{
+				result.error = "--frames needs a positive number of frames, not \"" + value + "\"";
+				return result;
+			}
+			result.options.frames = count;
+		}
 		else if(!ParseSeconds(value, result.options.at))
 		{
 			result.error = "--at needs a number of seconds, not \"" + value + "\"";
@@ -55,6 +73,8 @@ SdlRunOptions::ParseResult SdlRunOptions::Parse(const std::vector<std::string> &
 	}
 	if(atGiven && !result.options.screenshot)
 		result.error = "--at is the time of a screenshot: give --screenshot FILE too";
+	else if(result.options.frames && result.options.screenshot)
+		result.error = "--frames counts the frames of a real-time run, not of a screenshot";
 	return result;
 }
 

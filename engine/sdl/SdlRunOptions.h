@@ -1,8 +1,9 @@
 // SdlRunOptions.h
 // The command-line options every windowed executable shares: "--screenshot FILE --at
 // SECONDS" renders on the simulated clock (fixed 1/60 s steps until SECONDS) and writes the
-// picture to FILE as a PNG instead of running in real time. Parse() takes these options out
-// of the arguments and hands back the rest, in order, for the executable's own options.
+// picture to FILE as a PNG instead of running in real time; "--frames N" quits a real-time
+// run after N presented frames (to time the start). Parse() takes these options out of the
+// arguments and hands back the rest, in order, for the executable's own options.
 #pragma once
 
 #include <filesystem>
@@ -22,6 +23,8 @@ struct SdlRunOptions {
 	std::optional<std::filesystem::path> screenshot;
 	// The simulated time of the screenshot, in seconds.
 	double at = 0.;
+	// Set to quit a real-time run after this many presented frames.
+	std::optional<int> frames;
 };
 
 struct SdlRunOptions::ParseResult {

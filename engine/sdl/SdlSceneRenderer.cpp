@@ -64,12 +64,62 @@ void SdlSceneRenderer::Draw()
 	SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
 	SDL_RenderClear(renderer);
 
+	ListScene();
 	if(const Camera *camera = Camera::Main(engine))
 		DrawWorld(*camera);
-	for(const Canvas *canvas : Canvas::SortedCanvases(engine))
-		DrawCanvas(*canvas);
+	// Sorted each frame, since a canvas's order is a plain field.
+	std::stable_sort(sortedCanvases.begin(), sortedCanvases.end(),
+		[](const CanvasList *a, const CanvasList *b) { return a->canvas->sortOrder < b->canvas->sortOrder; });
+	for(const CanvasList *list : sortedCanvases)
+		DrawCanvas(*list);
 	SDL_RenderSetClipRect(renderer, nullptr);
 	DropUnusedLines();
+}
+
+void SdlSceneRenderer::ListScene()
+{
+	if(listedVersion == engine.TreeVersion())
+		return;
+	listedVersion = engine.TreeVersion();
+	quads.clear();
+	for(const Scene *scene : {&engine.Scenes().ActiveScene(), &engine.Scenes().KeptObjects()})
+		for(int i = 0; i < scene->RootCount(); ++i)
+			for(const QuadRenderer *quad : scene->GetRoot(i).GetComponentsInChildren<QuadRenderer>())
+				quads.push_back(quad);
+	canvases.clear();
+	for(const Canvas *canvas : Canvas::SortedCanvases(engine))
+	{
+		CanvasList &list = canvases.emplace_back(CanvasList{canvas, {}});
+		ListObject(canvas->GetObject(), list);
+	}
+	sortedCanvases.clear();
+	for(const CanvasList &list : canvases)
+		sortedCanvases.push_back(&list);
+}
+
+void SdlSceneRenderer::ListObject(const SceneObject &object, CanvasList &list)
+{
+	if(!object.IsActiveInHierarchy())
+		return;
+	DrawnObject drawn{&object, {}};
+	for(int i = 0; i < object.ComponentCount(); ++i)
+	{
+		const auto *graphic = dynamic_cast<const CanvasGraphic *>(&object.GetComponentAt(i));
+		if(!graphic)
+			continue;
+		GraphicKind kind = GraphicKind::Other;
+		if(dynamic_cast<const Image *>(graphic))
+			kind = GraphicKind::Image;
+		else if(dynamic_cast<const RawImage *>(graphic))
+			kind = GraphicKind::RawImage;
+		else if(dynamic_cast<const Text *>(graphic))
+			kind = GraphicKind::Text;
+		drawn.graphics.push_back({graphic, kind});
+	}
+	if(!drawn.graphics.empty())
+		list.objects.push_back(std::move(drawn));
+	for(int i = 0; i < object.ChildCount(); ++i)
+		ListObject(object.GetChild(i), list);
 }
 
 void SdlSceneRenderer::DrawWorld(const Camera &camera)
@@ -87,21 +137,20 @@ void SdlSceneRenderer::DrawWorld(const Camera &camera)
 	SDL_RenderFillRectF(renderer, &fill);
 
 	// Each quad with its world position, in scene order.
-	std::vector<std::pair<Vec3, const QuadRenderer *>> quads;
-	for(const Scene *scene : {&engine.Scenes().ActiveScene(), &engine.Scenes().KeptObjects()})
-		for(int i = 0; i < scene->RootCount(); ++i)
-			for(const QuadRenderer *quad : scene->GetRoot(i).GetComponentsInChildren<QuadRenderer>())
-				if(quad->IsEnabled())
-					quads.emplace_back(quad->GetObject().WorldPosition(), quad);
+	std::vector<std::pair<Vec3, const QuadRenderer *>> placed;
+	placed.reserve(quads.size());
+	for(const QuadRenderer *quad : quads)
+		if(quad->IsEnabled())
+			placed.emplace_back(quad->GetObject().WorldPosition(), quad);
 	// The camera looks along +z, so the greatest depth is the farthest and goes first.
 	std::stable_sort(
-		quads.begin(), quads.end(), [](const auto &a, const auto &b) { return a.first.z > b.first.z; });
+		placed.begin(), placed.end(), [](const auto &a, const auto &b) { return a.first.z > b.first.z; });
 
 	float pixelsPerUnit = camera.viewport.height * height / camera.ViewHeight();
 	std::vector<SDL_Vertex> vertices;
 	std::vector<int> indices;
 	constexpr float kRadians = std::numbers::pi_v<float> / 180.f;
-	for(const auto &[position, quad] : quads)
+	for(const auto &[position, quad] : placed)
 	{
 		const SceneObject &object = quad->GetObject();
 		Vec3 scale = object.WorldScale();
@@ -169,23 +218,22 @@ void SdlSceneRenderer::DrawWorld(const Camera &camera)
 	SDL_RenderSetClipRect(renderer, nullptr);
 }
 
-void SdlSceneRenderer::DrawCanvas(const Canvas &canvas)
+void SdlSceneRenderer::DrawCanvas(const CanvasList &list)
 {
-	DrawObject(canvas.GetObject(), canvas.ScaleFactor());
+	const float scale = list.canvas->ScaleFactor();
+	for(const DrawnObject &drawn : list.objects)
+		DrawObject(drawn, scale);
 }
 
-void SdlSceneRenderer::DrawObject(const SceneObject &object, float canvasScale)
+void SdlSceneRenderer::DrawObject(const DrawnObject &drawn, float canvasScale)
 {
-	if(!object.IsActiveInHierarchy())
-		return;
+	const SceneObject &object = *drawn.object;
 	std::optional<UIRectArea> area;
 	std::optional<UIRectArea> clip;
 	bool placed = false;
-	for(int i = 0; i < object.ComponentCount(); ++i)
+	for(const auto &[graphic, kind] : drawn.graphics)
 	{
-		const Component &component = object.GetComponentAt(i);
-		const auto *graphic = dynamic_cast<const CanvasGraphic *>(&component);
-		if(!graphic || !graphic->IsEnabled())
+		if(!graphic->IsEnabled())
 			continue;
 		if(!placed)
 		{
@@ -196,21 +244,32 @@ void SdlSceneRenderer::DrawObject(const SceneObject &object, float canvasScale)
 		float alpha = graphic->RenderedAlpha();
 		if(!area || alpha <= 0.f || !SetClip(clip))
 			continue;
-		if(const auto *image = dynamic_cast<const Image *>(graphic))
-			DrawImage(textures.Get(image->sprite), *area, image->color, alpha);
-		else if(const auto *raw = dynamic_cast<const RawImage *>(graphic))
+		switch(kind)
 		{
+		case GraphicKind::Image:
+		{
+			const auto *image = static_cast<const Image *>(graphic);
+			DrawImage(textures.Get(image->sprite), *area, image->color, alpha);
+			break;
+		}
+		case GraphicKind::RawImage:
+		{
+			const auto *raw = static_cast<const RawImage *>(graphic);
 			if(!raw->texture.empty())
 				DrawImage(textures.Get(raw->texture), *area, raw->color, alpha);
+			break;
 		}
-		else if(const auto *text = dynamic_cast<const Text *>(graphic))
+		case GraphicKind::Text:
 		{
 			std::optional<UIRect::Layout> layout = UIRect::LayoutOf(object);
-			DrawText(*text, *area, canvasScale, layout ? layout->scale.y : 1.f, alpha);
+			DrawText(*static_cast<const Text *>(graphic), *area, canvasScale, layout ? layout->scale.y : 1.f,
+				alpha);
+			break;
+		}
+		case GraphicKind::Other:
+			break;
 		}
 	}
-	for(int i = 0; i < object.ChildCount(); ++i)
-		DrawObject(object.GetChild(i), canvasScale);
 }
 
 void SdlSceneRenderer::DrawImage(SDL_Texture *texture, const UIRectArea &area, Color color, float alpha)

@@ -7,15 +7,19 @@
 // the window is black.
 //
 // Texts are drawn line by line with SDL2_ttf at the label's size in pixels; a rendered line
-// is kept while it is drawn and dropped after kTextKeepFrames frames unseen.
+// is kept, by font, size and text (the colour tints it), while it is drawn and dropped after
+// kTextKeepFrames frames unseen. What is drawn (the quads, the canvases and their graphics in
+// drawing order) is listed once and kept while the engine's tree stays the same.
 #pragma once
 
 #include "engine/Color.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -24,9 +28,11 @@ namespace engine {
 
 class Camera;
 class Canvas;
+class CanvasGraphic;
 class Engine;
 class SceneObject;
 class SdlFontCache;
+class QuadRenderer;
 class SdlTextureCache;
 class Text;
 struct UIRectArea;
@@ -49,6 +55,20 @@ public:
 	void Draw();
 
 private:
+	enum class GraphicKind { Image, RawImage, Text, Other };
+	struct Graphic {
+		const CanvasGraphic *graphic;
+		GraphicKind kind;
+	};
+	// A shown object of a canvas with its graphics, in component order.
+	struct DrawnObject {
+		const SceneObject *object;
+		std::vector<Graphic> graphics;
+	};
+	struct CanvasList {
+		const Canvas *canvas;
+		std::vector<DrawnObject> objects;
+	};
 	struct TextLine {
 		SDL_Texture *texture;
 		int width;
@@ -57,9 +77,12 @@ private:
 	};
 	using TextKey = std::tuple<std::string, int, std::string>;
 
+	// Lists what is drawn again when the tree has changed since the last listing.
+	void ListScene();
+	void ListObject(const SceneObject &object, CanvasList &list);
 	void DrawWorld(const Camera &camera);
-	void DrawCanvas(const Canvas &canvas);
-	void DrawObject(const SceneObject &object, float canvasScale);
+	void DrawCanvas(const CanvasList &list);
+	void DrawObject(const DrawnObject &drawn, float canvasScale);
 	void DrawImage(SDL_Texture *texture, const UIRectArea &area, Color color, float alpha);
 	void DrawText(
 		const Text &text, const UIRectArea &area, float canvasScale, float layoutScale, float alpha);
@@ -76,6 +99,10 @@ private:
 	int screenHeight = 1;
 	long long frame = 0;
 	std::map<TextKey, TextLine> lines;
+	std::uint64_t listedVersion = 0;
+	std::vector<const QuadRenderer *> quads;
+	std::vector<CanvasList> canvases;
+	std::vector<const CanvasList *> sortedCanvases;
 };
 
 }  // namespace engine

@@ -52,6 +52,25 @@ TEST(SimMatchTest, EachPolicyPlaysAFirstHalfClean)
 	}
 }
 
+// The player calls offensive audibles through the play-resolution dialog, as a player would,
+// in some seeds of the default policies: each is played from the team deck or the saved audible
+// and the match goes on clean.
+TEST(SimMatchTest, ThePlayerCallsOffensiveAudiblesThroughTheDialogInSomeSeeds)
+{
+	int called = 0;
+	for(std::uint64_t seed = 1; seed <= 8 && called == 0; ++seed)
+	{
+		SimMatch::Result result = SimMatch::Play(Half(seed));
+		ASSERT_TRUE(result.passed) << "seed " << seed << ": " << result.reason;
+		called += result.offensiveAudiblesCalled;
+		EXPECT_EQ(CountLines(result.transcript, "press ResolvePlay audible"), result.offensiveAudiblesCalled);
+		EXPECT_EQ(
+			CountLines(result.transcript, "on the offensive-audible target"), result.offensiveAudiblesCalled)
+			<< "seed " << seed << ": every audible called is played";
+	}
+	EXPECT_GT(called, 0);
+}
+
 TEST(SimMatchTest, TheSameSeedGivesTheSameTranscript)
 {
 	SimMatch::Result first = SimMatch::Play(Half(11, "random", "random"));

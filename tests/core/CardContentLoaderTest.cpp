@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 #include <string>
 
@@ -199,6 +200,18 @@ TEST(CardContentLoaderTest, DictionariesRefuseContentThatFailsToLoadOrBreaksARul
 	EXPECT_EQ(players.GetCardIdString(1), "Card1(1)");
 	EXPECT_EQ(players.solitaireBack, "SolitaireCardBack");
 	EXPECT_EQ(CardContentLoader::MakeActionCardDictionary(shipped).GetPassYards(1), 10);
+}
+
+// The faces print every player's name in capitals; a name typed in mixed case stands out on the
+// table and in the lessons that name it.
+TEST(CardContentLoaderTest, ShippedPlayerNamesAreInCapitals)
+{
+	CardContent shipped = CardContentLoader::Load(GRIDIRON_SOURCE_DIR "/content");
+	ASSERT_FALSE(shipped.playerCards.empty());
+	for(const PlayerCard &card : shipped.playerCards)
+		EXPECT_TRUE(std::none_of(
+			card.cardName.begin(), card.cardName.end(), [](unsigned char c) { return std::islower(c) != 0; }))
+			<< "card " << card.cardId << ": " << card.cardName;
 }
 
 }  // namespace

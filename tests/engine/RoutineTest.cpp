@@ -388,6 +388,56 @@ TEST_F(RoutineTest, RoutinesDueInTheSameFrameResumeInTheOrderTheyBeganWaiting)
 	EXPECT_EQ(trace, (Trace{"until", "seconds", "frame", "frames"}));
 }
 
+TEST_F(RoutineTest, FramesWhileLooksWhereANextFrameLoopWouldWithoutResumingTheRoutine)
+{
+	// The same waits, once written as a NextFrame() loop and once as FramesWhile(), among
+	// others due in the same frames: the order of everything they do must be the same.
+	auto run = [](bool loop) {
+		Engine stepped;
+		Host &first = stepped.Scenes().ActiveScene().CreateObject("First").AddComponent<Host>();
+		Trace order;
+		int busyFrames = 2;
+		auto waiting = [&, loop](std::string name) -> Task<> {
+			order.push_back(name + " waits");
+			if(loop)
+				while(busyFrames > 0)
+					co_await NextFrame();
+			else
+				co_await FramesWhile([&busyFrames] { return busyFrames > 0; });
+			order.push_back(name + " goes on");
+		};
+		auto ticking = [&](std::string name) -> Task<> {
+			for(int i = 0; i < 4; ++i)
+			{
+				co_await NextFrame();
+				order.push_back(name + " " + std::to_string(i));
+				if(name == "clock" && i == 2)
+					busyFrames = 0;
+			}
+		};
+		first.StartRoutine(waiting("a"), "a");
+		first.StartRoutine(ticking("clock"), "clock");
+		first.StartRoutine(waiting("b"), "b");
+		first.StartRoutine(ticking("other"), "other");
+		for(int i = 0; i < 5; ++i)
+			stepped.Step(0.1);
+		return order;
+	};
+	EXPECT_EQ(run(false), run(true));
+
+	// Only looks in a frame: the frame is quiet, where the loop's resumptions are not.
+	int busy = 1;
+	host.StartRoutine([&]() -> Task<> { co_await FramesWhile([&busy] { return busy > 0; }); }(), "looking");
+	engine.Step(0.1);
+	engine.Step(0.1);
+	EXPECT_TRUE(engine.LastFrameQuiet());
+	EXPECT_EQ(host.RunningRoutineCount(), 1u);
+	busy = 0;
+	engine.Step(0.1);
+	EXPECT_FALSE(engine.LastFrameQuiet());
+	EXPECT_EQ(host.RunningRoutineCount(), 0u);
+}
+
 // A stand-in for a tween: done once the tween phase of a given frame has run.
 class FakeTween {
 public:

@@ -88,6 +88,18 @@ TEST_F(UiLayoutTest, TheScalerMapsTheScreenOntoTheCanvas)
 	EXPECT_FLOAT_EQ(CanvasScaler::ScaleFactorFor({2400.f, 1200.f}, {1920.f, 1200.f}, 3.f), 1.f);
 	EXPECT_FLOAT_EQ(CanvasScaler::ScaleFactorFor({2400.f, 1200.f}, {1920.f, 1200.f}, std::nanf("")), 1.25f);
 	EXPECT_FLOAT_EQ(CanvasScaler::ScaleFactorFor({1920.f, 1200.f}, {0.f, 0.f}, 0.f), 1920.f);
+
+	// Expanding keeps the whole reference area on a screen of any shape: the scale of the
+	// tighter side, so the canvas is at least the reference in both directions.
+	struct ExpandCase {
+		Vec2 screen;
+		float scale;
+	};
+	for(ExpandCase c : {ExpandCase{{1920.f, 1080.f}, 0.9f}, ExpandCase{{1280.f, 720.f}, 0.6f},
+			ExpandCase{{2560.f, 1440.f}, 1.2f}, ExpandCase{{900.f, 1000.f}, 900.f / 1920.f},
+			ExpandCase{{1920.f, 1200.f}, 1.f}})
+		EXPECT_FLOAT_EQ(CanvasScaler::ExpandScaleFactorFor(c.screen, {1920.f, 1200.f}), c.scale)
+			<< c.screen.x << "x" << c.screen.y;
 }
 
 TEST_F(UiLayoutTest, RectanglesFollowAnchorsPivotPositionAndScale)
@@ -164,6 +176,21 @@ TEST_F(UiLayoutTest, GroupAlphaAndInteractionComposeDownThePanel)
 	EXPECT_FLOAT_EQ(CanvasGroup::EffectiveAlpha(picture.GetObject()), 0.5f);
 	outer.alpha = 3.f;
 	EXPECT_FLOAT_EQ(CanvasGroup::EffectiveAlpha(picture.GetObject()), 1.f);
+
+	// A button switched off by its flag is drawn faded, its label with it; switched on again,
+	// as it was.
+	SceneObject &label = button.GetObject().CreateChild("Label");
+	Image &labelImage = label.AddComponent<Image>();
+	const float buttonAlpha = button.GetObject().GetComponent<Image>()->RenderedAlpha();
+	const float pictureAlpha = picture.RenderedAlpha();
+	button.interactable = false;
+	EXPECT_FLOAT_EQ(button.GetObject().GetComponent<Image>()->RenderedAlpha(),
+		buttonAlpha * CanvasGraphic::kDisabledAlpha);
+	EXPECT_FLOAT_EQ(
+		labelImage.RenderedAlpha(), 1.f * CanvasGroup::EffectiveAlpha(label) * CanvasGraphic::kDisabledAlpha);
+	EXPECT_FLOAT_EQ(picture.RenderedAlpha(), pictureAlpha) << "a graphic beside the button is left alone";
+	button.interactable = true;
+	EXPECT_FLOAT_EQ(button.GetObject().GetComponent<Image>()->RenderedAlpha(), buttonAlpha);
 
 	// One group anywhere above that is not interactable switches the button off.
 	inner.SetEnabled(true);

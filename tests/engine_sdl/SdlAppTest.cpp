@@ -21,21 +21,34 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <imgui.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace engine {
 namespace {
 
-// Turns its quad from red to green once half a second has passed, and offers a developer
-// window with one button while asked to.
+// Turns its quad from red to green once half a second has passed, and offers developer
+// windows with one button each while asked to, noting where each window was drawn.
 class Timeline : public Component {
 public:
+	struct Area {
+		float x, y, width, height;
+		bool Overlaps(const Area &other) const
+		{
+			return x < other.x + other.width && other.x < x + width && y < other.y + other.height
+				   && other.y < y + height;
+		}
+	};
+
 	bool offerButtons = false;
+	int windows = 1;
 	int updates = 0;
+	std::vector<Area> areas;
 
 protected:
 	void Update(float) override
@@ -46,9 +59,16 @@ protected:
 		if(offerButtons)
 		{
 			DevButtons &buttons = DevButtons::Of(GetEngine());
-			buttons.BeginWindow("Developer");
-			buttons.Button("Deal a hand");
-			buttons.EndWindow();
+			areas.clear();
+			for(int i = 0; i < windows; ++i)
+			{
+				buttons.BeginWindow(i == 0 ? "Developer" : "Developer " + std::to_string(i + 1));
+				buttons.Button("Deal a hand");
+				if(ImGui::GetCurrentContext())
+					areas.push_back({ImGui::GetWindowPos().x, ImGui::GetWindowPos().y,
+						ImGui::GetWindowSize().x, ImGui::GetWindowSize().y});
+				buttons.EndWindow();
+			}
 		}
 	}
 };
@@ -149,18 +169,32 @@ TEST_F(SdlAppTest, TheDeveloperButtonsAreDrawnOverTheScene)
 	std::unique_ptr<SdlApp> app = Open(0.2);
 	ASSERT_NE(app, nullptr);
 	EXPECT_EQ(app->Run(), 0);
-	// ImGui's first window opens near (60, 60); its button is blue, unlike anything in the scene.
+	// The first developer window opens at the top-left corner; its button is blue, unlike
+	// anything in the scene.
 	int blue = 0;
 	SDL_Surface *picture = LoadPicture(file);
 	ASSERT_NE(picture, nullptr);
-	for(int y = 60; y < 160; ++y)
-		for(int x = 60; x < 260; ++x)
+	for(int y = 10; y < 110; ++y)
+		for(int x = 10; x < 210; ++x)
 		{
 			Rgb c = SurfacePixel(picture, x, y);
 			blue += c.b > c.r + 60 ? 1 : 0;
 		}
 	SDL_FreeSurface(picture);
 	EXPECT_GT(blue, 50);
+}
+
+TEST_F(SdlAppTest, DeveloperWindowsOfDifferentScreensOpenSideBySide)
+{
+	timeline->offerButtons = true;
+	timeline->windows = 3;
+	std::unique_ptr<SdlApp> app = Open(0.2);
+	ASSERT_NE(app, nullptr);
+	EXPECT_EQ(app->Run(), 0);
+	ASSERT_EQ(timeline->areas.size(), 3u);
+	for(std::size_t i = 0; i < 3; ++i)
+		for(std::size_t j = i + 1; j < 3; ++j)
+			EXPECT_FALSE(timeline->areas[i].Overlaps(timeline->areas[j])) << "windows " << i << " and " << j;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // SdlRunOptionsTest.cpp
-// The shared command-line options: a screenshot's file and time taken out of the arguments,
-// the rest handed back in order, malformed values refused.
+// The shared command-line options: a screenshot's file and time and a real-time run's frame
+// count taken out of the arguments, the rest handed back in order, malformed values refused.
 #include "engine/sdl/SdlRunOptions.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +29,12 @@ TEST(SdlRunOptionsTest, TakesTheScreenshotOptionsAndLeavesTheRest)
 	SdlRunOptions::ParseResult first = SdlRunOptions::Parse({"--screenshot", "a.png"});
 	EXPECT_EQ(first.error, "");
 	EXPECT_DOUBLE_EQ(first.options.at, 0.);
+
+	SdlRunOptions::ParseResult counted = SdlRunOptions::Parse({"--dev", "--frames", "3"});
+	EXPECT_EQ(counted.error, "");
+	EXPECT_EQ(counted.options.frames, 3);
+	EXPECT_EQ(counted.rest, (std::vector<std::string>{"--dev"}));
+	EXPECT_FALSE(plain.options.frames.has_value());
 }
 
 TEST(SdlRunOptionsTest, RefusesMalformedOptions)
@@ -42,6 +48,13 @@ TEST(SdlRunOptionsTest, RefusesMalformedOptions)
 		{"--screenshot", "a.png", "--at", "inf"},
 		{"--screenshot", "a.png", "--at", "2s"},
 		{"--at", "1"},
+		{"--frames"},
+		{"--frames", "0"},
+		{"--frames", "-2"},
+		{"--frames", "1.5"},
+		{"--frames", "many"},
+		{"--frames", "99999999999"},
+		{"--frames", "1", "--screenshot", "a.png"},
 	};
 	for(const std::vector<std::string> &arguments : cases)
 	{

@@ -222,7 +222,8 @@ TEST(FrameAudiblesTest, DefensiveAudibleFromTheDeckSendsTheWaitingSavedAudibleBa
 	EXPECT_EQ(MatchTable::Discards(control, Players::Player1).GetTopCardId(), discardedId);
 	EXPECT_EQ(table.Pile(Players::Player1).GetTopCardId(), savedId);
 	EXPECT_EQ(table.SavedRow(Players::Player1).GetCardCount(), 0);
-	EXPECT_EQ(table.TeamDeck(Players::Player1).GetObject().LocalPosition(), (engine::Vec3{-107.f, 0.f, 0.f}));
+	EXPECT_EQ(
+		table.TeamDeck(Players::Player1).GetObject().LocalPosition(), table.control->audibleDeckPosition);
 	EXPECT_TRUE(control.defensiveAudibleTarget->IsActiveSelf());
 
 	// The card from the deck is played; watch the moment it reaches the in-play pile.

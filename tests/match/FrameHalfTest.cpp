@@ -9,6 +9,8 @@
 #include "core/ActionDeck.h"
 #include "core/GameSettings.h"
 #include "core/TeamDeck.h"
+#include "engine/Camera.h"
+#include "engine/Input.h"
 #include "engine/PreferenceStore.h"
 #include "table/CoinFlipGoFirst.h"
 #include "table/CoinFlipHeadsTails.h"
@@ -226,8 +228,7 @@ TEST(FrameHalfTest, LastPlayFindsTheSavedAudibleOnItsPileAndCountsNoAudible)
 		table.Run(control.SetupForLastPlayOfHalf(), "GameControl.SetupForLastPlayOfHalf");
 		EXPECT_EQ(table.Pile(Players::Player2).GetCardCount(), saved ? 1 : 0) << saved;
 		EXPECT_EQ(table.SavedRow(Players::Player2).GetCardCount(), 0) << saved;
-		EXPECT_EQ(
-			table.TeamDeck(Players::Player2).GetObject().LocalPosition(), (engine::Vec3{-107.f, 0.f, 0.f}));
+		EXPECT_EQ(table.TeamDeck(Players::Player2).GetObject().LocalPosition(), control.audibleDeckPosition);
 		EXPECT_TRUE(control.defensiveAudibleTarget->IsActiveSelf());
 		EXPECT_FALSE(control.playerLosingAtLastCard);
 
@@ -251,6 +252,68 @@ TEST(FrameHalfTest, LastPlayFindsTheSavedAudibleOnItsPileAndCountsNoAudible)
 		EXPECT_EQ(countAtPlay, 0) << saved;
 		EXPECT_TRUE(placeRestored) << saved;
 		EXPECT_FALSE(control.defensiveAudibleTarget->IsActiveSelf());
+	}
+}
+
+// The human's last play of a half as a mouse makes it on the table as the scene lays it out:
+// the card to play (the saved audible on its pile, or the team deck's top card) and the target
+// lie in view, the target clear of the threat card it answers, and a press on the card, a drag
+// and a release over the target's middle play it.
+TEST(FrameHalfTest, TheHumansLastPlayIsADropOnTheTargetAsLaidOut)
+{
+	for(bool saved : {false, true})
+	{
+		SCOPED_TRACE(saved ? "from the saved audible" : "from the team deck");
+		MatchTestTable table(MatchTestTable::AsLoaded());
+		BuildDecks(table);
+		GameControl &control = *table.control;
+		control.activeTeam = Players::Player1;
+		control.player1FieldPosition = control.player2FieldPosition = 45;
+		for(Players player : {Players::Player1, Players::Player2})
+			control.GetDriveSummary(player).emplace_back();
+		const int threat = table.TeamDeck(Players::Player2).GetTopCardId();
+		table.TeamDeck(Players::Player2).DeleteCard(threat);
+		table.InPlay(Players::Player2).AddCard(threat, true);
+		control.opponentOffensiveThreat->SetCard(threat);
+		if(saved)
+		{
+			const int savedId = table.TeamDeck(Players::Player1).GetTopCardId();
+			table.TeamDeck(Players::Player1).DeleteCard(savedId);
+			table.Run(table.SavedRow(Players::Player1).AddCard(savedId, true, true), "saved audible");
+		}
+		control.SetGameState(States::LastPlayOfHalf);
+		table.Run(control.SetupForLastPlayOfHalf(), "GameControl.SetupForLastPlayOfHalf");
+
+		Deck &source = saved ? table.Pile(Players::Player1) : table.TeamDeck(Players::Player1);
+		ASSERT_NE(source.GetTopCard(), nullptr);
+		const int cardId = source.GetTopCardId();
+		const engine::Camera &camera = *engine::Camera::Main(table.engine);
+		auto inView = [&camera](const engine::SceneObject &object) {
+			engine::Vec3 at = camera.WorldToViewport(object.WorldPosition());
+			return at.x > 0.f && at.x < 1.f && at.y > 0.f && at.y < 1.f;
+		};
+		engine::SceneObject &target = *control.defensiveAudibleTarget;
+		EXPECT_TRUE(inView(source.GetTopCard()->GetObject()));
+		EXPECT_TRUE(inView(target));
+
+		engine::Input &input = engine::Input::Of(table.engine);
+		const engine::Vec3 from = camera.WorldToScreen(source.GetTopCard()->GetObject().WorldPosition());
+		const engine::Vec3 to = camera.WorldToScreen(target.WorldPosition());
+		input.PressFinger(engine::Input::kMouseFinger, {from.x, from.y});
+		table.runner.RunFrames(2);
+		for(int step = 1; step <= 10; ++step)
+		{
+			const float t = static_cast<float>(step) / 10.f;
+			input.MoveFinger(
+				engine::Input::kMouseFinger, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+			table.runner.RunFrames(1);
+		}
+		input.ReleaseFinger(engine::Input::kMouseFinger);
+		table.RunUntil([&] { return table.InPlay(Players::Player1).GetCardCount() > 0; }, "the last card");
+
+		EXPECT_TRUE(table.log.Contains("selectDefensiveAudibleTarget Collider hit"));
+		EXPECT_EQ(table.InPlay(Players::Player1).GetTopCardId(), cardId);
+		EXPECT_EQ(source.GetCardIdxForId(cardId), -1);
 	}
 }
 

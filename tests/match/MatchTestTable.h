@@ -20,6 +20,7 @@
 #include "core/PlayDeck.h"
 #include "core/PlayerCardDictionary.h"
 #include "core/TeamDeck.h"
+#include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/LogCapture.h"
@@ -36,6 +37,7 @@
 #include "table/CoinFlipGoFirst.h"
 #include "table/OpponentOffensiveThreat.h"
 #include "table/PlayerHand.h"
+#include "table/ResolvePlayNotify.h"
 #include "table/SoundAudio.h"
 
 #include <gtest/gtest.h>
@@ -314,6 +316,8 @@ public:
 	std::vector<std::string> scenesLoaded;
 	std::optional<TableAtSplash> atSplash;
 	std::string coinPicture;
+	int offensiveAudiblesOffered =
+		0;  // showings of the play-resolution dialog whose audible button could be pressed
 
 private:
 	void SetFirstHalf(GameType gameType)
@@ -340,6 +344,17 @@ private:
 		if(!player)
 			return;
 		watch->Observe(engine.FrameCount(), {});
+		if(const ResolvePlayNotify *dialog = control->resolvePlayNotify)
+		{
+			const bool shown = dialog->GetObject().IsActiveSelf();
+			audibleCounted = audibleCounted && shown;
+			if(shown && !audibleCounted && dialog->offensiveAudibleButton
+				&& dialog->offensiveAudibleButton->IsInteractable())
+			{
+				++offensiveAudiblesOffered;
+				audibleCounted = true;
+			}
+		}
 		for(const engine::Component *coin :
 			{static_cast<const engine::Component *>(control->coinFlipGoFirstDialog),
 				static_cast<const engine::Component *>(control->coinFlipAIWinNotify)})
@@ -409,6 +424,7 @@ private:
 	std::unique_ptr<SimWatch> watch;
 	std::unique_ptr<SimPlayer> player;
 	std::vector<std::function<void()>> looks;
+	bool audibleCounted = false;  // the dialog's showing whose audible offer is counted
 	int frameHook = 0;
 };
 

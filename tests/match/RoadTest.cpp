@@ -5,6 +5,8 @@
 #include "tests/match/MatchTestTable.h"
 
 #include "core/ActionCardDictionary.h"
+#include "engine/QuadRenderer.h"
+#include "engine/SceneObject.h"
 #include "table/OpponentOffensiveThreat.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +48,42 @@ TEST(RoadTest, FirstCardOfAHalfBecomesTheThreatWithoutADialog)
 	EXPECT_EQ(control.actionDeck->GetCardCount(), actionCards);
 	EXPECT_EQ(control.player1FieldPosition, 45);
 	EXPECT_EQ(control.player2FieldPosition, 45);
+}
+
+// The table shows each card once: the threat card lies right over the in-play pile whose top
+// card it is, for either team's threat and after a contested play as after the first card.
+TEST(RoadTest, TheThreatCardLiesOverItsPileSoNoCardShowsTwice)
+{
+	MatchTestTable table;
+	GameControl &control = *table.control;
+	control.activeTeam = Players::Player2;
+	table.DealHand(Players::Player2, {30, 31, 32});
+	table.DealHand(Players::Player1, {2, 3, 4});
+	table.StackActionDeck({kRun15Pass10, kRun15Pass10, kRun15Pass10, kRun15Pass10});
+	// Every shown quad of the table that shows the card's face, by its place.
+	auto placesOf = [&](int cardId) {
+		std::vector<engine::Vec3> places;
+		const std::string face = control.playerDictionary->GetFace(cardId);
+		for(int i = 0; i < table.engine.Scenes().ActiveScene().RootCount(); ++i)
+			for(const engine::QuadRenderer *quad : table.engine.Scenes()
+													   .ActiveScene()
+													   .GetRoot(i)
+													   .GetComponentsInChildren<engine::QuadRenderer>())
+				if(quad->VisibleTexture() == face)
+					places.push_back(quad->GetObject().WorldPosition());
+		return places;
+	};
+	// The computer's first card, then the human's answer, which the computer answers in turn.
+	for(auto [player, played] : {std::pair{Players::Player2, 30}, std::pair{Players::Player1, 3}})
+	{
+		table.PlayFromHand(player, played);
+		const int cardId = control.opponentOffensiveThreat->cardId;
+		ASSERT_GT(cardId, 0);
+		std::vector<engine::Vec3> places = placesOf(cardId);
+		ASSERT_EQ(places.size(), 2u) << "card " << cardId << ": the pile's top card and the threat card";
+		EXPECT_NEAR(places[0].x, places[1].x, 1e-3f) << "card " << cardId;
+		EXPECT_NEAR(places[0].y, places[1].y, 1e-3f) << "card " << cardId;
+	}
 }
 
 TEST(RoadTest, MismatchGainDrawsABonusCappedByTheFieldPosition)

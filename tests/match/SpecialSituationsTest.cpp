@@ -13,6 +13,7 @@
 #include "match/MatchCoach.h"
 #include "table/CancelAudibleDialog.h"
 #include "table/InjuryDraftPool.h"
+#include "table/OpponentDefensiveThreat.h"
 
 #include <gtest/gtest.h>
 
@@ -394,7 +395,7 @@ TEST(SpecialSituationsTest, OffensiveAudibleFromTheDeckAndFromTheSavedAudible)
 
 		table.Run(control.PrepareForOffensiveAudible(31), "GameControl.PrepareForOffensiveAudible");
 		ASSERT_EQ(control.gameState, GameStates::OffensiveAudible);
-		EXPECT_EQ(teamDeck.GetObject().LocalPosition().x, -107.f);
+		EXPECT_EQ(teamDeck.GetObject().LocalPosition(), control.audibleDeckPosition);
 		EXPECT_EQ(savedPile.GetCardCount(), fromSaved ? 1 : 0);
 		Deck &source = fromSaved ? savedPile : teamDeck;
 		const int audibleId = source.GetTopCardId();
@@ -407,6 +408,79 @@ TEST(SpecialSituationsTest, OffensiveAudibleFromTheDeckAndFromTheSavedAudible)
 		EXPECT_EQ(source.GetCardIdxForId(audibleId), -1);
 		EXPECT_EQ(teamDeck.GetObject().LocalPosition().x, deckPlace.x);
 		EXPECT_GE(table.Shown("ResolvePlayNotify"), 1) << "the new threat is previewed";
+	}
+}
+
+// The human offence's audible through the play-resolution dialog, as a player meets it: the
+// dialog offers the audible button while the rule allows one, a press on it opens the choice,
+// the team deck's top card dropped on the audible target becomes the threat, the new matchup
+// is previewed and its play run. With the half's three audibles used, the button is shown but
+// cannot be pressed, and the play is run.
+TEST(SpecialSituationsTest, HumanOffensiveAudibleIsOfferedCalledAndPlayedThroughTheDialog)
+{
+	for(int audiblesUsed : {0, 3})
+	{
+		SCOPED_TRACE(std::to_string(audiblesUsed) + " audibles used");
+		SpecialTable table;
+		GameControl &control = *table.control;
+		control.activeTeam = Players::Player2;
+		control.player1AudibleCnt = audiblesUsed;
+		table.PutInPlay(Players::Player1, {30, 32});
+		table.PutInPlay(Players::Player2, {31});
+		table.DealHand(Players::Player1, {40, 41, 42});
+		table.DealHand(Players::Player2, {43, 44, 45});
+		table.StackActionDeck({kFg3, kFg7, kNoInjury, kFg3, kFg7, kNoInjury});
+		table.Answers().offensiveAudibles = 1;
+		Deck &teamDeck = MatchTable::TeamDeck(control, Players::Player1);
+		const int audibleId = teamDeck.GetTopCardId();
+		bool dropped = false;
+		bool pickable = false;  // the deck's top card could be picked up, as a drag needs
+		bool overPile = false;
+		engine::RoutineHandle audible;
+		const int hook = table.engine.AddFrameHook(engine::FramePhase::Input, [&](double) {
+			if(control.gameState != GameStates::OffensiveAudible || dropped || !teamDeck.GetTopCard())
+				return;
+			pickable = teamDeck.GetTopCard()->movementAllowed && teamDeck.GetTopCard()->movementEnabled;
+			// The defending card shown for the choice lies over its own copy on the pile.
+			const engine::Vec3 shown = control.opponentDefensiveThreat->GetObject().WorldPosition();
+			const engine::Vec3 onPile =
+				table.InPlay(Players::Player2).GetTopCard()->GetObject().WorldPosition();
+			overPile = shown.x == onPile.x && shown.y == onPile.y;
+			dropped = true;
+			audible = table.Start(control.PlayOffensiveAudible(*teamDeck.GetTopCard(), &teamDeck.GetObject()),
+				"GameControl.PlayOffensiveAudible");
+		});
+
+		table.Run(control.PreviewAndResolvePlay(), "GameControl.PreviewAndResolvePlay");
+		// The audible's own routine previews and runs the new matchup.
+		table.runner.RunUntil(
+			[&] { return !dropped || audible.IsDone(); }, SpecialTable::kFrameBudget, "audible");
+		table.engine.RemoveFrameHook(hook);
+
+		if(audiblesUsed == 0)
+		{
+			EXPECT_GE(table.offensiveAudiblesOffered, 1);
+			EXPECT_EQ(table.Answers().offensiveAudibles, 0) << "the audible button was pressed";
+			EXPECT_TRUE(dropped);
+			EXPECT_TRUE(pickable) << "the audible is dragged from the team deck";
+			EXPECT_TRUE(overPile) << "the defending card shows once";
+			ASSERT_NE(teamDeck.GetTopCard(), nullptr);
+			EXPECT_FALSE(teamDeck.GetTopCard()->movementEnabled) << "the deck lies still again";
+			EXPECT_EQ(control.player1AudibleCnt, 1);
+			EXPECT_NE(MatchTable::Discards(control, Players::Player1).GetCardIdxForId(32), -1);
+			EXPECT_EQ(teamDeck.GetCardIdxForId(audibleId), -1);
+			EXPECT_GE(table.Shown("ResolvePlayNotify"), 2)
+				<< "the audible's matchup is previewed in its turn";
+		}
+		else
+		{
+			EXPECT_EQ(table.offensiveAudiblesOffered, 0);
+			EXPECT_EQ(table.Answers().offensiveAudibles, 1) << "the button could not be pressed";
+			EXPECT_FALSE(dropped);
+			EXPECT_EQ(control.player1AudibleCnt, 3);
+			EXPECT_EQ(table.Shown("ResolvePlayNotify"), 1);
+		}
+		EXPECT_FALSE(control.resolvePlayNotify->GetObject().IsActiveSelf());
 	}
 }
 

@@ -6,6 +6,7 @@
 #include "table/CardDrag.h"
 
 #include "core/DeckCard.h"
+#include "engine/QuadRenderer.h"
 #include "engine/Vec3.h"
 #include "table/TeamToPlayNotify.h"
 #include "tests/table/TouchTestScene.h"
@@ -32,6 +33,10 @@ protected:
 		EXPECT_NEAR(at.y, place.y, 1e-3) << what;
 		EXPECT_NEAR(at.z, place.z, 1e-3) << what;
 		EXPECT_NEAR(card.GetObject().LocalScale().x, 1.f, 1e-4) << what;
+		if(const auto *picture = card.GetObject().GetComponent<engine::QuadRenderer>())
+		{
+			EXPECT_NEAR(picture->alpha, 1.f, 1e-4) << what << ": the card is opaque again";
+		}
 		EXPECT_EQ(DragOf(card).draggingFinger, nullptr) << what;
 	}
 };
@@ -46,6 +51,9 @@ TEST_F(CardDragTest, AnAcceptedPickUpGrowsLiftsAndFollowsTheFinger)
 	EXPECT_NEAR(card.GetObject().LocalScale().x, 1.5f, 1e-4);
 	EXPECT_NEAR(card.GetObject().LocalScale().y, 1.5f, 1e-4);
 	EXPECT_NEAR(card.GetObject().WorldPosition().z, CardDrag::kLiftedZ, 1e-4);
+	ASSERT_NE(card.GetObject().GetComponent<engine::QuadRenderer>(), nullptr);
+	EXPECT_NEAR(card.GetObject().GetComponent<engine::QuadRenderer>()->alpha, CardDrag::kHeldAlpha, 1e-4)
+		<< "the target under a held card shows through it";
 	EXPECT_EQ(spy.adviceClosed, 1);
 
 	engine::Vec2 off = ScreenOf(engine::Vec3{-20.f, 12.f, 0.f});

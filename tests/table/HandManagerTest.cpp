@@ -120,6 +120,23 @@ TEST_F(HandManagerTest, TheHumansViewButtonsFollowTheSavedAudibleRowAFrameLater)
 	computer.audibleButton->GetObject().SetActive(false);
 	Step();
 	EXPECT_FALSE(Shown(computer.audibleButton));
+
+	// A hidden manager (the last play of a half) takes its view buttons with it, since they
+	// would switch rows that are not on view; shown again, they follow the saved row again.
+	Deal(*human.saved, {9});
+	Step();
+	ASSERT_TRUE(Shown(human.audibleButton));
+	human.manager->SetActive(false);
+	EXPECT_FALSE(Shown(human.audibleButton));
+	EXPECT_FALSE(Shown(human.handButton));
+	Step();
+	EXPECT_FALSE(Shown(human.audibleButton));
+	human.manager->SetActive(true);
+	Step();
+	EXPECT_TRUE(Shown(human.audibleButton));
+	computer.audibleButton->GetObject().SetActive(true);
+	computer.manager->SetActive(false);
+	EXPECT_TRUE(Shown(computer.audibleButton)) << "the computer's buttons never change";
 }
 
 TEST_F(HandManagerTest, TheControllerReadsTheRowsAndTheMatchClockThroughIt)

@@ -9,6 +9,7 @@
 #include "core/DeckCard.h"
 #include "engine/FingerScript.h"
 #include "engine/FingerSelectable.h"
+#include "engine/Input.h"
 #include "engine/LogCapture.h"
 #include "engine/QuadRenderer.h"
 #include "engine/RigidBody.h"
@@ -306,6 +307,55 @@ TEST_F(SwipeTest, ATapOnTheSwipeBarStopsTheRowAndATapElsewhereDoesNot)
 		ASSERT_TRUE(script.IsDone());
 		EXPECT_EQ(Body(row).Velocity().x == 0.f, c.stops) << c.what;
 	}
+}
+
+// With a mouse: a press on the swipe bar and a drag to the left fling the row left, and each
+// notch of the wheel flings it (down towards the later cards, up back), but only while the
+// row's bar is shown.
+TEST_F(SwipeTest, TheMouseScrollsTheRowByItsBarAndByTheWheel)
+{
+	PlayerHand &row = MakeScrollingRow();
+	Deal(row, Range(14));
+	ASSERT_TRUE(parts.bar->IsActiveSelf());
+	engine::Input &input = engine::Input::Of(engine);
+
+	const float before = row.GetObject().WorldPosition().x;
+	const engine::Vec2 onBar = ScreenOf(parts.bar->WorldPosition());
+	engine::FingerScript mouse(engine);
+	mouse.Down(engine::Input::kMouseFinger, onBar).Frame();
+	for(int i = 1; i <= 4; ++i)
+		mouse.Move(engine::Input::kMouseFinger, {onBar.x - 30.f * static_cast<float>(i), onBar.y}).Frame();
+	mouse.Up(engine::Input::kMouseFinger);
+	Step(7);
+	ASSERT_TRUE(mouse.IsDone());
+	EXPECT_LT(row.GetObject().WorldPosition().x, before) << "dragged left by its bar";
+
+	struct Case {
+		engine::Vec2 notches;
+		float speed;  // the row's speed after the turn
+	};
+	const PlayerHandSwipe &fling = Fling(row);
+	for(Case c : {Case{{0.f, -1.f}, -fling.wheelSpeed}, Case{{0.f, 2.f}, 2.f * fling.wheelSpeed},
+			Case{{1.f, 0.f}, -fling.wheelSpeed}})
+	{
+		Body(row).SetVelocity({});
+		input.ReportWheel(c.notches);
+		Step();
+		EXPECT_NEAR(Body(row).Velocity().x, c.speed, 1e-3) << c.notches.x << ", " << c.notches.y;
+		Step();
+		EXPECT_EQ(input.WheelDelta(), engine::Vec2{}) << "a turn counts in one frame";
+	}
+	const float x = row.GetObject().WorldPosition().x;
+	Body(row).SetVelocity({});
+	input.ReportWheel({0.f, -1.f});
+	Step(3);
+	EXPECT_LT(row.GetObject().WorldPosition().x, x) << "the wheel moves the row";
+
+	parts.bar->SetActive(false);
+	Body(row).SetVelocity({});
+	input.ReportWheel({0.f, -1.f});
+	Step();
+	EXPECT_EQ(Body(row).Velocity().x, 0.f) << "a row that fits its screen does not scroll";
 }
 
 TEST_F(SwipeTest, TheFlingNeedsTimeAndItsSelectable)

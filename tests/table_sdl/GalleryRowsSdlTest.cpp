@@ -121,9 +121,9 @@ TEST_P(GalleryRowsSdlTest, TheDealtHandLiesAlongTheBottomWithTheTableAboveIt)
 	// Between the hand and the table's piles lies the bare table.
 	EXPECT_TRUE(engine::Near(At(0.f, -17.f), kTable, 4)) << At(0.f, -17.f);
 	// New England's threat card and San Francisco's team deck, face down, on the table.
-	EXPECT_TRUE(engine::Near(At(-28.f + kHeaderRight, 24.f + kHeaderUp), kNewEngland, 8))
-		<< At(-28.f + kHeaderRight, 24.f + kHeaderUp);
-	EXPECT_TRUE(engine::Near(At(-71.f, -3.f + 3.4f), kField, 8)) << At(-71.f, 0.4f);
+	EXPECT_TRUE(engine::Near(At(-28.f + kHeaderRight, 18.5f + kHeaderUp), kNewEngland, 8))
+		<< At(-28.f + kHeaderRight, 18.5f + kHeaderUp);
+	EXPECT_TRUE(engine::Near(At(-71.f, -4.5f + 3.4f), kField, 8)) << At(-71.f, -1.1f);
 }
 
 TEST_P(GalleryRowsSdlTest, FourteenCardsAlwaysShowTheSwipeBar)

@@ -1,0 +1,96 @@
+// Benchmarks of the headless match: a whole match of the driver (seeds 1 to 20, both sides
+// leftmost; the mean is the time per match), the same stepping every frame, one frame of the
+// match (the driver's loop time over the frames it ran), and the table's set-up in a fresh
+// engine (loading GamePlay and its first two frames, as the driver begins a match).
+#include "app/SimMatch.h"
+#include "engine/Engine.h"
+#include "engine/HeadlessRunner.h"
+#include "engine/MemoryStore.h"
+#include "engine/RecordingAudioBackend.h"
+#include "engine/SceneLoader.h"
+#include "engine/SeededRandom.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+constexpr int kSeeds = 20;
+
+gridiron::SimMatch::Settings MatchSettings(std::uint64_t seed, bool eventStepping)
+{
+	gridiron::SimMatch::Settings settings;
+	settings.seed = seed;
+	settings.until = gridiron::SimOptions::Until::End;
+	settings.eventStepping = eventStepping;
+	settings.contentRoot = GRIDIRON_SOURCE_DIR "/content";
+	return settings;
+}
+
+// One iteration per seed: the mean is that of the 20 seeds.
+void WholeMatch(benchmark::State &state, bool eventStepping)
+{
+	std::int64_t frames = 0;
+	std::int64_t run = 0;
+	std::int64_t failed = 0;
+	std::uint64_t seed = 0;
+	for(auto _ : state)
+	{
+		gridiron::SimMatch::Result result = gridiron::SimMatch::Play(MatchSettings(++seed, eventStepping));
+		frames += result.frames;
+		run += result.framesRun;
+		failed += result.passed ? 0 : 1;
+	}
+	state.counters["frames"] =
+		benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+	state.counters["run"] = benchmark::Counter(static_cast<double>(run), benchmark::Counter::kAvgIterations);
+	state.counters["failed"] = static_cast<double>(failed);
+}
+
+void BM_WholeMatch(benchmark::State &state)
+{
+	WholeMatch(state, true);
+}
+BENCHMARK(BM_WholeMatch)->Unit(benchmark::kMillisecond)->Iterations(kSeeds);
+
+void BM_WholeMatchEveryFrame(benchmark::State &state)
+{
+	WholeMatch(state, false);
+}
+BENCHMARK(BM_WholeMatchEveryFrame)->Unit(benchmark::kMillisecond)->Iterations(kSeeds);
+
+// The mean time of a frame the driver ran (engine step and the driver's looks), the skipped
+// frames' cost included; one iteration per seed.
+void BM_ActiveFrame(benchmark::State &state)
+{
+	std::uint64_t seed = 0;
+	for(auto _ : state)
+	{
+		gridiron::SimMatch::Result result = gridiron::SimMatch::Play(MatchSettings(++seed, true));
+		state.SetIterationTime(
+			result.framesRun > 0 ? result.loopSeconds / static_cast<double>(result.framesRun) : 0.);
+	}
+}
+BENCHMARK(BM_ActiveFrame)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(kSeeds);
+
+void BM_TableSetUp(benchmark::State &state)
+{
+	std::uint64_t seed = 0;
+	for(auto _ : state)
+	{
+		engine::SeededRandom random(++seed);
+		engine::Engine engine(random);
+		engine.SetThrowOnUnhandledFailure(true);
+		engine.SetStore(std::make_unique<engine::MemoryStore>());
+		engine::RecordingAudioBackend::InstallOn(engine);
+		engine::SceneLoader(GRIDIRON_SOURCE_DIR "/content").Install(engine);
+		engine.Scenes().LoadScene("GamePlay");
+		engine::HeadlessRunner(engine).RunFrames(2);
+		benchmark::DoNotOptimize(engine.Scenes().ActiveScene().RootCount());
+	}
+}
+BENCHMARK(BM_TableSetUp)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,115 @@
+// Benchmarks of the window: one real-time frame of the match table while its set-up deals
+// the hands and the first notices come up (events, the engine's step and the drawing, the
+// present left out), with the mean, the 99th percentile and the worst frame of the run, on
+// SDL's offscreen video driver and software renderer; and the start of the game to its
+// first presented frame (`gridiron --frames 1`, to the process's end) on the same drivers.
+#include "engine/Engine.h"
+#include "engine/MemoryStore.h"
+#include "engine/SceneLoader.h"
+#include "engine/SceneObject.h"
+#include "engine/SeededRandom.h"
+#include "engine/TextureGenerators.h"
+#include "engine/sdl/SdlApp.h"
+#include "engine/sdl/SdlWindow.h"
+#include "match/MatchStart.h"
+#include "table/CoinTextures.h"
+#include "table/ResultTextures.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+void UseOffscreenDrivers()
+{
+	setenv("SDL_VIDEODRIVER", "offscreen", 1);
+	setenv("SDL_AUDIODRIVER", "dummy", 1);
+	setenv("SDL_RENDER_DRIVER", "software", 1);
+	setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+	// A renderer asked for by name draws each call at once unless told to batch; batched, the
+	// software rasterising happens in the present, which the frame's figure leaves out.
+	setenv("SDL_RENDER_BATCHING", "1", 1);
+}
+
+// Seconds of the table's start that each run covers: the deal, the coin toss and its notices.
+constexpr int kFrames = 60 * 20;
+
+void BM_WindowFrame(benchmark::State &state)
+{
+	UseOffscreenDrivers();
+	const std::filesystem::path content = GRIDIRON_SOURCE_DIR "/content";
+	std::vector<double> times;
+	for(auto _ : state)
+	{
+		state.PauseTiming();
+		engine::SeededRandom random(1);
+		engine::Engine engine(random);
+		engine.SetStore(std::make_unique<engine::MemoryStore>());
+		engine::SceneLoader(content).Install(engine);
+		gridiron::CoinTextures::Register(engine::TextureGenerators::Of(engine));
+		gridiron::ResultTextures::Register(engine::TextureGenerators::Of(engine));
+		engine::SdlApp::Options options;
+		options.contentRoot = content;
+		options.width = 1920;
+		options.height = 1200;
+		engine::SdlApp::OpenResult opened = engine::SdlApp::Open(engine, options);
+		if(!opened.app)
+		{
+			state.SkipWithError(opened.error.c_str());
+			return;
+		}
+		engine.Scenes().LoadScene(gridiron::MatchStart::kMatchSceneName);
+		engine.Scenes().ApplyPendingLoad();
+		if(engine::SceneObject *control = engine.Scenes().FindObject("GameControl", true))
+			if(!control->GetComponent<gridiron::MatchStart>())
+				control->AddComponent<gridiron::MatchStart>();
+		state.ResumeTiming();
+		for(int frame = 0; frame < kFrames; ++frame)
+		{
+			const auto start = std::chrono::steady_clock::now();
+			opened.app->RunFrame(frame == 0 ? 0. : engine::SdlApp::kFrameTime);
+			times.push_back(
+				std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+			state.PauseTiming();
+			SDL_RenderPresent(opened.app->Window().Renderer());
+			state.ResumeTiming();
+		}
+		state.PauseTiming();
+		opened.app.reset();
+		state.ResumeTiming();
+	}
+	std::sort(times.begin(), times.end());
+	double sum = 0.;
+	for(double time : times)
+		sum += time;
+	state.counters["mean_ms"] = times.empty() ? 0. : sum / static_cast<double>(times.size());
+	state.counters["p99_ms"] = times.empty() ? 0. : times[times.size() * 99 / 100];
+	state.counters["worst_ms"] = times.empty() ? 0. : times.back();
+}
+BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_StartToFirstFrame(benchmark::State &state)
+{
+	UseOffscreenDrivers();
+	const std::filesystem::path home = std::filesystem::temp_directory_path() / "gridiron-bench-home";
+	std::filesystem::create_directories(home);
+	const std::string command = "XDG_DATA_HOME='" + home.string()
+								+ "' '" GRIDIRON_BINARY_DIR "/app/gridiron' --frames 1 >/dev/null 2>&1";
+	for(auto _ : state)
+		if(std::system(command.c_str()) != 0)
+		{
+			state.SkipWithError("gridiron --frames 1 failed");
+			return;
+		}
+}
+BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+}  // namespace

@@ -1,0 +1,55 @@
+// SimEventSteppingTest.cpp
+// Event stepping gives the match that stepping every frame gives: 50 seeded whole matches (4
+// under the sanitizers), of both kinds and with every policy, are played both ways, and
+// everything the spectator saw (each play, card, score, dialog and sound, by its frame), the
+// census checks and the result must be the same.
+#include "app/SimMatch.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace gridiron {
+namespace {
+
+class SimEventSteppingTest : public testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(SimEventSteppingTest, AWholeMatchIsTheSameAsSteppingEveryFrame)
+{
+	const char *const policies[][2] = {
+		{"leftmost", "leftmost"}, {"random", "random"}, {"random", "leftmost"}};
+	SimMatch::Settings settings;
+	settings.seed = GetParam();
+	settings.until = SimOptions::Until::End;
+	settings.p1 = policies[GetParam() % 3][0];
+	settings.p2 = policies[GetParam() % 3][1];
+	settings.transcript = true;
+	settings.contentRoot = GRIDIRON_SOURCE_DIR "/content";
+	settings.eventStepping = false;
+	const SimMatch::Result everyFrame = SimMatch::Play(settings);
+	settings.eventStepping = true;
+	const SimMatch::Result stepped = SimMatch::Play(settings);
+
+	ASSERT_TRUE(everyFrame.passed) << everyFrame.reason;
+	EXPECT_EQ(stepped.reason, everyFrame.reason);
+	EXPECT_EQ(stepped.frames, everyFrame.frames);
+	EXPECT_EQ(stepped.player1Score, everyFrame.player1Score);
+	EXPECT_EQ(stepped.player2Score, everyFrame.player2Score);
+	EXPECT_EQ(stepped.cardChecks, everyFrame.cardChecks);
+	EXPECT_EQ(stepped.occurrences, everyFrame.occurrences);
+	ASSERT_EQ(stepped.transcript.size(), everyFrame.transcript.size());
+	for(std::size_t i = 0; i < stepped.transcript.size(); ++i)
+		ASSERT_EQ(stepped.transcript[i], everyFrame.transcript[i]) << "line " << i;
+}
+
+// Under the sanitizers, where a match stepped every frame takes seconds, a few seeds do.
+#ifdef __SANITIZE_ADDRESS__
+constexpr std::uint64_t kSeeds = 4;
+#else
+constexpr std::uint64_t kSeeds = 50;
+#endif
+INSTANTIATE_TEST_SUITE_P(Seeds, SimEventSteppingTest, testing::Range<std::uint64_t>(1, kSeeds + 1));
+
+}  // namespace
+}  // namespace gridiron

@@ -1,0 +1,257 @@
+// TableFramingTest.cpp
+// The match table framed on windows of every size and shape: at 1280x720, 1920x1080,
+// 2560x1440 and a 900x1000 portrait window, and after a window changes from one to another,
+// every deck, pile, threat card and drop target lies inside the camera's view, the hand keeps
+// to the view's bottom edge, and every panel of the table's canvas and of the dialogs lies
+// inside the window (but the backdrops behind dialogs, which reach past its edges).
+#include "tests/match/MatchTestTable.h"
+
+#include "core/Deck.h"
+#include "core/DeckCard.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Image.h"
+#include "engine/QuadRenderer.h"
+#include "engine/SceneObject.h"
+#include "engine/Screen.h"
+#include "engine/Text.h"
+#include "engine/UIRect.h"
+#include "table/HandLayout.h"
+#include "table/PlayerHand.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace gridiron {
+namespace {
+
+constexpr double kFrame = 1. / 60.;
+// A pixel of rounding at the window's edges.
+constexpr float kPixel = 1.f;
+
+struct WindowSize {
+	int width;
+	int height;
+};
+const WindowSize kSizes[] = {{1280, 720}, {1920, 1080}, {2560, 1440}, {900, 1000}};
+
+std::string Describe(WindowSize size)
+{
+	return std::to_string(size.width) + "x" + std::to_string(size.height);
+}
+
+std::string PathOf(const engine::SceneObject &object)
+{
+	std::string path = object.GetName();
+	for(const engine::SceneObject *up = object.GetParent(); up; up = up->GetParent())
+		path = up->GetName() + "/" + path;
+	return path;
+}
+
+// The table as it loads in a window of that size, unanswered.
+MatchTestTable::Options InWindow(WindowSize size)
+{
+	MatchTestTable::Options options = MatchTestTable::AsLoaded(false);
+	options.screen = std::make_pair(size.width, size.height);
+	return options;
+}
+
+class FramedTable : public MatchTestTable {
+public:
+	explicit FramedTable(WindowSize size)
+		: MatchTestTable(InWindow(size))
+	{}
+	void Resize(WindowSize size)
+	{
+		engine::Screen::Of(engine).SetSize(size.width, size.height);
+		engine.Step(kFrame);
+		engine.Step(kFrame);
+	}
+	// The quad's corners, in the main camera's viewport, lie within 0 to 1.
+	void ExpectInView(const engine::SceneObject &object, WindowSize size)
+	{
+		const auto *quad = object.GetComponent<engine::QuadRenderer>();
+		ASSERT_NE(quad, nullptr) << PathOf(object);
+		const engine::Camera *camera = engine::Camera::Main(engine);
+		ASSERT_NE(camera, nullptr);
+		const engine::Vec3 centre = object.WorldPosition();
+		const engine::Vec3 scale = object.WorldScale();
+		const float halfWidth = quad->width * scale.x / 2.f;
+		const float halfHeight = quad->height * scale.y / 2.f;
+		for(float dx : {-halfWidth, halfWidth})
+			for(float dy : {-halfHeight, halfHeight})
+			{
+				engine::Vec3 corner = camera->WorldToViewport({centre.x + dx, centre.y + dy, centre.z});
+				EXPECT_TRUE(
+					corner.x >= -1e-3f && corner.x <= 1.001f && corner.y >= -1e-3f && corner.y <= 1.001f)
+					<< PathOf(object) << " at " << Describe(size) << ": a corner at viewport (" << corner.x
+					<< ", " << corner.y << ")";
+			}
+	}
+
+	// Every drawn panel under the root, shown or waiting to be shown, lies inside the window.
+	void ExpectPanelsInWindow(const engine::SceneObject &root, WindowSize size)
+	{
+		std::vector<const engine::SceneObject *> open{&root};
+		while(!open.empty())
+		{
+			const engine::SceneObject *object = open.back();
+			open.pop_back();
+			for(int i = 0; i < object->ChildCount(); ++i)
+				open.push_back(&object->GetChild(i));
+			const bool drawn = object->GetComponent<engine::Image>() || object->GetComponent<engine::Text>();
+			// A dialog's backdrop is meant to reach past every edge of the window.
+			if(!drawn || !object->GetComponent<engine::UIRect>() || object->GetName() == "Backdrop")
+				continue;
+			std::optional<engine::UIRectArea> area = engine::UIRect::ScreenAreaOf(*object);
+			ASSERT_TRUE(area) << PathOf(*object);
+			const bool inside = area->min.x >= -kPixel && area->min.y >= -kPixel
+								&& area->max.x <= static_cast<float>(size.width) + kPixel
+								&& area->max.y <= static_cast<float>(size.height) + kPixel;
+			EXPECT_TRUE(inside) << PathOf(*object) << " at " << Describe(size) << ": (" << area->min.x << ", "
+								<< area->min.y << ") to (" << area->max.x << ", " << area->max.y << ")";
+		}
+	}
+
+	void ExpectTableFramed(WindowSize size)
+	{
+		for(const char *deck :
+			{"player1Deck", "player1Discards", "player1InPlayDiscards", "player1SavedAudibleDeck",
+				"actionDeckDiscards", "injuredPlayerDeck", "player2Deck", "player2Discards",
+				"player2InPlayDiscards", "player2SavedAudibleDeck", "actionDeck", "playDeck"})
+		{
+			Deck *pile = Object(deck).GetComponent<Deck>();
+			ASSERT_NE(pile, nullptr) << deck;
+			ExpectInView(*pile->cards.front(), size);
+			ExpectInView(*pile->cards.back(), size);
+		}
+		for(const char *card : {"OpponentOffensiveThreat", "OpponentDefensiveThreat", "normalPlayTarget",
+				"audiblePlayTarget", "saveAudibleTarget", "selectDefensiveAudibleTarget",
+				"selectOffensiveAudibleTarget", "takeKneeDiscardTarget", "injuryReplacementTarget",
+				"chooseDraftPickTarget", "discardDraftPickTarget"})
+			ExpectInView(Object(card), size);
+		// The hand's cards stand just above the view's bottom edge (a wide hand scrolls sideways).
+		PlayerHand &hand =
+			*Object("player1HandManager/player1HandGroup/player1Hand").GetComponent<PlayerHand>();
+		const engine::Camera &camera = *engine::Camera::Main(engine);
+		const float cardHeight = hand.cardTemplate->GetHeight();
+		const float bottom = camera.GetObject().WorldPosition().y - camera.orthographicSize;
+		const float cardsBottom =
+			hand.GetObject().WorldPosition().y + HandLayout::kDealHeight - cardHeight / 2.f;
+		EXPECT_GE(cardsBottom, bottom) << Describe(size);
+		EXPECT_LE(cardsBottom, bottom + 2.f) << Describe(size);
+		EXPECT_NEAR(hand.screenWidth, camera.ViewWidth(), 1e-3f) << Describe(size);
+		ExpectPanelsInWindow(Object("TableCanvas"), size);
+		ExpectPanelsInWindow(Object("QZUI"), size);
+	}
+};
+
+TEST(TableFramingTest, EveryTableObjectAndDialogLiesInsideTheViewAtEverySize)
+{
+	for(WindowSize size : kSizes)
+	{
+		SCOPED_TRACE(Describe(size));
+		FramedTable table(size);
+		table.ExpectTableFramed(size);
+	}
+}
+
+// The scoreboard covers no card of the table's piles (the in-play cards' names and helmets
+// showed under it) and no warning of the threat (the pass-too-long tag lay behind a score box),
+// whatever the window.
+TEST(TableFramingTest, NothingOfTheTableLiesUnderTheScoreboard)
+{
+	for(WindowSize size : kSizes)
+	{
+		SCOPED_TRACE(Describe(size));
+		FramedTable table(size);
+		const engine::UIRectArea board =
+			*engine::UIRect::ScreenAreaOf(table.Object("TableCanvas/Scoreboard"));
+		const engine::Camera &camera = *engine::Camera::Main(table.engine);
+		auto screenAreaOf = [&camera](const engine::SceneObject &object) {
+			const auto &quad = *object.GetComponent<engine::QuadRenderer>();
+			const engine::Vec3 centre = object.WorldPosition();
+			const engine::Vec3 low =
+				camera.WorldToScreen({centre.x - quad.width / 2.f, centre.y - quad.height / 2.f, 0.f});
+			const engine::Vec3 high =
+				camera.WorldToScreen({centre.x + quad.width / 2.f, centre.y + quad.height / 2.f, 0.f});
+			return engine::UIRectArea{{low.x, low.y}, {high.x, high.y}};
+		};
+		for(const char *pile : {"player2Deck", "player2Discards", "player2InPlayDiscards",
+				"player2SavedAudibleDeck", "actionDeck", "playDeck"})
+		{
+			// The cards a drive can pile up.
+			Deck &deck = *table.Object(pile).GetComponent<Deck>();
+			const engine::SceneObject &fifth = *deck.cards[std::min<std::size_t>(4, deck.cards.size() - 1)];
+			EXPECT_FALSE(screenAreaOf(fifth).Intersect(board)) << pile;
+		}
+		for(const char *warning : {"TableCanvas/PassTooLongWarning", "TableCanvas/ClutchWarning"})
+			EXPECT_FALSE(engine::UIRect::ScreenAreaOf(table.Object(warning))->Intersect(board)) << warning;
+	}
+}
+
+// Panels that stand side by side keep apart: the box score's cells (its team-name cell ran
+// over the yards cell) and the play-resolution dialog's result panels beside the two cards;
+// and the longest texts of those panels and of the coin toss's notice fit them, taking a bold character as at
+// most 0.62 of the font size wide.
+TEST(TableFramingTest, NeighbouringPanelsOfTheDialogsKeepApartAndHoldTheirTexts)
+{
+	FramedTable table(kSizes[1]);
+	auto canvasArea = [&table](const std::string &path) {
+		return *engine::UIRect::ScreenAreaOf(table.Object(path));
+	};
+	auto expectApart = [&](const std::vector<std::string> &paths) {
+		for(std::size_t i = 0; i < paths.size(); ++i)
+			for(std::size_t j = i + 1; j < paths.size(); ++j)
+				EXPECT_FALSE(canvasArea(paths[i]).Intersect(canvasArea(paths[j])))
+					<< paths[i] << " and " << paths[j];
+	};
+	for(const char *team : {"Team1", "Team2"})
+	{
+		std::vector<std::string> cells;
+		for(const char *cell : {"StatsHeaderPanel", "StatsYardsPanel", "StatsMismatchPanel", "StatsFGPanel",
+				"StatsStuffsPanel", "StatsPenaltyPanel"})
+			cells.push_back(std::string("QZUI/CommercialBreakNotify/") + team + "Stats/" + team + cell);
+		expectApart(cells);
+	}
+	const std::string dialog = "QZUI/ResolvePlayNotify/";
+	expectApart(
+		{dialog + "OffensiveCardHolder", dialog + "OffensiveGainPanel", dialog + "DefensiveCardHolder"});
+	expectApart(
+		{dialog + "OffensiveCardHolder", dialog + "DefensiveEffectPanel", dialog + "DefensiveCardHolder"});
+	expectApart({dialog + "OffensiveCardHolder", dialog + "EndResultPanel", dialog + "DefensiveCardHolder"});
+	struct Longest {
+		std::string label;
+		std::string text;
+	};
+	for(const Longest &c : {Longest{dialog + "DefensiveEffectPanel/Label", "NO GAIN + END DRIVE"},
+			Longest{dialog + "DefensiveEffectPanel/Label", "HELMET DEFENSE: 15"},
+			Longest{dialog + "EndResultPanel/Label", "-15 YARDS + END DRIVE"},
+			Longest{"QZUI/CoinFlipAIWin/TextArea",
+				"Philadelphia win the coin toss and will go first in the 2nd half."}})
+	{
+		const engine::SceneObject &label = table.Object(c.label);
+		const float widthUnits = engine::UIRect::LayoutOf(label)->area.Width();
+		const float estimate = 0.62f * static_cast<float>(label.GetComponent<engine::Text>()->fontSize)
+							   * static_cast<float>(c.text.size());
+		EXPECT_LE(estimate, widthUnits) << c.label << ": \"" << c.text << "\"";
+	}
+}
+
+TEST(TableFramingTest, ATableFollowsItsWindowFromSizeToSize)
+{
+	FramedTable table(kSizes[1]);
+	for(WindowSize size : {kSizes[3], kSizes[0], kSizes[2], kSizes[1]})
+	{
+		SCOPED_TRACE("resized to " + Describe(size));
+		table.Resize(size);
+		table.ExpectTableFramed(size);
+	}
+}
+
+}  // namespace
+}  // namespace gridiron
