@@ -101,11 +101,15 @@ public:
 		{
 			const engine::SceneObject *object = open.back();
 			open.pop_back();
-			for(int i = 0; i < object->ChildCount(); ++i)
-				open.push_back(&object->GetChild(i));
+			// A scrolled list is clipped to its viewport, which is itself checked.
+			if(object->GetName() != "Viewport")
+				for(int i = 0; i < object->ChildCount(); ++i)
+					open.push_back(&object->GetChild(i));
 			const bool drawn = object->GetComponent<engine::Image>() || object->GetComponent<engine::Text>();
-			// A dialog's backdrop is meant to reach past every edge of the window.
-			if(!drawn || !object->GetComponent<engine::UIRect>() || object->GetName() == "Backdrop")
+			// A dialog's backdrop, and the blocker that keeps touches off the table under a
+			// panel, are meant to reach past every edge of the window.
+			const bool pastEdges = object->GetName() == "Backdrop" || object->GetName() == "Blocker";
+			if(!drawn || !object->GetComponent<engine::UIRect>() || pastEdges)
 				continue;
 			std::optional<engine::UIRectArea> area = engine::UIRect::ScreenAreaOf(*object);
 			ASSERT_TRUE(area) << PathOf(*object);
