@@ -2,7 +2,6 @@
 #include "match/MatchSaver.h"
 
 #include "core/GameControl.h"
-#include "engine/Log.h"
 #include "match/MatchTutorial.h"
 #include "table/MatchPorts.h"
 
@@ -10,21 +9,12 @@ namespace gridiron {
 
 namespace {
 
-// Each routine the saved games would carry out says in one line that it is not built yet.
+// A table without saved games: nothing is saved, erased or loaded.
 class NoSaver final : public MatchSaver {
 public:
-	void Save() override { engine::Log::Write("GameControl.SaveGame() - not built yet; nothing happens"); }
-	engine::Task<bool> LoadGame() override
-	{
-		engine::Log::Write(
-			"GameControl.Setup() - SaveRestoreGame.LoadGame is not built yet; the default match");
-		co_return false;
-	}
-	void EraseSave() override
-	{
-		engine::Log::Write(
-			"SaveRestoreGame.EraseSave() - the saved games are not built yet; nothing to erase");
-	}
+	void Save() override {}
+	engine::Task<bool> LoadGame() override { co_return false; }
+	void EraseSave() override {}
 	bool SaveExists() const override { return false; }
 };
 

@@ -1,7 +1,6 @@
 // MatchSeason.cpp
 #include "match/MatchSeason.h"
 
-#include "engine/Log.h"
 #include "table/MatchPorts.h"
 #include "table/QuicksimScores.h"
 
@@ -9,49 +8,22 @@ namespace gridiron {
 
 namespace {
 
-// Each routine the season would carry out says in one line that it is not built yet.
+// A table without a season: none is made or restored, and a season game ends as a single
+// game does.
 class NoSeason final : public MatchSeason {
 public:
-	bool NewSeason(TeamInfo::Teams, int) override
-	{
-		engine::Log::Write(
-			"GameControl.Setup() - SeasonSchedule is not built yet; a single game against team2");
-		return false;
-	}
-	bool RestoreSeason() override
-	{
-		engine::Log::Write(
-			"GameControl.Setup() - SeasonSchedule.Restore is not built yet; the default match");
-		return false;
-	}
+	bool NewSeason(TeamInfo::Teams, int) override { return false; }
+	bool RestoreSeason() override { return false; }
 	bool ProcessByeWeek() override { return false; }
 	std::optional<Fixture> ThisWeeksGame() const override { return std::nullopt; }
 	std::vector<TeamInfo::Teams> LeagueTeams() const override { return {}; }
 	engine::Task<> ShowSchedule() override { co_return; }
-	void SetupQuicksims() override
-	{
-		engine::Log::Write(
-			"GameControl.SetupQuicksims() - QuicksimWeek is not built yet; no simulated games");
-	}
-	void StepAllGames() override
-	{
-		engine::Log::Write("GameControl.PlayCard() - the week's simulated games are not built yet");
-	}
-	bool IsGameMustWin() const override
-	{
-		engine::Log::Write(
-			"GameControl.SetupForStartOfHalf() - SeasonSchedule.IsGameMustWin is not built yet; no notice");
-		return false;
-	}
+	void SetupQuicksims() override {}
+	void StepAllGames() override {}
+	bool IsGameMustWin() const override { return false; }
 	const ScoreboardSeason *ScoreboardRecords() const override { return nullptr; }
 	const QuicksimScores &SimulatedWeek() const override { return QuicksimScores::EmptyWeek(); }
-	engine::Task<AfterMatch> EndOfSeasonGame() override
-	{
-		engine::Log::Write(
-			"GameControl.DoEndOfGameProcessing() - the season is not built yet; the result is not "
-			"recorded and the season ends here");
-		co_return AfterMatch::BackToStart;
-	}
+	engine::Task<AfterMatch> EndOfSeasonGame() override { co_return AfterMatch::BackToStart; }
 };
 
 }  // namespace

@@ -10,10 +10,7 @@ namespace {
 
 class NoTutorial final : public MatchTutorial {
 public:
-	void EnableTutorialMode() override
-	{
-		engine::Log::Write("GameControl.Setup() - the tutorial is not built yet; tutorial mode stays off");
-	}
+	void EnableTutorialMode() override {}
 	engine::Task<> GetTutorialCardPlayRecommendation() override { co_return; }
 	void ClearCardPlayRecommendation() override {}
 	bool FitsLessonPlan(BadPlay, int) const override { return true; }
