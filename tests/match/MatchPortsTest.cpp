@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <set>
@@ -73,15 +74,30 @@ public:
 	int recommendations = 0;
 };
 
-class FakeSaver : public engine::Component, public MatchSaver {
-public:
-	void Save() override { ++saves; }
-	engine::Task<bool> LoadGame() override { co_return false; }
-	void EraseSave() override { ++erasures; }
-	bool SaveExists() const override { return false; }
-
+// What the fakes of the saver and the season were asked, kept beyond the table, which the end
+// of a match may take down with them.
+struct SaverCalls {
 	int saves = 0;
 	int erasures = 0;
+};
+struct SeasonCalls {
+	std::vector<std::pair<TeamInfo::Teams, int>> newSeasons;
+	int restores = 0;
+	int byeWeeks = 0;
+	int schedules = 0;
+	int quicksimSetups = 0;
+	int steps = 0;
+	int seasonEnds = 0;
+};
+
+class FakeSaver : public engine::Component, public MatchSaver {
+public:
+	void Save() override { ++calls->saves; }
+	engine::Task<bool> LoadGame() override { co_return false; }
+	void EraseSave() override { ++calls->erasures; }
+	bool SaveExists() const override { return false; }
+
+	std::shared_ptr<SaverCalls> calls = std::make_shared<SaverCalls>();
 };
 
 class FakeRecords : public ScoreboardSeason {
@@ -98,17 +114,17 @@ class FakeSeason : public engine::Component, public MatchSeason {
 public:
 	bool NewSeason(TeamInfo::Teams playersTeam, int teamCount) override
 	{
-		newSeasons.emplace_back(playersTeam, teamCount);
+		calls->newSeasons.emplace_back(playersTeam, teamCount);
 		return true;
 	}
 	bool RestoreSeason() override
 	{
-		++restores;
+		++calls->restores;
 		return true;
 	}
 	bool ProcessByeWeek() override
 	{
-		++byeWeeks;
+		++calls->byeWeeks;
 		return false;
 	}
 	std::optional<Fixture> ThisWeeksGame() const override
@@ -122,27 +138,21 @@ public:
 	}
 	engine::Task<> ShowSchedule() override
 	{
-		++schedules;
+		++calls->schedules;
 		co_return;
 	}
-	void SetupQuicksims() override { ++quicksimSetups; }
-	void StepAllGames() override { ++steps; }
+	void SetupQuicksims() override { ++calls->quicksimSetups; }
+	void StepAllGames() override { ++calls->steps; }
 	bool IsGameMustWin() const override { return false; }
 	const ScoreboardSeason *ScoreboardRecords() const override { return &records; }
 	const QuicksimScores &SimulatedWeek() const override { return QuicksimScores::EmptyWeek(); }
 	engine::Task<AfterMatch> EndOfSeasonGame() override
 	{
-		++seasonEnds;
+		++calls->seasonEnds;
 		co_return after;
 	}
 
-	std::vector<std::pair<TeamInfo::Teams, int>> newSeasons;
-	int restores = 0;
-	int byeWeeks = 0;
-	int schedules = 0;
-	int quicksimSetups = 0;
-	int steps = 0;
-	int seasonEnds = 0;
+	std::shared_ptr<SeasonCalls> calls = std::make_shared<SeasonCalls>();
 	AfterMatch after = AfterMatch::BackToStart;
 	FakeRecords records;
 };
@@ -184,7 +194,7 @@ TEST(MatchPortsTest, TheTutorialsFirstHalfPlaysOnlyTheRecommendedCardAndNeverSav
 		MatchTestTable table;
 		GameControl &control = *table.control;
 		FakeTutorial &tutorial = Replace<FakeTutorial, MatchTutorial>(control);
-		FakeSaver &saver = Replace<FakeSaver, MatchSaver>(control);
+		const std::shared_ptr<SaverCalls> saver = Replace<FakeSaver, MatchSaver>(control).calls;
 		// The human's card and the computer's answer stop each other cold.
 		const auto pair = table.FindQuietPair();
 		ASSERT_TRUE(pair);
@@ -217,7 +227,7 @@ TEST(MatchPortsTest, TheTutorialsFirstHalfPlaysOnlyTheRecommendedCardAndNeverSav
 		EXPECT_EQ(control.activeTeam, Players::Player1);
 		EXPECT_EQ(table.InPlay(Players::Player2).GetCardCount(), 1);
 		EXPECT_GE(tutorial.recommendations, 1);
-		EXPECT_EQ(saver.saves, 0);
+		EXPECT_EQ(saver->saves, 0);
 	}
 }
 
@@ -225,19 +235,19 @@ TEST(MatchPortsTest, TheGameIsSavedAsTheMovePassesToTheHumanAndErasedAtTheEnd)
 {
 	MatchTestTable table;
 	GameControl &control = *table.control;
-	FakeSaver &saver = Replace<FakeSaver, MatchSaver>(control);
+	const std::shared_ptr<SaverCalls> saver = Replace<FakeSaver, MatchSaver>(control).calls;
 	control.activeTeam = Players::Player2;
 	table.DealHand(Players::Player1, {40, 41});
 	table.DealHand(Players::Player2, {42, 43});
 
 	table.PlayFromHand(Players::Player2, 42);
 	EXPECT_EQ(control.activeTeam, Players::Player1);
-	EXPECT_EQ(saver.saves, 1);
-	EXPECT_EQ(saver.erasures, 0);
+	EXPECT_EQ(saver->saves, 1);
+	EXPECT_EQ(saver->erasures, 0);
 
 	control.gameState = GameStates::GameOver;
 	table.Run(control.DoEndOfGameProcessing(), "GameControl.DoEndOfGameProcessing");
-	EXPECT_EQ(saver.erasures, 1);
+	EXPECT_EQ(saver->erasures, 1);
 	EXPECT_EQ(table.scenesLoaded, std::vector<std::string>{"Splash"});
 }
 
@@ -336,7 +346,7 @@ TEST(MatchPortsTest, ASeasonGameIsSetUpAndSteppedByTheSeason)
 {
 	MatchTestTable table({.start = MatchTestTable::Start::AsLoaded, .answers = {.makesMoves = true}});
 	GameControl &control = *table.control;
-	FakeSeason &season = Replace<FakeSeason, MatchSeason>(control);
+	const std::shared_ptr<SeasonCalls> season = Replace<FakeSeason, MatchSeason>(control).calls;
 	GameSettings &launch = table.Scene().CreateObject("GameSettings").AddComponent<GameSettings>();
 	launch.launchType = GameSettings::LaunchTypes::StartNew;
 	launch.team1 = TeamInfo::Teams::SanFrancisco;
@@ -349,14 +359,14 @@ TEST(MatchPortsTest, ASeasonGameIsSetUpAndSteppedByTheSeason)
 		[&] { return table.log.Count("Entering GameControl.PlayCard") >= 3; }, "three cards played");
 	EXPECT_TRUE(setup.IsDone());
 
-	ASSERT_EQ(season.newSeasons.size(), 1u);
-	EXPECT_EQ(season.newSeasons.front(), std::make_pair(TeamInfo::Teams::SanFrancisco, 4));
+	ASSERT_EQ(season->newSeasons.size(), 1u);
+	EXPECT_EQ(season->newSeasons.front(), std::make_pair(TeamInfo::Teams::SanFrancisco, 4));
 	EXPECT_EQ(control.soloMode, GameControl::SoloMode::Season);
 	EXPECT_EQ(control.GetTeam(Players::Player2), TeamInfo::Teams::Pittsburgh);
-	EXPECT_EQ(season.schedules, 1);
-	EXPECT_EQ(season.quicksimSetups, 1);
-	EXPECT_EQ(season.steps, table.log.Count("Entering GameControl.PlayCard"));
-	EXPECT_GE(season.steps, 3);
+	EXPECT_EQ(season->schedules, 1);
+	EXPECT_EQ(season->quicksimSetups, 1);
+	EXPECT_EQ(season->steps, table.log.Count("Entering GameControl.PlayCard"));
+	EXPECT_GE(season->steps, 3);
 	const std::vector<engine::Text *> texts =
 		control.scoreboard->GetObject().GetComponentsInChildren<engine::Text>(true);
 	EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const engine::Text *text) {
@@ -374,7 +384,8 @@ TEST(MatchPortsTest, TheEndOfASeasonGameFollowsTheSeason)
 		MatchTestTable end;
 		GameControl &ending = *end.control;
 		FakeSeason &fake = Replace<FakeSeason, MatchSeason>(ending);
-		FakeSaver &saver = Replace<FakeSaver, MatchSaver>(ending);
+		const std::shared_ptr<SeasonCalls> seasonCalls = fake.calls;
+		const std::shared_ptr<SaverCalls> saver = Replace<FakeSaver, MatchSaver>(ending).calls;
 		GameSettings &settings = end.Scene().CreateObject("GameSettings").AddComponent<GameSettings>();
 		ending.gameSettings = &settings;
 		fake.after = after;
@@ -382,18 +393,18 @@ TEST(MatchPortsTest, TheEndOfASeasonGameFollowsTheSeason)
 		ending.gameState = GameStates::GameOver;
 		end.Run(ending.DoEndOfGameProcessing(), "GameControl.DoEndOfGameProcessing");
 		end.runner.RunFrames(1);  // the load asked for comes at the end of a frame
-		EXPECT_EQ(fake.seasonEnds, 1);
+		EXPECT_EQ(seasonCalls->seasonEnds, 1);
 		if(after == MatchSeason::AfterMatch::SeasonOver)
 		{
-			EXPECT_EQ(saver.erasures, 2);
+			EXPECT_EQ(saver->erasures, 2);
 			EXPECT_EQ(end.scenesLoaded, std::vector<std::string>{"Splash"});
 			continue;
 		}
-		EXPECT_EQ(saver.erasures, 1);
+		EXPECT_EQ(saver->erasures, 1);
 		EXPECT_TRUE(end.scenesLoaded.empty());
-		end.RunUntil([&] { return fake.restores == 1; }, "the next game's set-up");
+		end.RunUntil([&] { return seasonCalls->restores == 1; }, "the next game's set-up");
 		EXPECT_EQ(settings.launchType, GameSettings::LaunchTypes::ResumeSeason);
-		EXPECT_EQ(fake.byeWeeks, 1);
+		EXPECT_EQ(seasonCalls->byeWeeks, 1);
 	}
 }
 
