@@ -18,6 +18,7 @@
 #include "table/InjuryDraftPool.h"
 #include "table/InjuryNotify.h"
 #include "table/OpponentOffensiveThreat.h"
+#include "table/PanelWrites.h"
 #include "table/PlayerHand.h"
 #include "table/SoundAudio.h"
 
@@ -31,18 +32,6 @@ namespace {
 using Players = GameControl::Players;
 
 constexpr int kReplacementChoices = 3;
-
-void SetShown(engine::SceneObject *object, bool shown)
-{
-	if(object)
-		object->SetActive(shown);
-}
-
-void SetShown(engine::Component *component, bool shown)
-{
-	if(component)
-		component->GetObject().SetActive(shown);
-}
 
 // What the injury changed on the table, put back: the target and the injured card's deck
 // hidden and emptied, the offered cards gone, both hands movable, the piles and threat shown.

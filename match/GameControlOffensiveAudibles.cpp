@@ -18,6 +18,7 @@
 #include "table/HandManager.h"
 #include "table/OpponentDefensiveThreat.h"
 #include "table/OpponentOffensiveThreat.h"
+#include "table/PanelWrites.h"
 #include "table/PlayerHand.h"
 #include "table/SoundAudio.h"
 
@@ -28,12 +29,6 @@ namespace {
 using Players = GameControl::Players;
 
 constexpr int kClutchPileCards = 3;
-
-void SetShown(engine::SceneObject *object, bool shown)
-{
-	if(object)
-		object->SetActive(shown);
-}
 
 }  // namespace
 

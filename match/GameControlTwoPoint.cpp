@@ -10,6 +10,7 @@
 #include "match/MatchCoach.h"
 #include "match/MatchTable.h"
 #include "table/NotifyDialog.h"
+#include "table/PanelWrites.h"
 #include "table/PlayerHand.h"
 #include "table/SoundAudio.h"
 #include "table/TwoPointConversionDialog.h"
@@ -20,12 +21,6 @@ namespace gridiron {
 namespace {
 
 using Choices = TwoPointConversionDialog::UserChoices;
-
-void SetShown(engine::SceneObject *object, bool shown)
-{
-	if(object)
-		object->SetActive(shown);
-}
 
 }  // namespace
 

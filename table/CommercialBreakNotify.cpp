@@ -10,6 +10,7 @@
 #include "engine/Text.h"
 #include "engine/Wait.h"
 #include "table/MusicAudio.h"
+#include "table/PanelWrites.h"
 #include "table/QuicksimScores.h"
 #include "table/SoundAudio.h"
 #include "table/UIPromptAnimations.h"
@@ -69,24 +70,6 @@ const engine::ComponentRegistry::Registration<CommercialBreakNotify> kCommercial
 			.Field("quicksimDisplayWaitTime", &N::quicksimDisplayWaitTime)
 			.Handler("OkButtonPressed", &N::OkButtonPressed);
 	});
-
-void SetText(const engine::Ref<engine::Text> &label, std::string text)
-{
-	if(engine::Text *alive = label.Get())
-		alive->text = std::move(text);
-}
-
-void SetColor(const engine::Ref<engine::Image> &panel, engine::Color color)
-{
-	if(engine::Image *alive = panel.Get())
-		alive->color = color;
-}
-
-void SetShown(const engine::Ref<engine::SceneObject> &object, bool shown)
-{
-	if(engine::SceneObject *alive = object.Get())
-		alive->SetActive(shown);
-}
 
 std::string Pair(int first, int second)
 {

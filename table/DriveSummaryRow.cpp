@@ -3,6 +3,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Text.h"
+#include "table/PanelWrites.h"
 
 namespace gridiron {
 
@@ -16,12 +17,6 @@ const engine::ComponentRegistry::Registration<DriveSummaryRow> kDriveSummaryRowT
 			.Field("runPassPlayCountTxt", &DriveSummaryRow::runPassPlayCountTxt)
 			.Field("resultTxt", &DriveSummaryRow::resultTxt);
 	});
-
-void SetText(const engine::Ref<engine::Text> &label, std::string text)
-{
-	if(engine::Text *target = label.Get())
-		target->text = std::move(text);
-}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "table/PanelWrites.h"
 #include "table/Scoreboard.h"
 
 #include <string>
@@ -26,18 +27,6 @@ const engine::ComponentRegistry::Registration<QuicksimScorePanel> kQuicksimScore
 			.Field("team2RecordText", &P::team2RecordText)
 			.Field("team2ScoreText", &P::team2ScoreText);
 	});
-
-void SetText(const engine::Ref<engine::Text> &label, std::string text)
-{
-	if(engine::Text *alive = label.Get())
-		alive->text = std::move(text);
-}
-
-void SetColor(const engine::Ref<engine::Image> &panel, engine::Color color)
-{
-	if(engine::Image *alive = panel.Get())
-		alive->color = color;
-}
 
 }  // namespace
 

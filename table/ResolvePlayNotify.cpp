@@ -10,6 +10,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
+#include "table/PanelWrites.h"
 #include "table/TutorialHooks.h"
 #include "table/UIPromptAnimations.h"
 
@@ -74,12 +75,6 @@ const engine::ComponentRegistry::Registration<ResolvePlayNotify> kResolvePlayNot
 			.Handler("MiddlePlayButtonPressed", &ResolvePlayNotify::MiddlePlayButtonPressed)
 			.Handler("RightPlayButtonPressed", &ResolvePlayNotify::RightPlayButtonPressed);
 	});
-
-void SetShown(const engine::Ref<engine::SceneObject> &object, bool shown)
-{
-	if(engine::SceneObject *target = object.Get())
-		target->SetActive(shown);
-}
 
 // A panel's background is the image on its own object; its label lies among its children.
 void SetBackground(const engine::Ref<engine::SceneObject> &panel, engine::Color color)

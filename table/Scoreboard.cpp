@@ -12,6 +12,7 @@
 #include "engine/UIRect.h"
 #include "engine/UiTweens.h"
 #include "engine/Wait.h"
+#include "table/PanelWrites.h"
 #include "table/PlayerHand.h"
 #include "table/ResolvePlayNotify.h"
 #include "table/ScoreboardSeason.h"
@@ -57,12 +58,6 @@ constexpr double kBlinkDuration = 0.3;
 constexpr int kBlinkCount = 5;
 // Field positions below this show a field-goal target.
 constexpr int kFieldGoalRange = 45;
-
-void SetText(const engine::Ref<engine::Text> &label, std::string text)
-{
-	if(engine::Text *target = label.Get())
-		target->text = std::move(text);
-}
 
 void ColourImage(engine::SceneObject *panel, engine::Color colour)
 {
