@@ -12,7 +12,6 @@
 #include "engine/SceneLoader.h"
 #include "engine/TextureGenerators.h"
 #include "engine/sdl/SdlApp.h"
-#include "engine/sdl/SdlDisplayFit.h"
 #include "engine/sdl/SdlRunOptions.h"
 #include "table/CoinTextures.h"
 #include "table/DeveloperScreens.h"
@@ -22,7 +21,6 @@
 #include <cstdio>
 #include <exception>
 #include <string>
-#include <tuple>
 #include <utility>
 
 int main(int argc, char **argv)
@@ -64,7 +62,9 @@ int main(int argc, char **argv)
 	engine::SdlApp::Options options;
 	options.contentRoot = contentRoot;
 	// The table's canvas size, or the largest window of its shape that the display has room for.
-	std::tie(options.width, options.height) = engine::SdlDisplayFit::Fit(1920, 1200);
+	options.width = 1920;
+	options.height = 1200;
+	options.fitToDisplay = true;
 	options.run = parsed.options;
 	engine::SdlApp::OpenResult opened = engine::SdlApp::Open(engine, options);
 	if(!opened.app)

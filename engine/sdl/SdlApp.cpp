@@ -30,7 +30,8 @@ namespace engine {
 SdlApp::OpenResult SdlApp::Open(Engine &engine, Options options)
 {
 	OpenResult result;
-	SdlWindow::Options windowOptions{options.title, options.width, options.height, !options.run.screenshot};
+	SdlWindow::Options windowOptions{
+		options.title, options.width, options.height, !options.run.screenshot, options.fitToDisplay};
 	SdlWindow::OpenResult opened = SdlWindow::Open(engine, windowOptions);
 	if(!opened.window)
 	{

@@ -50,6 +50,8 @@ public:
 		// The window's size in points.
 		int width = 1280;
 		int height = 800;
+		// Made smaller, keeping its shape, where the first display has no room for that size.
+		bool fitToDisplay = false;
 		// The folder that holds scenes/, audio/ and the textures.
 		std::filesystem::path contentRoot;
 		SdlRunOptions run;

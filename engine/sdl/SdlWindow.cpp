@@ -4,12 +4,14 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Screen.h"
+#include "engine/WindowFit.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <string>
 
 namespace engine {
 
@@ -39,6 +41,21 @@ bool StartSubsystems(std::string &error)
 	return true;
 }
 
+// The asked size, or the largest of its shape that the first display's usable area holds.
+WindowFit::Size FitToDisplay(WindowFit::Size asked)
+{
+	WindowFit::Size usable;
+	SDL_Rect bounds{};
+	if(SDL_GetDisplayUsableBounds(0, &bounds) == 0)
+		usable = {bounds.w, bounds.h};
+	const WindowFit::Size fitted = WindowFit::Fit(asked, usable);
+	if(!(fitted == asked))
+		Log::Write("SdlWindow.Open() - the display's usable area is " + std::to_string(usable.width) + " x "
+				   + std::to_string(usable.height) + "; the window opens at " + std::to_string(fitted.width)
+				   + " x " + std::to_string(fitted.height));
+	return fitted;
+}
+
 void StopSubsystems()
 {
 	IMG_Quit();
@@ -60,9 +77,12 @@ SdlWindow::OpenResult SdlWindow::Open(Engine &engine, const Options &options)
 		Log::Write(result.error);
 		return result;
 	}
-	SDL_Window *window =
-		SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-			options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+	// Asked here, with the video the window uses: quitting and starting SDL's video again
+	// leaves the X11 driver unavailable, and SDL would then fall back to no window at all.
+	const WindowFit::Size size = options.fitToDisplay ? FitToDisplay({options.width, options.height})
+													  : WindowFit::Size{options.width, options.height};
+	SDL_Window *window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+		SDL_WINDOWPOS_CENTERED, size.width, size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 	if(!window)
 	{
 		result.error = std::string("SdlWindow.Open() - cannot open the window: ") + SDL_GetError();

@@ -25,6 +25,8 @@ public:
 		int height = 800;
 		// Off for fixed-step runs such as screenshots, which should not wait for the display.
 		bool vsync = true;
+		// Made smaller, keeping its shape, where the first display has no room for that size.
+		bool fitToDisplay = false;
 	};
 
 	struct OpenResult {
