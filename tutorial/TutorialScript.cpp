@@ -1,6 +1,7 @@
 // TutorialScript.cpp
 #include "tutorial/TutorialScript.h"
 
+#include "tutorial/FirstHalfLessons.h"
 #include "tutorial/TutorialEnds.h"
 
 #include <cstddef>
@@ -34,7 +35,14 @@ const TutorialStep *TutorialScript::Find(TutorialStates state) const
 const TutorialScript &TutorialScript::Lessons()
 {
 	// The lesson files add their rows here as they are written.
-	static const TutorialScript script;
+	static const TutorialScript script = [] {
+		TutorialScript lessons;
+		FirstHalfLessons::AddOpening(lessons);
+		FirstHalfLessons::AddFirstPlays(lessons);
+		FirstHalfLessons::AddInjuriesPenaltiesAndAudibles(lessons);
+		FirstHalfLessons::AddFieldGoalsAndSpecialPlays(lessons);
+		return lessons;
+	}();
 	return script;
 }
 
