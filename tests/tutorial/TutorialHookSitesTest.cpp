@@ -13,7 +13,7 @@
 #include "table/TwoPointConversionDialog.h"
 #include "tests/match/FakeTutorial.h"
 #include "tests/match/MatchTestTable.h"
-#include "tests/tutorial/LessonTable.h"
+#include "tests/tutorial/LessonTestTable.h"
 #include "tutorial/TutorialScript.h"
 
 #include <gtest/gtest.h>
@@ -109,7 +109,7 @@ TEST(TutorialHookSitesTest, TheKicksLessonsComeBeforeTheDrawAndAfterTheNotice)
 // not hide it.
 TEST(TutorialHookSitesTest, ThePenaltysSecondLessonWaitsUntilTheFirstHasClosed)
 {
-	LessonTable lessons;
+	LessonTestTable lessons;
 	GameControl &control = *lessons.table.control;
 	auto script = std::make_shared<TutorialScript>();
 	TutorialStep untilClosed;

@@ -1,4 +1,4 @@
-// LessonTable.h
+// LessonTestTable.h
 // A lesson on the match table as it loads, for the tests of the lessons' rows: the first-half
 // table of the match tests with tutorial mode on, the lesson dialog and the controller of the
 // scene, the lessons before it marked taught, and the lesson opened at its first step on the
@@ -22,7 +22,7 @@
 
 namespace gridiron {
 
-class LessonTable {
+class LessonTestTable {
 public:
 	// The first-half table, its dialogs answered, no move made for player 1, Next left alone.
 	static MatchTestTable::Options Defaults()
@@ -32,7 +32,7 @@ public:
 		return options;
 	}
 
-	explicit LessonTable(MatchTestTable::Options options = Defaults())
+	explicit LessonTestTable(MatchTestTable::Options options = Defaults())
 		: table(std::move(options))
 		, tutorial(table.Get<Tutorial>("GameControl"))
 		, dialog(table.Get<TutorialScriptedDialog>("QZUI/TutorialScriptedDialog2"))
