@@ -8,7 +8,7 @@
 #include "core/PlayerCardDictionary.h"
 #include "engine/Text.h"
 #include "table/Scoreboard.h"
-#include "tests/tutorial/LessonTable.h"
+#include "tests/tutorial/LessonOnTable.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@
 namespace gridiron::test {
 namespace {
 
-class EndOfGameLessonsTest : public LessonTable {};
+class EndOfGameLessonsTest : public LessonOnTable {};
 
 TEST_F(EndOfGameLessonsTest, TheOvertimeIntroductionTiesAWonGameAndLeavesATiedOneAsItIs)
 {

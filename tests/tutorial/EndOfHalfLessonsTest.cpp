@@ -5,7 +5,7 @@
 // the side that defends and the direction the notice has selected, each time a step starts.
 #include "core/OffensivePlay.h"
 #include "table/ResolvePlayNotify.h"
-#include "tests/tutorial/LessonTable.h"
+#include "tests/tutorial/LessonOnTable.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ namespace {
 
 using Direction = OffensivePlay::PlayDirection;
 
-class EndOfHalfLessonsTest : public LessonTable {};
+class EndOfHalfLessonsTest : public LessonOnTable {};
 
 TEST_F(EndOfHalfLessonsTest, LessonThirtyTwoHandsRunPlayBackButNotTheAudibleOnAPlayThatHadOne)
 {

@@ -8,7 +8,7 @@
 #include "core/PlayerCardDictionary.h"
 #include "table/ResolvePlayNotify.h"
 #include "table/TwoPointConversionDialog.h"
-#include "tests/tutorial/LessonTable.h"
+#include "tests/tutorial/LessonOnTable.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ namespace {
 
 using Direction = OffensivePlay::PlayDirection;
 
-class LateFirstHalfLessonsTest : public LessonTable {
+class LateFirstHalfLessonsTest : public LessonOnTable {
 protected:
 	void Choose(Direction direction)
 	{

@@ -7,7 +7,7 @@
 // Then the three steps that hand the table back already when left by Prev.
 #include "core/OffensivePlay.h"
 #include "table/ResolvePlayNotify.h"
-#include "tests/tutorial/LessonTable.h"
+#include "tests/tutorial/LessonOnTable.h"
 #include "tutorial/TutorialEnds.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ struct LessonCase {
 	TutorialLesson flag;
 };
 
-class LateLessonsTest : public LessonTable {};
+class LateLessonsTest : public LessonOnTable {};
 
 TEST_F(LateLessonsTest, EveryLessonRunsFromItsFirstStepToItsEndAndSetsOnlyItsFlag)
 {

@@ -3,7 +3,7 @@
 // that speak for the side threatening the safety (the defence of the previewed play), chosen
 // again each time the step starts; and the draft advice handing the draft pool back the
 // moment its last step is left, before the dialog has closed.
-#include "tests/tutorial/LessonTable.h"
+#include "tests/tutorial/LessonOnTable.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 namespace gridiron::test {
 namespace {
 
-class SecondHalfLessonsTest : public LessonTable {};
+class SecondHalfLessonsTest : public LessonOnTable {};
 
 TEST_F(SecondHalfLessonsTest, TheSafetyTextsSpeakForTheSideThatThreatensIt)
 {

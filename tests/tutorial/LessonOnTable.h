@@ -1,4 +1,4 @@
-// LessonTable.h
+// LessonOnTable.h
 // The game's lessons on the GamePlay table as it loads, in a first-half position with nobody
 // answering the match: a test opens a lesson through the tutorial port as a hook does, moves
 // it with the dialog's own Next and Prev buttons one frame at a time, and reads what the
@@ -25,14 +25,14 @@
 
 namespace gridiron::test {
 
-class LessonTable : public testing::Test {
+class LessonOnTable : public testing::Test {
 protected:
 	using S = TutorialStates;
 	using L = TutorialLesson;
 	using D = TutorialDisplay;
 	using Players = GameControl::Players;
 
-	LessonTable()
+	LessonOnTable()
 		: tutorial(table.Get<Tutorial>("GameControl"))
 		, dialog(table.Get<TutorialScriptedDialog>("QZUI/TutorialScriptedDialog2"))
 		, control(*table.control)
