@@ -34,9 +34,11 @@ SimOptions::ParseResult SimOptions::Parse(const std::vector<std::string> &argume
 	for(std::size_t i = 0; i < arguments.size(); ++i)
 	{
 		const std::string &name = arguments[i];
-		if(name == "--transcript" || name == "--kill-resume")
+		if(name == "--transcript" || name == "--tutorial" || name == "--kill-resume")
 		{
-			(name == "--transcript" ? options.transcript : options.killResume) = true;
+			(name == "--transcript"    ? options.transcript
+				: name == "--tutorial" ? options.tutorial
+									   : options.killResume) = true;
 			continue;
 		}
 		const bool takesValue = name == "--seed" || name == "--matches" || name == "--until" || name == "--p1"
@@ -87,6 +89,8 @@ SimOptions::ParseResult SimOptions::Parse(const std::vector<std::string> &argume
 	}
 	if(options.killResume && options.season == 0)
 		result.error = "--kill-resume needs --season";
+	else if(options.tutorial && options.season != 0)
+		result.error = "--tutorial and --season are two different launches";
 	else if(untilGiven && options.season != 0)
 		result.error = "--until does not apply to a season, which is played to its end";
 	if(options.season != 0)
