@@ -62,14 +62,15 @@ std::string PanelText(const engine::Ref<engine::SceneObject> &panel)
 	return label ? label->text : std::string("?");
 }
 
-// The dialogs' choice handlers, in the order a player prefers them: go on, close, kick, take
-// the point, then the other choices. An offensive audible, its cancel and the card chooser's
-// buttons are never pressed here.
-constexpr std::array<std::string_view, 18> kChoices = {"OKButtonPressed", "OkButtonPressed",
-	"ContinueButtonPressed", "CloseButtonPressed", "closeButtonPressed", "YesButtonPressed",
-	"SinglePointButtonPressed", "TwoPointRunButtonPressed", "TwoPointPassButtonPressed", "NoButtonPressed",
-	"resetOffenseButtonPressed", "defenseYardsButtonPressed", "headsButtonPressed", "tailsButtonPressed",
-	"firstHalfButtonPressed", "secondHalfButtonPressed", "ExitButtonPressed", "DiscardButtonPressed"};
+// The dialogs' choice handlers, in the order a player prefers them: go on (to the season's next
+// game too), close, kick, take the point, then the other choices, leaving the season last. An
+// offensive audible, its cancel and the card chooser's buttons are never pressed here.
+constexpr std::array<std::string_view, 20> kChoices = {"OKButtonPressed", "OkButtonPressed",
+	"ContinueButtonPressed", "NextGameButtonPressed", "CloseButtonPressed", "closeButtonPressed",
+	"YesButtonPressed", "SinglePointButtonPressed", "TwoPointRunButtonPressed", "TwoPointPassButtonPressed",
+	"NoButtonPressed", "resetOffenseButtonPressed", "defenseYardsButtonPressed", "headsButtonPressed",
+	"tailsButtonPressed", "firstHalfButtonPressed", "secondHalfButtonPressed", "ExitButtonPressed",
+	"DiscardButtonPressed", "QuitButtonPressed"};
 
 bool IsDraftPhase(GameControl::GameStates state)
 {

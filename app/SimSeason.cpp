@@ -17,8 +17,8 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/SeededRandom.h"
+#include "season/PlayerStats.h"
 #include "season/SeasonSchedule.h"
-#include "shell/PlayerStats.h"
 
 #include <array>
 #include <cctype>
@@ -531,10 +531,13 @@ SimSeason::Result SimSeason::PlayKilled(const Settings &settings)
 			part.checksEnd = false;
 			part.transcript = false;
 			std::optional<Entries> resumedFrom;
+			int savesSeen = 0;
 			part.onGameSave = [&](const Entries &saved, const std::string &draw) {
 				// A resumed game may save again at the very point it went on from, its rows dealt
 				// in another order and the draws of the deal spent: no progress to kill at.
 				if(resumedFrom && SameGame(saved, *resumedFrom))
+					return;
+				if(++savesSeen < settings.killEvery)
 					return;
 				WriteFile(drawFile, draw);
 				::raise(SIGKILL);
@@ -579,6 +582,7 @@ SimSeason::Result SimSeason::PlayKilled(const Settings &settings)
 	before["showedPrivacyPolicy"] = 1;
 	if(std::optional<std::string> fault = CheckEnd(before, open.store->Snapshot(), result.team, result.games))
 		return fail("after " + std::to_string(result.kills) + " kills: " + *fault);
+	result.endedSound = true;
 	for(std::size_t i = 0; i < std::max(result.games.size(), whole.games.size()); ++i)
 	{
 		const std::string resumed = i < result.games.size() ? result.games[i].Line() : "no game";

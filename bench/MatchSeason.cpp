@@ -42,7 +42,8 @@ void PlaySeasons(benchmark::State &state, const gridiron::SimSeason::Settings &s
 		}
 		games += result.games.size();
 	}
-	state.counters["games"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kAvgIterations);
+	state.counters["games"] =
+		benchmark::Counter(static_cast<double>(games), benchmark::Counter::kAvgIterations);
 	state.counters["per game"] = benchmark::Counter(
 		static_cast<double>(games), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
