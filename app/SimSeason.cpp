@@ -488,7 +488,7 @@ std::optional<std::string> SimSeason::CheckEnd(
 
 SimSeason::Result SimSeason::PlayKilled(const Settings &settings)
 {
-	const Result whole = Play(settings);
+	Result whole = Play(settings);
 	if(!whole.passed)
 		return whole;
 	Result result;
@@ -588,9 +588,11 @@ SimSeason::Result SimSeason::PlayKilled(const Settings &settings)
 		const std::string resumed = i < result.games.size() ? result.games[i].Line() : "no game";
 		const std::string played = i < whole.games.size() ? whole.games[i].Line() : "no game";
 		if(resumed != played)
-			return fail("the season ended otherwise after " + std::to_string(result.kills) + " kills: game "
-						+ std::to_string(i + 1) + " was " + played + " uninterrupted, " + resumed
-						+ " resumed");
+		{
+			std::string reason = "the season ended otherwise after " + std::to_string(result.kills);
+			reason.append(" kills: game ").append(std::to_string(i + 1)).append(" was ").append(played);
+			return fail(reason.append(" uninterrupted, ").append(resumed).append(" resumed"));
+		}
 	}
 	result.passed = true;
 	return result;
