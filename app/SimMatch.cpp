@@ -211,7 +211,13 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 	const DeckUIRoot *uiRoot = table.uiRoot;
 	SimWatch watch(control, table.UiRoots(), *table.audio, transcript);
 	watched = &watch;
-	SimPlayer player(control, uiRoot, uiObject, *p1, transcript);
+	// In the practice match the player follows the lesson plan: no early kick, the single
+	// point, the play's yards of a penalty.
+	SimPlayer::Options answers;
+	if(settings.tutorial)
+		answers = {.preferred = {"NoButtonPressed", "SinglePointButtonPressed", "defenseYardsButtonPressed"},
+			.followsLessonPlan = true};
+	SimPlayer player(control, uiRoot, uiObject, *p1, transcript, std::move(answers));
 	playing = &player;
 	SimInvariants invariants;
 	// The match's own set-up: the default launch, San Francisco against New England, with the
