@@ -124,31 +124,26 @@ void BuildLesson(engine::Engine &engine, const std::filesystem::path &contentRoo
 	driver.show = show;
 }
 
+template <LessonShow show>
+void Build(engine::Engine &engine, const std::filesystem::path &contentRoot)
+{
+	BuildLesson(engine, contentRoot, show);
+}
+
 const Gallery::Registration kHand("lesson-hand",
 	"lesson 4: the head of the first hand in close-up beside the coach's text, the hand below (from 2 s)",
-	[](engine::Engine &engine, const std::filesystem::path &root) {
-		BuildLesson(engine, root, LessonShow::Hand);
-	});
+	Build<LessonShow::Hand>);
 const Gallery::Registration kMatchup("lesson-matchup",
 	"lesson 7: the total gain of the first play beside the play-resolution dialog (from 6 s)",
-	[](engine::Engine &engine, const std::filesystem::path &root) {
-		BuildLesson(engine, root, LessonShow::Matchup);
-	});
+	Build<LessonShow::Matchup>);
 const Gallery::Registration kThreat("lesson-threat",
-	"lesson 10: NADIA PRESCOTT's offence, her card turned in close-up (from 2 s)",
-	[](engine::Engine &engine, const std::filesystem::path &root) {
-		BuildLesson(engine, root, LessonShow::Threat);
-	});
+	"lesson 10: NADIA PRESCOTT's offence, her card turned in close-up (from 2 s)", Build<LessonShow::Threat>);
 const Gallery::Registration kLastPlay("lesson-last-play",
 	"lesson 17: the last play of the first drive beside the play-resolution dialog (from 4 s)",
-	[](engine::Engine &engine, const std::filesystem::path &root) {
-		BuildLesson(engine, root, LessonShow::LastPlay);
-	});
+	Build<LessonShow::LastPlay>);
 const Gallery::Registration kPenalty("lesson-penalty",
 	"lesson 24: the coach above the defensive-penalty dialog he keeps open (from 11 s)",
-	[](engine::Engine &engine, const std::filesystem::path &root) {
-		BuildLesson(engine, root, LessonShow::Penalty);
-	});
+	Build<LessonShow::Penalty>);
 
 }  // namespace
 

@@ -59,6 +59,12 @@ protected:
 		Hand().GetCardForId(cardId)->GetObject().GetComponent<engine::FingerSelectable>()->Select(*finger);
 	}
 
+	// The first hand with LENNY HOLTZER saved, San Francisco on New England's 35 after its first play.
+	void InTheFirstDrive()
+	{
+		SaveTheAudible();
+		table.control->player1FieldPosition = 35;
+	}
 	// The play-resolution notice previews an offensive card against the defence's answer; the
 	// defence is the side to move.
 	void Preview(int offensiveCardId, int defensiveCardId, Players defence)
@@ -307,8 +313,7 @@ TEST_F(FirstHalfLessonsTest, TheInjuryPenaltyAndFirstAudibleLessons)
 {
 	GameControl &control = *table.control;
 	ResolvePlayNotify &notice = *control.resolvePlayNotify;
-	SaveTheAudible();
-	control.player1FieldPosition = 35;
+	InTheFirstDrive();
 
 	// New England's NADIA PRESCOTT against DESMOND KARLE: only Continue, once the lesson allows it.
 	Preview(39, 5, Players::Player1);
@@ -366,8 +371,7 @@ TEST_F(FirstHalfLessonsTest, TheFieldGoalResetAndSpecialPlayLessons)
 {
 	GameControl &control = *table.control;
 	ResolvePlayNotify &notice = *control.resolvePlayNotify;
-	SaveTheAudible();
-	control.player1FieldPosition = 35;
+	InTheFirstDrive();
 	walk.Open(S::Section20_1);
 	walk.NextToClose();
 
