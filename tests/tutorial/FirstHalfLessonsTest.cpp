@@ -19,7 +19,7 @@
 #include "table/ResolvePlayNotify.h"
 #include "table/ZoomDialog.h"
 #include "tests/tutorial/LessonWalk.h"
-#include "tutorial/LessonTable.h"
+#include "tutorial/LessonKit.h"
 
 #include <gtest/gtest.h>
 
@@ -201,7 +201,7 @@ TEST_F(FirstHalfLessonsTest, FindingThePassDefenceWaitsForDesmondKarleAndPlaysNo
 	other.OnFingerTap(*std::make_shared<engine::Finger>(2, engine::Vec2{}, 0.0, false));
 	Touch(28);
 	table.runner.RunFrames(5);
-	EXPECT_FALSE(LessonTable::IsUp(&Zoom()));
+	EXPECT_FALSE(LessonKit::IsUp(&Zoom()));
 	EXPECT_EQ(walk.dialog.currentStep, S::Section10_5);
 	finger.reset();
 
@@ -223,10 +223,10 @@ TEST_F(FirstHalfLessonsTest, ContinueAndRunPlayStepsWaitForTheShrinkAndTheAudibl
 	walk.Next();
 	notice.continueButton->Press();
 	table.runner.RunFrames(2);
-	EXPECT_TRUE(LessonTable::IsUp(&notice));
+	EXPECT_TRUE(LessonKit::IsUp(&notice));
 	EXPECT_EQ(walk.dialog.currentStep, S::Section12_5);
 	table.runner.RunUntil([&] { return walk.Closed(); }, 120, "lesson 12 closed");
-	EXPECT_FALSE(LessonTable::IsUp(&notice));
+	EXPECT_FALSE(LessonKit::IsUp(&notice));
 
 	Preview(22, 31, Players::Player2);
 	walk.Open(S::Section17_1);
@@ -234,7 +234,7 @@ TEST_F(FirstHalfLessonsTest, ContinueAndRunPlayStepsWaitForTheShrinkAndTheAudibl
 	notice.offensiveAudibleButton->Press();
 	table.runner.RunFrames(1);
 	EXPECT_EQ(walk.dialog.currentStep, S::End17);
-	EXPECT_TRUE(LessonTable::IsUp(&notice));
+	EXPECT_TRUE(LessonKit::IsUp(&notice));
 }
 
 TEST_F(FirstHalfLessonsTest, AReplacementMadeWhileTheCoachTalksPassesTheChoosingStep)

@@ -1,8 +1,9 @@
-// LessonTable.h
-// What the lessons read and change on the table: player 1's hand, its two views and a card of
-// it by id, whether a dialog is up, and the enlargement of a card the coach points at. A
-// table without the piece gives null or false, so a lesson on a partial table (a test's)
-// still shows its texts and waits as written.
+// LessonKit.h
+// What the lesson rows share: their reads and changes of the table (player 1's hand, its two
+// views and a card of it by id, whether a dialog is up, the enlargement of a card the coach
+// points at) and the actions and conditions several steps use. A table without the piece
+// gives null or false, so a lesson on a partial table (a test's) still shows its texts and
+// waits as written.
 #pragma once
 
 #include "table/TutorialStates.h"
@@ -19,7 +20,7 @@ class DeckCard;
 class HandManager;
 class PlayerHand;
 
-class LessonTable {
+class LessonKit {
 public:
 	// Player 1's hand row and its manager (the hand and saved-audible views).
 	static PlayerHand *HumanHand(const TutorialScriptedDialog &dialog);
