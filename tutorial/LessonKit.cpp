@@ -89,7 +89,10 @@ TutorialStep::Condition LessonKit::OffensiveAudibleChosen()
 	return [](TutorialScriptedDialog &dialog) {
 		const ResolvePlayNotify *notice =
 			dialog.gameControl ? dialog.gameControl->resolvePlayNotify : nullptr;
-		return notice && notice->userChoice == ResolvePlayNotify::UserChoices::OffensiveAudible;
+		// A notice already closed (its play run before the lesson opened) leaves nothing to wait
+		// for: waiting would hold the match, which waits for the lesson, for ever.
+		return !notice || notice->userChoice == ResolvePlayNotify::UserChoices::OffensiveAudible
+			   || !IsUp(notice);
 	};
 }
 

@@ -37,7 +37,8 @@ public:
 
 	// Actions and conditions that several lessons share: a layout set again (on a rewind), the
 	// close-up of a card in its layout shown again, normal play switched on, a dialog gone, and
-	// the human's choice of an offensive audible on the play-resolution notice.
+	// the human's choice of an offensive audible on the play-resolution notice (or the notice
+	// gone without one).
 	static TutorialStep::Action Layout(TutorialDisplay display);
 	static TutorialStep::Action CloseUpAgain(TutorialStep::CardSource card, bool turned);
 	static TutorialStep::Action NormalPlayOn();

@@ -237,6 +237,21 @@ TEST_F(FirstHalfLessonsTest, ContinueAndRunPlayStepsWaitForTheShrinkAndTheAudibl
 	EXPECT_TRUE(LessonKit::IsUp(&notice));
 }
 
+TEST_F(FirstHalfLessonsTest, AnAudibleStepOverANoticeAlreadyClosedPassesRatherThanHoldTheMatch)
+{
+	// Run Play pressed while the notice's buttons faded in, before the lesson opened: the match
+	// waits for the lesson, which has no audible button left to wait for.
+	ResolvePlayNotify &notice = *table.control->resolvePlayNotify;
+	SaveTheAudible();
+	Preview(22, 31, Players::Player2);
+	notice.runPlayButton->Press();
+	table.runner.RunUntil([&] { return !LessonKit::IsUp(&notice); }, 120, "the notice closed");
+	walk.Open(S::Section17_1);
+	walk.NextTo(S::Section17_3);
+	table.runner.RunUntil([&] { return walk.Closed(); }, 120, "lesson 17 closed");
+	EXPECT_EQ(walk.dialog.currentStep, S::End17);
+}
+
 TEST_F(FirstHalfLessonsTest, AReplacementMadeWhileTheCoachTalksPassesTheChoosingStep)
 {
 	GameControl &control = *table.control;
