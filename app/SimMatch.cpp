@@ -122,6 +122,12 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 	run.until = settings.until;
 	run.eventStepping = settings.eventStepping;
 	run.frameBudget = settings.frameBudget;
+	// In the practice match the player follows the lesson plan: no early kick, the single
+	// point, the play's yards of a penalty.
+	if(settings.tutorial)
+		run.answers = {
+			.preferred = {"NoButtonPressed", "SinglePointButtonPressed", "defenseYardsButtonPressed"},
+			.followsLessonPlan = true};
 	SimTableRun match(table, log, *p1, transcript, run);
 	watched = &match.Watch();
 	playing = &match.Player();

@@ -23,6 +23,7 @@
 #include "table/ResolvePlayNotify.h"
 #include "table/TutorialStates.h"
 #include "table/ZoomDialog.h"
+#include "tutorial/Tutorial.h"
 #include "tutorial/TutorialScriptedDialog.h"
 
 #include <algorithm>
@@ -71,6 +72,9 @@ constexpr std::array<std::string_view, 20> kChoices = {"OKButtonPressed", "OkBut
 	"NoButtonPressed", "resetOffenseButtonPressed", "defenseYardsButtonPressed", "headsButtonPressed",
 	"tailsButtonPressed", "firstHalfButtonPressed", "secondHalfButtonPressed", "ExitButtonPressed",
 	"DiscardButtonPressed", "QuitButtonPressed"};
+
+// Frames a lesson step may wait for a move the player does not make.
+constexpr std::int64_t kLessonPatience = 180;
 
 bool IsDraftPhase(GameControl::GameStates state)
 {
@@ -159,7 +163,24 @@ void SimPlayer::Act(std::int64_t frame)
 
 bool SimPlayer::RoadRunning() const
 {
+	// The recommendation on screen waits for the player's card.
+	const auto *tutorial = control->GetObject().GetComponent<Tutorial>();
+	if(tutorial && tutorial->IsCardPlayAdviceShowing())
+		return false;
 	return !road.IsDone() || control->RunningRoutineCount() > 0;
+}
+
+const Tutorial *SimPlayer::LessonPlan() const
+{
+	const auto *tutorial =
+		options.followsLessonPlan ? control->GetObject().GetComponent<Tutorial>() : nullptr;
+	return tutorial && tutorial->IsTutorialEnabled() ? tutorial : nullptr;
+}
+
+DeckCard *SimPlayer::PlanCard(PlayerHand &row, int cardId) const
+{
+	DeckCard *card = LessonPlan() ? row.GetCardForId(cardId) : nullptr;
+	return card && card->movementAllowed && card->movementEnabled ? card : nullptr;
 }
 
 bool SimPlayer::AtRest() const
@@ -224,10 +245,18 @@ void SimPlayer::AnswerResolvePlay(std::int64_t frame, ResolvePlayNotify &dialog)
 		++actions;
 		button->Press();
 	}
+	// The lesson plan's first half calls an audible where a lesson asks for one, waits while
+	// the audible lesson talks, and otherwise runs the play.
+	const Tutorial *plan = control->half == 1 ? LessonPlan() : nullptr;
+	const std::optional<TutorialStates> step = plan ? plan->CurrentStep() : std::nullopt;
+	const bool lessonAudible = step == TutorialStates::Section17_3 || step == TutorialStates::Section26_9;
+	if(step && *step >= TutorialStates::Section32_1 && *step <= TutorialStates::Section32_7)
+		return;
 	// The policy's call is asked only when the button can be pressed, as a player weighs it then.
 	if(Pressable(dialog.offensiveAudibleButton.Get())
-		&& (options.makesMoves ? policy.CallsOffensiveAudible(PreviewLoses(dialog, chosen))
-							   : options.offensiveAudibles > 0))
+		&& (plan ? lessonAudible
+				 : (options.makesMoves ? policy.CallsOffensiveAudible(PreviewLoses(dialog, chosen))
+									   : options.offensiveAudibles > 0)))
 	{
 		if(!options.makesMoves)
 			--options.offensiveAudibles;
@@ -310,9 +339,30 @@ void SimPlayer::AdvanceLesson(std::int64_t frame)
 	{
 		const engine::SceneObject &child = dialogRoot->GetChild(i);
 		auto *lesson = child.IsActiveInHierarchy() ? child.GetComponent<TutorialScriptedDialog>() : nullptr;
-		engine::Button *next = lesson ? lesson->nextButton.Get() : nullptr;
-		if(!next || !next->GetObject().IsActiveInHierarchy() || !next->IsInteractable())
+		if(!lesson)
 			continue;
+		engine::Button *next = lesson->nextButton.Get();
+		if(!next || !next->GetObject().IsActiveInHierarchy() || !next->IsInteractable())
+		{
+			// A step that waits for a move of the player's own (a tap on a view, a card shown
+			// closer): moved on after a while, as the player would make the move.
+			const int step = static_cast<int>(lesson->currentStep);
+			if(step != waitingStep)
+			{
+				waitingStep = step;
+				waitingSince = frame;
+			}
+			else if(frame - waitingSince >= kLessonPatience)
+			{
+				transcript.Add(
+					frame, "lesson " + std::string(TutorialStateName(lesson->currentStep)) + " moved on");
+				waitingStep = -1;
+				++actions;
+				lesson->Advance();
+			}
+			continue;
+		}
+		waitingStep = -1;
 		transcript.Add(frame, "lesson " + std::string(TutorialStateName(lesson->currentStep)) + " next");
 		++actions;
 		next->Press();
@@ -322,7 +372,10 @@ void SimPlayer::AdvanceLesson(std::int64_t frame)
 void SimPlayer::PlayCard(std::int64_t frame)
 {
 	PlayerHand &hand = MatchTable::Hand(*control, GameControl::Players::Player1);
-	DeckCard &card = policy.ChooseCard(hand);
+	const Tutorial *plan = LessonPlan();
+	const std::optional<int> recommended = plan ? plan->RecommendedCardId() : std::nullopt;
+	DeckCard *planned = recommended ? PlanCard(hand, *recommended) : nullptr;
+	DeckCard &card = planned ? *planned : policy.ChooseCard(hand);
 	if(!card.movementAllowed || !card.movementEnabled)
 		return;
 	transcript.Add(frame, "drop Player1 " + std::to_string(card.cardId) + " on the play target");
@@ -354,9 +407,12 @@ std::string SimPlayer::NoMoveReason() const
 
 DeckCard *SimPlayer::LastPlayCard() const
 {
-	// The saved audible when there is one, else the team deck's top card.
-	for(CardPile *pile : {control->GetSavedAudibleDeck(GameControl::Players::Player1),
-			static_cast<CardPile *>(control->GetTeamDeck(GameControl::Players::Player1))})
+	// The saved audible when there is one, else the team deck's top card; the lesson plan's
+	// first half draws from the deck.
+	CardPile *saved = control->GetSavedAudibleDeck(GameControl::Players::Player1);
+	CardPile *deck = control->GetTeamDeck(GameControl::Players::Player1);
+	const bool deckFirst = LessonPlan() && control->half == 1;
+	for(CardPile *pile : {deckFirst ? deck : saved, deckFirst ? saved : deck})
 		if(auto *deck = dynamic_cast<Deck *>(pile); deck && deck->GetObject().IsActiveInHierarchy())
 			if(DeckCard *card = deck->GetTopCard(); card && card->movementAllowed && card->movementEnabled)
 				return card;
@@ -415,7 +471,8 @@ void SimPlayer::ReplaceInjuredPlayer(std::int64_t frame)
 		|| !pool->GetObject().IsActiveInHierarchy() || (uiRoot && uiRoot->IsUIDialogActive())
 		|| pool->AnyCardAnimating())
 		return;
-	DeckCard &card = policy.ChooseCard(*pool);
+	DeckCard *planned = PlanCard(*pool, Tutorial::kLessonReplacement);
+	DeckCard &card = planned ? *planned : policy.ChooseCard(*pool);
 	if(!card.movementAllowed || !card.movementEnabled)
 		return;
 	transcript.Add(
@@ -528,6 +585,8 @@ void SimPlayer::ChooseSavedAudible(std::int64_t frame)
 
 DeckCard *SimPlayer::AudibleToSave(PlayerHand &hand)
 {
+	if(DeckCard *planned = PlanCard(hand, Tutorial::kLessonAudible))
+		return planned;
 	if(!options.makesMoves)
 	{
 		if(!options.audibleToSave || hand.GetCardCount() == 0)

@@ -27,6 +27,7 @@ class PlayerHand;
 class ResolvePlayNotify;
 class SimPolicy;
 class SimTranscript;
+class Tutorial;
 
 // The scripted player 1 at the table, of the headless driver and of the tests; no component,
 // it only reads the table and acts through what a player touches. Once per frame, in the input
@@ -71,8 +72,13 @@ public:
 		// time the dialog's button can be pressed, before it runs plays as previewed again.
 		std::optional<int> audibleToSave = std::nullopt;
 		int offensiveAudibles = 0;
-		// Whether it presses the lesson dialog's Next whenever it can be pressed.
+		// Whether it presses the lesson dialog's Next whenever it can be pressed, and moves a
+		// lesson step on that waits for a move it does not make.
 		bool advancesLessons = true;
+		// In tutorial mode: the moves the lesson plan wants (the recommended card, the card it
+		// saves and the replacement it picks, an offensive audible only where a lesson calls
+		// for one, from the team deck) instead of the policy's.
+		bool followsLessonPlan = false;
 	};
 
 	// What it answers in the start scene.
@@ -129,6 +135,10 @@ private:
 	void PlayOffensiveAudible(std::int64_t frame);
 	void AnswerDialogs(std::int64_t frame);
 	void AdvanceLesson(std::int64_t frame);
+	// The tutorial in tutorial mode, when the player follows its plan; else null.
+	const Tutorial *LessonPlan() const;
+	// The lesson plan's card among the row's, when it wants one there.
+	DeckCard *PlanCard(PlayerHand &row, int cardId) const;
 	void PlayCard(std::int64_t frame);
 	// Player 1 to move, nothing of the road running and no blocking dialog open.
 	bool AtRest() const;
@@ -174,6 +184,9 @@ private:
 	std::uint64_t actions = 0;
 	int offensiveAudibles = 0;
 	bool audibleDropped = false;  // the open audible choice has had its card
+	// The lesson step that has waited since that frame for a move the player does not make.
+	int waitingStep = -1;
+	std::int64_t waitingSince = 0;
 };
 
 }  // namespace gridiron
