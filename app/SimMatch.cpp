@@ -5,6 +5,7 @@
 #include "app/SimInvariants.h"
 #include "app/SimPlayer.h"
 #include "app/SimPolicy.h"
+#include "app/SimRuleInvariants.h"
 #include "app/SimTable.h"
 #include "app/SimTranscript.h"
 #include "app/SimWatch.h"
@@ -203,6 +204,7 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 	SimPlayer player(control, uiRoot, uiObject, *p1, transcript);
 	playing = &player;
 	SimInvariants invariants;
+	SimRuleInvariants rules;
 	// The match's own set-up: the default launch, San Francisco against New England, with the
 	// coin toss and both saved-audible phases answered by the player.
 	player.SetRoad(control.StartRoutine(control.Setup(), "GameControl.Setup"));
@@ -234,6 +236,7 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 	};
 	const std::int64_t firstFrame = engine.FrameCount();
 	int atRest = 0;
+	int hung = 0;
 	int quietFrames = 0;
 	bool gameOver = false;
 	loopStart = std::chrono::steady_clock::now();
@@ -253,6 +256,8 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 		log.Clear();
 		if(std::optional<std::string> reason = invariants.CheckScores(control))
 			return finish(false, *reason);
+		if(std::optional<std::string> reason = rules.CheckScoreChanges(control))
+			return finish(false, *reason);
 
 		if(CardsMayLeave(control.gameState))
 			invariants.NoteLeavingCards(scene);
@@ -263,6 +268,8 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 		{
 			++result.cardChecks;
 			if(std::optional<std::string> reason = invariants.CheckCardPlaces(scene))
+				return finish(false, *reason);
+			if(std::optional<std::string> reason = rules.CheckAtRest(control))
 				return finish(false, *reason);
 		}
 
@@ -277,6 +284,14 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 		const bool blocked = uiRoot && uiRoot->IsUIDialogActive();
 		const bool resting = quiet && !player.MayPlay() && !blocked;
 		atRest = resting ? atRest + 1 : 0;
+		// A routine that waits on a condition nothing will make true, while its player has
+		// nothing to do: the road hangs.
+		const bool hanging =
+			!acted && !player.MayPlay() && SimRuleInvariants::NothingCanHappen(runner, kHangFrames - hung);
+		hung = hanging ? hung + 1 : 0;
+		if(hung >= kHangFrames)
+			return finish(false, "a routine waits on nothing that can happen: "
+									 + SimRuleInvariants::ConditionWaits(engine) + "; " + describe());
 		if(atRest >= kStuckFrames)
 		{
 			const std::string standIn =
@@ -308,11 +323,14 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 			}
 			if(resting)
 				limit = std::min<std::int64_t>(limit, kStuckFrames - atRest);
+			if(hanging)
+				limit = std::min<std::int64_t>(limit, kHangFrames - hung);
 			if(const std::int64_t idle = runner.IdleFrames(limit); idle > 0)
 			{
 				runner.SkipFrames(idle);
 				quietFrames += quiet ? static_cast<int>(idle) - 1 : 0;
 				atRest += resting ? static_cast<int>(idle) - 1 : 0;
+				hung += hanging ? static_cast<int>(idle) - 1 : 0;
 				continue;
 			}
 		}

@@ -25,6 +25,9 @@ public:
 	static constexpr int kDefaultFrameBudget = 60 * 60 * 55;
 	// Frames at rest, with nothing to answer and no move to make, after which nothing will change.
 	static constexpr int kStuckFrames = 600;
+	// Frames in which routines run but only wait on conditions while nothing changes, nothing
+	// is timed or moving and the player has nothing to do, after which the match hangs.
+	static constexpr int kHangFrames = 300;
 
 	struct Settings {
 		std::uint64_t seed = 1;
