@@ -58,7 +58,7 @@ engine::Task<> GameControl::DoEndOfGameProcessing()
 	// The review prompt; its limit is 0, so it is never offered. A damaged negative count
 	// must not offer it either.
 	const int reviewCount = store ? std::max(0, store->GetInt(kReviewCountKey)) : 0;
-	if(gameType == GameType::SoloVsAI && !MatchTutorial::Of(this).IsTutorialEnabled()
+	if(gameType == GameType::SoloVsAI && !MatchTutorial::Of(this).IsControllerSwitchedOn()
 		&& reviewCount < maxReviewNags && player1Score > player2Score && playerLosingAtLastCard
 		&& appRatingDialog && store)
 	{

@@ -231,6 +231,19 @@ TEST(TableFramingTest, NoticesOverThePlayKeepClearOfTheScoreboard)
 	}
 }
 
+// The season's dialogs draw their panels opaque: the cards under the schedule viewer, shown
+// over a resumed match, read through it.
+TEST(TableFramingTest, TheSeasonDialogsOverTheTableAreOpaque)
+{
+	FramedTable table({1280, 720});
+	for(const char *dialog : {"QZUI/StandingsDialog", "QZUI/ScheduleViewerDialog"})
+	{
+		const engine::Image *panel = table.Object(dialog).GetComponent<engine::Image>();
+		ASSERT_NE(panel, nullptr) << dialog;
+		EXPECT_EQ(panel->color.a, 255) << dialog;
+	}
+}
+
 // Panels that stand side by side keep apart: the box score's cells (its team-name cell ran
 // over the yards cell) and the play-resolution dialog's result panels beside the two cards;
 // and the longest texts of those panels and of the coin toss's notice fit them, taking a bold character as at
