@@ -3,6 +3,7 @@
 
 #include "tutorial/EndOfGameLessons.h"
 #include "tutorial/EndOfHalfLessons.h"
+#include "tutorial/FirstHalfLessons.h"
 #include "tutorial/LateFirstHalfLessons.h"
 #include "tutorial/SecondHalfLessons.h"
 #include "tutorial/TutorialEnds.h"
@@ -40,6 +41,10 @@ const TutorialScript &TutorialScript::Lessons()
 	// The lesson files add their rows here as they are written.
 	static const TutorialScript script = [] {
 		TutorialScript lessons;
+		FirstHalfLessons::AddOpening(lessons);
+		FirstHalfLessons::AddFirstPlays(lessons);
+		FirstHalfLessons::AddInjuriesPenaltiesAndAudibles(lessons);
+		FirstHalfLessons::AddFieldGoalsAndSpecialPlays(lessons);
 		LateFirstHalfLessons::Add(lessons);
 		EndOfHalfLessons::Add(lessons);
 		SecondHalfLessons::Add(lessons);
