@@ -4,6 +4,7 @@
 #include "core/GameControl.h"
 #include "table/TutorialLessons.h"
 #include "tutorial/LessonRow.h"
+#include "tutorial/LessonTable.h"
 #include "tutorial/TutorialScript.h"
 #include "tutorial/TutorialScriptedDialog.h"
 
@@ -37,11 +38,7 @@ void AddGameOverLessons(TutorialScript &script)
 // close-up layout and the turned card come back.
 TutorialStep::Action TurnedCardBack(int cardId)
 {
-	return [cardId](TutorialScriptedDialog &dialog) {
-		dialog.SetDisplay(D::CardCloseup);
-		dialog.ShowCardCloseup(cardId);
-		dialog.RotateCardCloseup();
-	};
+	return LessonTable::CloseUpAgain(TutorialStep::Card(cardId), true);
 }
 
 void AddCardTour(TutorialScript &script)

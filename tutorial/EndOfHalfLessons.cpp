@@ -5,6 +5,7 @@
 #include "core/GameControl.h"
 #include "table/ResolvePlayNotify.h"
 #include "tutorial/LessonRow.h"
+#include "tutorial/LessonTable.h"
 #include "tutorial/TutorialScript.h"
 #include "tutorial/TutorialScriptedDialog.h"
 
@@ -66,9 +67,8 @@ void AddLesson34(TutorialScript &script)
 		LessonRow(
 			"Action cards have separate bonus-yardage areas for run plays and pass plays, of roughly equal "
 			"size."));
-	script.Add(
-		S::Section34_6, LessonRow("Here, even the smallest bonus draw gives New England a touchdown.")
-							.OnLeave([](TutorialScriptedDialog &dialog) { dialog.EnableNormalPlay(); }));
+	script.Add(S::Section34_6, LessonRow("Here, even the smallest bonus draw gives New England a touchdown.")
+								   .OnLeave(LessonTable::NormalPlayOn()));
 }
 
 void AddLesson35(TutorialScript &script)
