@@ -1,6 +1,7 @@
 // GalleryLessons.cpp
 // The coach's lessons of the late first half, halftime and the end of the game as the game's
-// own script shows them, on the wired GamePlay table: "lesson-28" over the play notice of
+// own script shows them, on the wired GamePlay table: "lesson-30b" over New England's short
+// kick (opened by the field-goal notice's own hook in tutorial mode), "lesson-28" over the play notice of
 // the drawn JORY DUNMORROW against New England's Goal Line Stand, at 3-0 (the lesson opens
 // at 3.5 s, its second step from 4 s); "lesson-35" over the table at halftime, 13-10;
 // "lesson-draft-intro" and "lesson-draft-strategy" over San Francisco's first pool of the
@@ -17,6 +18,8 @@
 #include "engine/SceneObject.h"
 #include "engine/Wait.h"
 #include "match/MatchTable.h"
+#include "match/MatchTutorial.h"
+#include "table/FieldGoalResultNotify.h"
 #include "table/PlayerHand.h"
 #include "table/PregameDraftPhaseStartNotify.h"
 #include "table/ResolvePlayNotify.h"
@@ -25,6 +28,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace gridiron {
@@ -33,10 +37,18 @@ namespace {
 
 using Players = GameControl::Players;
 
+TutorialScriptedDialog &GetDialog(const GameControl &control)
+{
+	return *control.GetEngine()
+				.Scenes()
+				.FindObject("QZUI/TutorialScriptedDialog2", true)
+				->GetComponent<TutorialScriptedDialog>();
+}
+
 // What a piece sets up before its lesson opens: the score, then a routine that brings up
 // what the lesson talks over (awaited only until the lesson's time comes).
 struct LessonPiece {
-	TutorialStates first = TutorialStates::Section1_1;
+	std::optional<TutorialStates> first;  // none: a hook of the table opens the lesson
 	int nexts = 0;  // Next pressed this often, half a second apart, after the first step
 	double openAt = 0.5;
 	int ours = 0, theirs = 0;
@@ -64,11 +76,11 @@ private:
 		if(piece.before)
 			control->StartRoutine(piece.before(*control), "gallery.lesson.before");
 		co_await engine::Seconds(piece.openAt);
-		auto *dialog = GetEngine()
-						   .Scenes()
-						   .FindObject("QZUI/TutorialScriptedDialog2", true)
-						   ->GetComponent<TutorialScriptedDialog>();
-		control->StartRoutine(dialog->ShowDialog(piece.first), "gallery.lesson.dialog");
+		TutorialScriptedDialog *dialog = &GetDialog(*control);
+		if(piece.first)
+			control->StartRoutine(dialog->ShowDialog(*piece.first), "gallery.lesson.dialog");
+		else
+			co_await engine::Until([dialog] { return dialog->GetObject().IsActiveSelf(); });
 		for(int i = 0; i < piece.nexts; ++i)
 		{
 			co_await engine::Seconds(0.5);
@@ -104,6 +116,27 @@ engine::Task<> DrawnCardAgainstTheGoalLineStand(GameControl &control)
 	}
 }
 
+// New England's kick from our 5-yard line in the practice match, its lesson opened by the
+// notice's own hook once the kicker and the needed draw are shown.
+engine::Task<> KickFromTheFive(GameControl &control)
+{
+	constexpr int kKicker = 9;
+	constexpr int kGoodKick = 1;
+	control.gameType = GameControl::GameType::SoloVsAI;
+	control.half = 1;
+	control.activeTeam = Players::Player2;
+	control.player2FieldPosition = 5;
+	MatchTutorial &tutorial = MatchTutorial::Of(&control);
+	tutorial.EnableTutorialMode();
+	GetDialog(control).SetCompleted(TutorialLesson::Lesson30);
+	if(FieldGoalResultNotify *notice = control.fieldGoalResultNotify)
+	{
+		int needed = 0;
+		const float chance = control.GetFGChanceOfSuccess(Players::Player2, false, needed);
+		co_await notice->ShowDialog(Players::Player2, kKicker, kGoodKick, true, false, chance, needed, 5, 3);
+	}
+}
+
 // The halftime draft up to San Francisco's first pool, its start notice read and closed.
 engine::Task<> HalftimeDraftPool(GameControl &control)
 {
@@ -135,6 +168,13 @@ const Gallery::Registration kLesson28("lesson-28",
 	"from 4 s",
 	[](engine::Engine &engine, const std::filesystem::path &) {
 		Build(engine, {TutorialStates::Section28_1, 1, 3.5, 3, 0, DrawnCardAgainstTheGoalLineStand});
+	});
+const Gallery::Registration kLesson30B("lesson-30b",
+	"lesson 30B over New England's kick from our 5-yard line, opened by the notice once the kicker and the "
+	"needed "
+	"draw are shown, at its third step (from about 5 s)",
+	[](engine::Engine &engine, const std::filesystem::path &) {
+		Build(engine, {std::nullopt, 2, 0.5, 10, 0, KickFromTheFive});
 	});
 const Gallery::Registration kLesson35("lesson-35", "the halftime talk over the table at 13-10 (from 1 s)",
 	[](engine::Engine &engine, const std::filesystem::path &) {
