@@ -27,21 +27,24 @@ constexpr auto kAction = TutorialStep::Kind::Action;
 constexpr int kInjured = 25;
 constexpr int kReplacement = 95;
 
-// Enlarges the replacement the coach names, unless the player has already taken it.
-void PointAtReplacement(TutorialScriptedDialog &dialog)
-{
-	PlayerHand *pool = dialog.gameControl ? dialog.gameControl->injuryDraftPool : nullptr;
-	if(DeckCard *card = pool ? pool->GetCardForId(kReplacement) : nullptr)
-		LessonTable::Scale(card->GetObject(), LessonTable::kEnlarge);
-}
-
 // The replacement takes the injured card off the top of player 1's in-play pile.
 bool InjuredReplaced(TutorialScriptedDialog &dialog)
 {
-	const auto *pile = dialog.gameControl ? dynamic_cast<const Deck *>(
-						   dialog.gameControl->GetInPlayDiscards(GameControl::Players::Player1))
-										  : nullptr;
+	GameControl *control = dialog.gameControl.Get();
+	const auto *pile =
+		control ? dynamic_cast<const Deck *>(control->GetInPlayDiscards(GameControl::Players::Player1))
+				: nullptr;
 	return !pile || pile->GetTopCardId() != kInjured;
+}
+
+// Enlarges the replacement the coach names, unless the player has already made a replacement.
+void PointAtReplacement(TutorialScriptedDialog &dialog)
+{
+	if(InjuredReplaced(dialog))
+		return;
+	PlayerHand *pool = dialog.gameControl ? dialog.gameControl->injuryDraftPool : nullptr;
+	if(DeckCard *card = pool ? pool->GetCardForId(kReplacement) : nullptr)
+		LessonTable::Scale(card->GetObject(), LessonTable::kEnlarge);
 }
 
 void AddInjuryChecks(TutorialScript &script)
