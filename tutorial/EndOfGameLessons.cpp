@@ -3,8 +3,8 @@
 
 #include "core/GameControl.h"
 #include "table/TutorialLessons.h"
+#include "tutorial/LessonKit.h"
 #include "tutorial/LessonRow.h"
-#include "tutorial/LessonTable.h"
 #include "tutorial/TutorialScript.h"
 #include "tutorial/TutorialScriptedDialog.h"
 
@@ -38,7 +38,7 @@ void AddGameOverLessons(TutorialScript &script)
 // close-up layout and the turned card come back.
 TutorialStep::Action TurnedCardBack(int cardId)
 {
-	return LessonTable::CloseUpAgain(TutorialStep::Card(cardId), true);
+	return LessonKit::CloseUpAgain(TutorialStep::Card(cardId), true);
 }
 
 void AddCardTour(TutorialScript &script)

@@ -4,8 +4,8 @@
 #include "core/CardContentNames.h"
 #include "core/GameControl.h"
 #include "table/ResolvePlayNotify.h"
+#include "tutorial/LessonKit.h"
 #include "tutorial/LessonRow.h"
-#include "tutorial/LessonTable.h"
 #include "tutorial/TutorialScript.h"
 #include "tutorial/TutorialScriptedDialog.h"
 
@@ -68,7 +68,7 @@ void AddLesson34(TutorialScript &script)
 			"Action cards have separate bonus-yardage areas for run plays and pass plays, of roughly equal "
 			"size."));
 	script.Add(S::Section34_6, LessonRow("Here, even the smallest bonus draw gives New England a touchdown.")
-								   .OnLeave(LessonTable::NormalPlayOn()));
+								   .OnLeave(LessonKit::NormalPlayOn()));
 }
 
 void AddLesson35(TutorialScript &script)

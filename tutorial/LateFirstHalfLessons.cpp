@@ -6,8 +6,8 @@
 #include "table/DialogSteps.h"
 #include "table/ResolvePlayNotify.h"
 #include "table/TwoPointConversionDialog.h"
+#include "tutorial/LessonKit.h"
 #include "tutorial/LessonRow.h"
-#include "tutorial/LessonTable.h"
 #include "tutorial/TutorialScript.h"
 #include "tutorial/TutorialScriptedDialog.h"
 
@@ -122,7 +122,7 @@ void AddLesson29(TutorialScript &script)
 		LessonRow("Their 15-yard pass play would go out of bounds, just as you learned a moment ago."));
 	script.Add(S::Section29_5, LessonRow("So New England must play an audible to score a touchdown."));
 	script.Add(S::Section29_6, LessonRow("Let's play the strongest defensive card of our whole team.")
-								   .OnRewind(LessonTable::Layout(D::Hands)));
+								   .OnRewind(LessonKit::Layout(D::Hands)));
 	script.Add(S::Section29_7,
 		LessonRow("BRENDA HOLLISTER has a Run defense with 2 helmets in every area of the field.")
 			.Card(1)
@@ -160,7 +160,7 @@ void AddLessons30And30B(TutorialScript &script)
 		LessonRow(
 			"Because the action deck still holds a few Blocked Field Goal cards, and one of them could come "
 			"out right here.")
-			.OnLeave(LessonTable::NormalPlayOn()));
+			.OnLeave(LessonKit::NormalPlayOn()));
 }
 
 void AddLesson31(TutorialScript &script)

@@ -1,8 +1,8 @@
 // SecondHalfLessons.cpp
 #include "tutorial/SecondHalfLessons.h"
 
+#include "tutorial/LessonKit.h"
 #include "tutorial/LessonRow.h"
-#include "tutorial/LessonTable.h"
 #include "tutorial/TutorialScript.h"
 #include "tutorial/TutorialScriptedDialog.h"
 
@@ -76,7 +76,7 @@ void AddDraftLessons(TutorialScript &script)
 		LessonRow("Any player with helmets in 2 or more areas of the field is worth considering."));
 	// Leaving by Next or Prev hands the draft pool back to the player.
 	script.Add(S::DraftStrategy_5,
-		LessonRow("Go ahead and choose our 5 new players.").OnLeave(LessonTable::NormalPlayOn()));
+		LessonRow("Go ahead and choose our 5 new players.").OnLeave(LessonKit::NormalPlayOn()));
 
 	script.Add(S::DoSectionDraftDiscards_1,
 		LessonRow("The drafting is over. Now some players must be cut.").Layout(D::Hands));
