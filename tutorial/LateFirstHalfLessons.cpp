@@ -19,6 +19,9 @@ using S = TutorialStates;
 using D = TutorialDisplay;
 using Direction = OffensivePlay::PlayDirection;
 
+// Every lesson's first step shows Next and Prev: a lesson that opens at an event, or later than
+// its usual moment, may follow one whose last step waited for a move with them hidden.
+
 // Lesson 28's steps wait for the player to pick a direction in the open play notice.
 TutorialStep::Condition DirectionChosen(Direction direction)
 {
@@ -58,7 +61,8 @@ void AddLesson28(TutorialScript &script)
 {
 	script.Add(S::Section28_1,
 		LessonRow("This time the draw is good! A short pass up the middle will score our first touchdown.")
-			.Layout(D::PlayPreview1));
+			.Layout(D::PlayPreview1)
+			.NavButtons(true));
 	script.Add(S::Section28_2,
 		LessonRow("The card we drew, JORY DUNMORROW, threatens two plays: a 25-yard pass to the right or a "
 				  "15-yard pass up the middle.")
@@ -140,13 +144,16 @@ void AddLessons30And30B(TutorialScript &script)
 	script.Add(S::Section30_1,
 		LessonRow(
 			"Their pass against our Run defense is a play-call mismatch, so our defensive play is not used.")
-			.Layout(D::PlayPreview1));
+			.Layout(D::PlayPreview1)
+			.NavButtons(true));
 	script.Add(S::Section30_2,
 		LessonRow(
 			"But the pass New England drew is too long as well, so they must settle for a field-goal try."));
 
-	script.Add(S::Section30B_1,
-		LessonRow("We stopped New England from scoring a touchdown from the 5-yard line!").Layout(D::Top));
+	script.Add(
+		S::Section30B_1, LessonRow("We stopped New England from scoring a touchdown from the 5-yard line!")
+							 .Layout(D::Top)
+							 .NavButtons(true));
 	script.Add(S::Section30B_2, LessonRow("Now they will try a very easy field goal for 3 points."));
 	script.Add(S::Section30B_3,
 		LessonRow(
@@ -169,7 +176,8 @@ void AddLesson31(TutorialScript &script)
 		LessonRow(
 			"Here is a new defensive play: PREVENT. It cuts the offense's yardage to 0 against a pass of 25 "
 			"yards or more.")
-			.Layout(D::PlayPreview1));
+			.Layout(D::PlayPreview1)
+			.NavButtons(true));
 	script.Add(S::Section31_2,
 		LessonRow("Our play is a 15-yard pass up the middle, so the NO GAIN part does not affect it."));
 	script.Add(S::Section31_3,
