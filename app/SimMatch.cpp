@@ -86,6 +86,18 @@ bool HalfIsOver(const GameControl &control)
 		   || state == States::HalftimeDraftDiscard || state == States::GameOver;
 }
 
+void Put(engine::PreferenceStore &store,
+	const std::map<std::string, std::variant<int, float>, std::less<>> &entries)
+{
+	for(const auto &[key, value] : entries)
+	{
+		if(const int *number = std::get_if<int>(&value))
+			store.SetInt(key, *number);
+		else
+			store.SetFloat(key, std::get<float>(value));
+	}
+}
+
 // The match's memory store, telling the watcher of each save as it is written.
 class WatchedStore final : public engine::MemoryStore {
 public:
@@ -119,6 +131,7 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 	const SimWatch *watched = nullptr;
 	std::optional<std::chrono::steady_clock::time_point> loopStart;
 	const SimPlayer *playing = nullptr;
+	const engine::PreferenceStore *storeSeen = nullptr;
 	auto finish = [&](bool passed, std::string reason) {
 		if(loopStart)
 			result.loopSeconds =
@@ -130,6 +143,8 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 		result.passed = passed;
 		result.reason = OneLine(std::move(reason));
 		result.transcript = transcript.Lines();
+		if(storeSeen)
+			result.storeAtEnd = storeSeen->Snapshot();
 		return result;
 	};
 
@@ -145,15 +160,8 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 	engine::Engine &engine = table.engine;
 	engine::HeadlessRunner &runner = table.runner;
 	if(settings.resume)
-	{
-		for(const auto &[key, value] : *settings.resume)
-		{
-			if(const int *number = std::get_if<int>(&value))
-				engine.Store().SetInt(key, *number);
-			else
-				engine.Store().SetFloat(key, std::get<float>(value));
-		}
-	}
+		Put(engine.Store(), *settings.resume);
+	Put(engine.Store(), settings.stored);
 	if(settings.resume && !random.SetState(settings.resumeDraw))
 		return finish(false, "the resumed draw's state cannot be read");
 	engine.Store().SetInt("useInjuries", result.injuries ? 1 : 0);
@@ -203,7 +211,8 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 	}
 	engine::Scene &scene = table.Scene();
 	// The coach plays Player2 by its own choices; another policy takes its card choices over.
-	if(p2->GetKind() != SimPolicy::Kind::Coach)
+	// The practice match's computer is always the coach, with its script.
+	if(p2->GetKind() != SimPolicy::Kind::Coach && !settings.tutorial)
 		coach->SetCardPolicy([&p2](PlayerHand &hand) -> DeckCard & { return p2->ChooseCard(hand); });
 	p1->SetMatch(&control);
 
@@ -222,6 +231,8 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 	SimInvariants invariants;
 	// The match's own set-up: the default launch, San Francisco against New England, with the
 	// coin toss and both saved-audible phases answered by the player.
+	storeSeen = &engine.Store();
+	result.storeAtStart = engine.Store().Snapshot();
 	player.SetRoad(control.StartRoutine(control.Setup(), "GameControl.Setup"));
 	// The player needs the next frame after one in which it pressed, moved or chose; else it
 	// acts again only once something has changed.
