@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/SimOptions.h"
+#include "app/SimTableRun.h"
 #include "engine/PreferenceStore.h"
 
 #include <cstdint>
@@ -22,10 +23,8 @@ namespace gridiron {
 // that can no longer go on or the frame budget reached ends it as failed with a one-line reason.
 class SimMatch {
 public:
-	// About 55 minutes of simulated time: a half takes a few minutes.
-	static constexpr int kDefaultFrameBudget = 60 * 60 * 55;
-	// Frames at rest, with nothing to answer and no move to make, after which nothing will change.
-	static constexpr int kStuckFrames = 600;
+	static constexpr int kDefaultFrameBudget = SimTableRun::kDefaultFrameBudget;
+	static constexpr int kStuckFrames = SimTableRun::kStuckFrames;
 
 	struct Settings {
 		std::uint64_t seed = 1;
@@ -34,7 +33,7 @@ public:
 		std::string p2 = "leftmost";
 		bool transcript = false;
 		// The practice match, launched as the start screen's tutorial button launches it
-		// (injuries on, whatever the seed; the computer is the coach, whatever --p2 says);
+		// (injuries on, whatever the seed; the computer is the coach, whatever p2 says);
 		// player 1 follows the lesson plan and presses Next through every lesson.
 		bool tutorial = false;
 		// Moves over the frames in which nothing happens instead of running them; the result

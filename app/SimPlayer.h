@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/OffensivePlay.h"
+#include "core/TeamInfo.h"
 #include "engine/RoutineHandle.h"
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 
 namespace engine {
 class Button;
+class Scene;
 class SceneObject;
 }  // namespace engine
 
@@ -52,6 +54,11 @@ class Tutorial;
 // saves the card it is told or refuses. The play results it reads off the dialog go to the
 // transcript. In the tutorial it presses the lesson dialog's Next, once a frame, whenever it
 // can be pressed.
+//
+// In the start scene it goes through the menus as a player does: the saved game or the saved
+// season when the title screen offers one, else (once, when it is told to) a new season from
+// the new-game panel, of the team and the size it is told, the league's rules read and closed;
+// a question whether to give up a saved season is answered by keeping it.
 class SimPlayer {
 public:
 	struct Options {
@@ -75,11 +82,22 @@ public:
 		bool followsLessonPlan = false;
 	};
 
+	// What it answers in the start scene.
+	struct MenuAnswers {
+		TeamInfo::Teams team = TeamInfo::Teams::Dallas;
+		int seasonTeamCount = 4;
+		// Whether it starts a new season when nothing saved is offered; else it only goes on.
+		bool startsSeason = true;
+	};
+
 	// The dialog root is the UI root's object, whose direct children are the dialogs.
 	SimPlayer(GameControl &control, const DeckUIRoot *uiRoot, const engine::SceneObject *dialogRoot,
 		SimPolicy &policy, SimTranscript &transcript, Options options);
 	SimPlayer(GameControl &control, const DeckUIRoot *uiRoot, const engine::SceneObject *dialogRoot,
 		SimPolicy &policy, SimTranscript &transcript);
+	// The player of the start scene's menus.
+	SimPlayer(
+		const engine::Scene &startScene, SimPolicy &policy, SimTranscript &transcript, MenuAnswers answers);
 
 	void Act(std::int64_t frame);
 	// The answers and moves; a test may change them between frames.
@@ -98,8 +116,18 @@ public:
 	int OffensiveAudibles() const { return offensiveAudibles; }
 	// Why player 1 has no move it could make now, when the table offers none; else empty.
 	std::string NoMoveReason() const;
+	// In the start scene: the title screen is up with its intro over and offers nothing the
+	// player goes on with, and no new season is to be started.
+	bool MenusOfferNothing() const;
+	// Whether it has pressed the new-game panel's start for a new season.
+	bool StartedSeason() const { return startedSeason; }
 
 private:
+	void AnswerMenus(std::int64_t frame);
+	// The start scene's button at the path from the menu canvas, when it is shown and can be
+	// pressed and was not pressed in this showing of the dialog; pressed then.
+	bool PressMenu(std::int64_t frame, const std::string &dialog, const std::string &button);
+	bool MenuShown(const std::string &path) const;
 	void AnswerResolvePlay(std::int64_t frame, ResolvePlayNotify &dialog);
 	// The offensive audible the policy called: the play previewed, whether to call it, and the
 	// card dropped on the audible target once the choice is open.
@@ -140,9 +168,12 @@ private:
 	int PickChoice(const std::vector<std::string_view> &handlers);
 	std::string ResultText(const ResolvePlayNotify &dialog) const;
 
-	GameControl &control;
-	const DeckUIRoot *uiRoot;
-	const engine::SceneObject *dialogRoot;
+	GameControl *control = nullptr;  // none in the start scene
+	const engine::Scene *startScene = nullptr;
+	MenuAnswers menus;
+	bool startedSeason = false;
+	const DeckUIRoot *uiRoot = nullptr;
+	const engine::SceneObject *dialogRoot = nullptr;
 	SimPolicy &policy;
 	SimTranscript &transcript;
 	Options options;

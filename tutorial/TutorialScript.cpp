@@ -1,7 +1,11 @@
 // TutorialScript.cpp
 #include "tutorial/TutorialScript.h"
 
+#include "tutorial/EndOfGameLessons.h"
+#include "tutorial/EndOfHalfLessons.h"
 #include "tutorial/FirstHalfLessons.h"
+#include "tutorial/LateFirstHalfLessons.h"
+#include "tutorial/SecondHalfLessons.h"
 #include "tutorial/TutorialEnds.h"
 
 #include <cstddef>
@@ -41,6 +45,10 @@ const TutorialScript &TutorialScript::Lessons()
 		FirstHalfLessons::AddFirstPlays(lessons);
 		FirstHalfLessons::AddInjuriesPenaltiesAndAudibles(lessons);
 		FirstHalfLessons::AddFieldGoalsAndSpecialPlays(lessons);
+		LateFirstHalfLessons::Add(lessons);
+		EndOfHalfLessons::Add(lessons);
+		SecondHalfLessons::Add(lessons);
+		EndOfGameLessons::Add(lessons);
 		return lessons;
 	}();
 	return script;
