@@ -286,8 +286,7 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 		atRest = resting ? atRest + 1 : 0;
 		// A routine that waits on a condition nothing will make true, while its player has
 		// nothing to do: the road hangs.
-		const bool hanging =
-			!acted && !player.MayPlay() && SimRuleInvariants::NothingCanHappen(runner, kHangFrames - hung);
+		const bool hanging = !acted && !player.MayPlay() && SimRuleInvariants::NothingCanHappen(engine);
 		hung = hanging ? hung + 1 : 0;
 		if(hung >= kHangFrames)
 			return finish(false, "a routine waits on nothing that can happen: "
