@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/SimOptions.h"
+#include "app/SimTableRun.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -21,13 +22,8 @@ namespace gridiron {
 // that can no longer go on or the frame budget reached ends it as failed with a one-line reason.
 class SimMatch {
 public:
-	// About 55 minutes of simulated time: a half takes a few minutes.
-	static constexpr int kDefaultFrameBudget = 60 * 60 * 55;
-	// Frames at rest, with nothing to answer and no move to make, after which nothing will change.
-	static constexpr int kStuckFrames = 600;
-	// Frames in which routines run but only wait on conditions while nothing changes, nothing
-	// is timed or moving and the player has nothing to do, after which the match hangs.
-	static constexpr int kHangFrames = 300;
+	static constexpr int kDefaultFrameBudget = SimTableRun::kDefaultFrameBudget;
+	static constexpr int kStuckFrames = SimTableRun::kStuckFrames;
 
 	struct Settings {
 		std::uint64_t seed = 1;
@@ -35,6 +31,9 @@ public:
 		std::string p1 = "leftmost";
 		std::string p2 = "leftmost";
 		bool transcript = false;
+		// The practice match, launched as the start screen's tutorial button launches it
+		// (injuries on, whatever the seed); player 1 presses Next through every lesson.
+		bool tutorial = false;
 		// Moves over the frames in which nothing happens instead of running them; the result
 		// is the same either way.
 		bool eventStepping = true;
