@@ -218,8 +218,8 @@ std::string SimRuleInvariants::ConditionWaits(engine::Engine &engine)
 		if(!text.empty())
 			text += ", ";
 		text += "\"" + wait.routine->Name() + "\" at "
-				+ std::filesystem::path(wait.where.file_name()).filename().string() + ":"
-				+ std::to_string(wait.where.line());
+				+ std::filesystem::path(wait.where.file).filename().string() + ":"
+				+ std::to_string(wait.where.line);
 	}
 	return text.empty() ? "(none)" : text;
 }
