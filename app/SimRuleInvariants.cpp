@@ -4,7 +4,6 @@
 #include "core/Deck.h"
 #include "core/GameControl.h"
 #include "engine/Engine.h"
-#include "engine/HeadlessRunner.h"
 #include "engine/Routine.h"
 #include "engine/Scheduler.h"
 #include "engine/Text.h"
@@ -56,6 +55,13 @@ bool InPlay(GameStates state)
 		   || state == GameStates::Overtime;
 }
 
+// A label's text on one line, as a reason quotes it.
+std::string OneLine(std::string text)
+{
+	std::replace(text.begin(), text.end(), '\n', ' ');
+	return text;
+}
+
 // A label's text, or why it cannot be read.
 std::optional<std::string> Differs(
 	const engine::Text *label, const std::string &expected, const std::string &what)
@@ -64,8 +70,8 @@ std::optional<std::string> Differs(
 		return "the scoreboard has no " + what;
 	if(label->text == expected)
 		return std::nullopt;
-	return "the scoreboard's " + what + " reads \"" + label->text + "\" where the match holds \"" + expected
-		   + "\"";
+	return "the scoreboard's " + what + " reads \"" + OneLine(label->text) + "\" where the match holds \""
+		   + OneLine(expected) + "\"";
 }
 
 }  // namespace
@@ -192,12 +198,12 @@ std::optional<std::string> SimRuleInvariants::CheckOvertimeCards(const GameContr
 	return std::nullopt;
 }
 
-bool SimRuleInvariants::NothingCanHappen(const engine::HeadlessRunner &runner, int frames)
+bool SimRuleInvariants::NothingCanHappen(engine::Engine &engine)
 {
-	engine::Engine &engine = runner.GetEngine();
+	// Not the engine's idle count: a component that looks at the window each frame changes
+	// nothing, and so brings nothing either.
 	const engine::Scheduler &scheduler = engine.GetScheduler();
-	// Idle first: asking for the tween runner may start it.
-	return runner.IdleFrames(frames) == frames && scheduler.NextDueTime() == engine::Scheduler::kDueOnChange
+	return engine.LastFrameQuiet() && scheduler.NextDueTime() == engine::Scheduler::kDueOnChange
 		   && scheduler.NextDueFrame() == std::numeric_limits<std::int64_t>::max()
 		   && !scheduler.Waits().empty() && engine::TweenRunner::For(engine).ActiveCount() == 0;
 }
@@ -212,8 +218,8 @@ std::string SimRuleInvariants::ConditionWaits(engine::Engine &engine)
 		if(!text.empty())
 			text += ", ";
 		text += "\"" + wait.routine->Name() + "\" at "
-				+ std::filesystem::path(wait.where.file_name()).filename().string() + ":"
-				+ std::to_string(wait.where.line());
+				+ std::filesystem::path(wait.where.file).filename().string() + ":"
+				+ std::to_string(wait.where.line);
 	}
 	return text.empty() ? "(none)" : text;
 }

@@ -12,7 +12,6 @@
 
 namespace engine {
 class Engine;
-class HeadlessRunner;
 }  // namespace engine
 
 namespace gridiron {
@@ -32,10 +31,10 @@ public:
 	// play and added the one it played, while a team whose drive ended has none left there.
 	std::optional<std::string> CheckAtRest(const GameControl &control);
 
-	// Whether nothing can happen of itself: routines wait only on conditions while no timer,
-	// frame count, tween or frame of any component or hook is due within `frames` frames, and
-	// none at all is timed. The driver adds that its player has nothing to do.
-	static bool NothingCanHappen(const engine::HeadlessRunner &runner, int frames);
+	// Whether nothing can happen of itself in the next frame: the last frame changed nothing,
+	// routines wait only on conditions, and no timer, frame count or tween is running. The
+	// driver adds that its player has nothing to do; a stretch of such frames is a hang.
+	static bool NothingCanHappen(engine::Engine &engine);
 	// The routines that wait on a condition, each with where it asked.
 	static std::string ConditionWaits(engine::Engine &engine);
 

@@ -151,10 +151,9 @@ SimTableRun::Outcome SimTableRun::Step()
 	const bool blocked = uiRoot && uiRoot->IsUIDialogActive();
 	const bool resting = quiet && !player.MayPlay() && !blocked;
 	atRest = resting ? atRest + 1 : 0;
-	// A routine that waits on a condition nothing will make true, while its player has
+	// A routine that waits on a condition nothing will make true, while the player has
 	// nothing to do: the road hangs.
-	const bool hanging =
-		!hook.Acted() && !player.MayPlay() && SimRuleInvariants::NothingCanHappen(runner, kHangFrames - hung);
+	const bool hanging = !hook.Acted() && !player.MayPlay() && SimRuleInvariants::NothingCanHappen(engine);
 	hung = hanging ? hung + 1 : 0;
 	if(hung >= kHangFrames)
 		return Fail("a routine waits on nothing that can happen: " + SimRuleInvariants::ConditionWaits(engine)

@@ -117,20 +117,20 @@ void Scheduler::WaitSeconds(Routine &routine, std::uint64_t ticket, double secon
 }
 
 void Scheduler::WaitUntil(Routine &routine, std::uint64_t ticket, std::function<bool()> condition,
-	bool testNextPhase, std::source_location where)
+	bool testNextPhase, WaitSite where)
 {
 	std::int64_t first = testNextPhase && resumedFrame != frameCount ? frameCount : frameCount + 1;
 	Add(routine, ticket, Kind::Until, first, 0., std::move(condition), where);
 }
 
 void Scheduler::WaitWhile(
-	Routine &routine, std::uint64_t ticket, std::function<bool()> condition, std::source_location where)
+	Routine &routine, std::uint64_t ticket, std::function<bool()> condition, WaitSite where)
 {
 	Add(routine, ticket, Kind::While, frameCount + 1, 0., std::move(condition), where);
 }
 
 void Scheduler::Add(Routine &routine, std::uint64_t ticket, Kind kind, std::int64_t frame, double time,
-	std::function<bool()> condition, std::source_location where)
+	std::function<bool()> condition, WaitSite where)
 {
 	waiting.push_back({routine.shared_from_this(), ticket, kind, frame, time, std::move(condition), where});
 }

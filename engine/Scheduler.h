@@ -13,12 +13,18 @@
 #include <functional>
 #include <limits>
 #include <memory>
-#include <source_location>
 #include <vector>
 
 namespace engine {
 
 class Routine;
+
+// Where a routine asked for a wait: the file and line of the call, which the waits take by
+// default arguments.
+struct WaitSite {
+	const char *file = "";
+	unsigned line = 0;
+};
 
 class Scheduler {
 public:
@@ -43,12 +49,12 @@ public:
 	// A condition polled once per routine phase; the first poll is in the next frame, or,
 	// when testNextPhase is set, in the next routine phase even if that is this frame's.
 	void WaitUntil(Routine &routine, std::uint64_t ticket, std::function<bool()> condition,
-		bool testNextPhase, std::source_location where = {});
+		bool testNextPhase, WaitSite where = {});
 	// A condition looked at once per frame from the next one on, exactly where and when a
 	// `while(condition) co_await NextFrame();` loop would look at it: while it holds, the wait
 	// takes its place again as that loop's next NextFrame() would, without resuming anyone.
-	void WaitWhile(Routine &routine, std::uint64_t ticket, std::function<bool()> condition,
-		std::source_location where = {});
+	void WaitWhile(
+		Routine &routine, std::uint64_t ticket, std::function<bool()> condition, WaitSite where = {});
 
 	// How many waits are registered (stale ones included until the next routine phase).
 	std::size_t WaitingCount() const { return waiting.size(); }
@@ -62,7 +68,7 @@ public:
 	struct WaitView {
 		const Routine *routine = nullptr;
 		WaitKind kind = WaitKind::Frames;
-		std::source_location where;
+		WaitSite where;
 	};
 	std::vector<WaitView> Waits() const;
 
@@ -85,11 +91,11 @@ private:
 		std::int64_t frame = 0;
 		double time = 0.;
 		std::function<bool()> condition;
-		std::source_location where;
+		WaitSite where;
 	};
 
 	void Add(Routine &routine, std::uint64_t ticket, Kind kind, std::int64_t frame, double time,
-		std::function<bool()> condition, std::source_location where = {});
+		std::function<bool()> condition, WaitSite where = {});
 
 	double now = 0.;
 	std::int64_t frameCount = 0;

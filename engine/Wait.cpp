@@ -8,7 +8,7 @@
 
 namespace engine {
 
-Wait::Wait(Kind kind, int frames, double seconds, std::function<bool()> condition, std::source_location where)
+Wait::Wait(Kind kind, int frames, double seconds, std::function<bool()> condition, WaitSite where)
 	: kind(kind)
 	, frames(frames)
 	, seconds(seconds)
@@ -83,14 +83,14 @@ Wait Seconds(double seconds)
 	return Wait(Wait::Kind::Seconds, 0, seconds, {});
 }
 
-Wait Until(std::function<bool()> condition, std::source_location where)
+Wait Until(std::function<bool()> condition, const char *file, unsigned line)
 {
-	return Wait(Wait::Kind::Until, 0, 0., std::move(condition), where);
+	return Wait(Wait::Kind::Until, 0, 0., std::move(condition), {file, line});
 }
 
-Wait FramesWhile(std::function<bool()> condition, std::source_location where)
+Wait FramesWhile(std::function<bool()> condition, const char *file, unsigned line)
 {
-	return Wait(Wait::Kind::While, 0, 0., std::move(condition), where);
+	return Wait(Wait::Kind::While, 0, 0., std::move(condition), {file, line});
 }
 
 }  // namespace engine

@@ -21,12 +21,12 @@
 #pragma once
 
 #include "engine/Routine.h"
+#include "engine/Scheduler.h"
 
 #include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <source_location>
 #include <type_traits>
 
 namespace engine {
@@ -37,8 +37,7 @@ public:
 
 	// A condition wait keeps where it was asked for, so that a driver can name a wait that
 	// nothing will end (Scheduler::Waits).
-	Wait(Kind kind, int frames, double seconds, std::function<bool()> condition,
-		std::source_location where = {});
+	Wait(Kind kind, int frames, double seconds, std::function<bool()> condition, WaitSite where = {});
 
 	bool await_ready() const;
 	template <class P>
@@ -55,7 +54,7 @@ private:
 	int frames;
 	double seconds;
 	std::function<bool()> condition;
-	std::source_location where;
+	WaitSite where;
 	Routine *routine = nullptr;
 };
 
@@ -63,9 +62,10 @@ private:
 Wait NextFrame();
 Wait Frames(int frames);
 Wait Seconds(double seconds);
-Wait Until(std::function<bool()> condition, std::source_location where = std::source_location::current());
+Wait Until(
+	std::function<bool()> condition, const char *file = __builtin_FILE(), unsigned line = __builtin_LINE());
 Wait FramesWhile(
-	std::function<bool()> condition, std::source_location where = std::source_location::current());
+	std::function<bool()> condition, const char *file = __builtin_FILE(), unsigned line = __builtin_LINE());
 
 namespace detail {
 
@@ -83,11 +83,11 @@ bool IsSourceDone(const T &source)
 }  // namespace detail
 
 template <class T>
-Wait WhenDone(T source, std::source_location where = std::source_location::current())
+Wait WhenDone(T source, const char *file = __builtin_FILE(), unsigned line = __builtin_LINE())
 {
 	return Wait(
 		Wait::Kind::WhenDone, 0, 0., [source = std::move(source)] { return detail::IsSourceDone(source); },
-		where);
+		WaitSite{file, line});
 }
 
 }  // namespace engine

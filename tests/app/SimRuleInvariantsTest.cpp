@@ -144,7 +144,7 @@ TEST(SimRuleInvariantsTest, AtRestTheScoreboardAndTheQuarterCellsAgreeWithTheMat
 			},
 			"the scoreboard's player 2's score reads \"0\" where the match holds \"3\""},
 		{"the quarter not turned", [](GameControl &c) { c.half = 2; },
-			"the scoreboard's quarter reads \"QTR\n1\" where the match holds \"QTR\n3\""},
+			"the scoreboard's quarter reads \"QTR 1\" where the match holds \"QTR 3\""},
 	};
 	for(const Case &c : cases)
 	{
@@ -214,7 +214,7 @@ TEST(SimRuleInvariantsTest, ARoutineThatWaitsOnNothingThatCanHappenIsNamed)
 	auto hanging = [&]() -> engine::Task<> { co_await engine::Until([&] { return never; }); };
 	host.StartRoutine(hanging(), "GameControl.Hanging");
 	runner.RunFrames(2);
-	EXPECT_TRUE(SimRuleInvariants::NothingCanHappen(runner, 300));
+	EXPECT_TRUE(SimRuleInvariants::NothingCanHappen(engine));
 	EXPECT_EQ(SimRuleInvariants::ConditionWaits(engine),
 		"\"GameControl.Hanging\" at SimRuleInvariantsTest.cpp:" + std::to_string(line));
 
@@ -222,13 +222,13 @@ TEST(SimRuleInvariantsTest, ARoutineThatWaitsOnNothingThatCanHappenIsNamed)
 	auto later = [&]() -> engine::Task<> { co_await engine::Seconds(60.); };
 	engine::RoutineHandle timer = host.StartRoutine(later(), "later");
 	runner.RunFrames(2);
-	EXPECT_FALSE(SimRuleInvariants::NothingCanHappen(runner, 300));
+	EXPECT_FALSE(SimRuleInvariants::NothingCanHappen(engine));
 	timer.Stop();
 	runner.RunFrames(2);
-	ASSERT_TRUE(SimRuleInvariants::NothingCanHappen(runner, 300));
+	ASSERT_TRUE(SimRuleInvariants::NothingCanHappen(engine));
 	engine::Tweens::MoveLocalX(object, 5.f, 1.f);
 	runner.RunFrames(2);
-	EXPECT_FALSE(SimRuleInvariants::NothingCanHappen(runner, 300));
+	EXPECT_FALSE(SimRuleInvariants::NothingCanHappen(engine));
 }
 
 }  // namespace

@@ -623,8 +623,8 @@ TEST_F(RoutineTest, TheSchedulerTellsWhatEachRoutineWaitsOnAndWhereAConditionWas
 	};
 	EXPECT_EQ(described(), (Trace{"timed seconds", "hanging condition"}));
 	const std::vector<Scheduler::WaitView> waits = engine.GetScheduler().Waits();
-	EXPECT_EQ(waits[1].where.line(), static_cast<std::uint_least32_t>(conditionLine));
-	EXPECT_NE(std::string(waits[1].where.file_name()).find("RoutineTest.cpp"), std::string::npos);
+	EXPECT_EQ(waits[1].where.line, static_cast<unsigned>(conditionLine));
+	EXPECT_NE(std::string(waits[1].where.file).find("RoutineTest.cpp"), std::string::npos);
 
 	for(int frame = 0; frame < 12; ++frame)
 		engine.Step(0.1);
