@@ -27,11 +27,13 @@
 #include "table/PlayerHand.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -86,12 +88,32 @@ bool HalfIsOver(const GameControl &control)
 		   || state == States::HalftimeDraftDiscard || state == States::GameOver;
 }
 
+// The match's draw and the two policies' as one text, a line each.
+struct Draws {
+	engine::SeededRandom &match;
+	engine::SeededRandom &player1;
+	engine::SeededRandom &player2;
+
+	std::string State() const { return match.State() + '\n' + player1.State() + '\n' + player2.State(); }
+	// Changes nothing unless every line is a state.
+	bool SetState(const std::string &text) const
+	{
+		std::istringstream in(text);
+		std::array<std::string, 3> lines;
+		engine::SeededRandom check(0);
+		for(std::string &line : lines)
+			if(!std::getline(in, line) || !check.SetState(line))
+				return false;
+		return match.SetState(lines[0]) && player1.SetState(lines[1]) && player2.SetState(lines[2]);
+	}
+};
+
 // The match's memory store, telling the watcher of each save as it is written.
 class WatchedStore final : public engine::MemoryStore {
 public:
 	using Watcher = std::function<void(const Entries &, const std::string &)>;
-	WatchedStore(const engine::SeededRandom &random, Watcher watcher)
-		: random(random)
+	WatchedStore(Draws draws, Watcher watcher)
+		: draws(draws)
 		, watcher(std::move(watcher))
 	{}
 
@@ -99,12 +121,12 @@ protected:
 	bool WriteSnapshot(const Entries &snapshot) override
 	{
 		if(watcher && snapshot.count("gameState"))
-			watcher(snapshot, random.State());
+			watcher(snapshot, draws.State());
 		return true;
 	}
 
 private:
-	const engine::SeededRandom &random;
+	Draws draws;
 	Watcher watcher;
 };
 
@@ -141,7 +163,8 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 
 	engine::SeededRandom random(settings.seed);
 	engine::LogCapture log;
-	SimTable table(random, settings.contentRoot, std::make_unique<WatchedStore>(random, settings.onSave));
+	SimTable table(random, settings.contentRoot,
+		std::make_unique<WatchedStore>(Draws{random, p1->Draw(), p2->Draw()}, settings.onSave));
 	engine::Engine &engine = table.engine;
 	engine::HeadlessRunner &runner = table.runner;
 	if(settings.resume)
@@ -154,8 +177,8 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 				engine.Store().SetFloat(key, std::get<float>(value));
 		}
 	}
-	if(settings.resume && !random.SetState(settings.resumeDraw))
-		return finish(false, "the resumed draw's state cannot be read");
+	if(settings.resume && !Draws{random, p1->Draw(), p2->Draw()}.SetState(settings.resumeDraw))
+		return finish(false, "the resumed draws' state cannot be read");
 	engine.Store().SetInt("useInjuries", result.injuries ? 1 : 0);
 	// A returning player: the first run's privacy notice was closed long ago.
 	engine.Store().SetInt("showedPrivacyPolicy", 1);

@@ -37,9 +37,11 @@ public:
 		bool eventStepping = true;
 		int frameBudget = kDefaultFrameBudget;
 		std::filesystem::path contentRoot;
-		// A saved game to resume instead of the set-up's new match, with the draw's state at
+		// A saved game to resume instead of the set-up's new match, with the draws' state at
 		// its save (the store keeps no draw); and a watcher of every save the match makes,
-		// given the store's snapshot and the draw's state at that instant.
+		// given the store's snapshot and the draws' state at that instant. The draws are the
+		// match's own and the two policies': the human's choices at a tie take the next draw
+		// of the same sequence as they would have uninterrupted.
 		const std::map<std::string, std::variant<int, float>, std::less<>> *resume = nullptr;
 		std::string resumeDraw;
 		std::function<void(

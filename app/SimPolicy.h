@@ -49,6 +49,8 @@ public:
 	// Whether to call the offensive audible the play-resolution dialog offers, given whether
 	// the play previewed loses yards or ends the drive.
 	bool CallsOffensiveAudible(bool previewLoses);
+	// Its own draw, for a test that carries a match across a saved game.
+	engine::SeededRandom &Draw() { return random; }
 
 private:
 	SimPolicy(Kind kind, std::vector<int> scriptedIds, std::uint64_t seed);

@@ -4,7 +4,9 @@
 // so nothing here starts a turn of the computer.
 #include "core/GameControl.h"
 #include "engine/Log.h"
+#include "match/MatchTable.h"
 #include "table/CrowdAudio.h"
+#include "table/PlayerHand.h"
 
 namespace gridiron {
 
@@ -40,6 +42,15 @@ engine::Task<> GameControl::ContinueLoadedPhase()
 	default:
 		if(crowdAudio)
 			StartRoutine(crowdAudio->FadeIn(CrowdAudio::Sounds::CrowdLoop, 1.f), "CrowdAudio.FadeIn");
+		// Saved as the half's final card was played: no one has a card to play, and the road
+		// goes on to the last play of the half as it would have.
+		if(gameState == GameStates::NormalPlay
+			&& MatchTable::Hand(*this, GetOffensiveTeam()).GetCardCount() == 0)
+		{
+			co_await BreaksAndEndOfHalf();
+			co_await BeforeTheNextMove();
+			break;
+		}
 		if(!noHuddleDiscard && IsNoHuddleOffense())
 			co_await ProcessNoHuddleOffense();
 		else

@@ -1,21 +1,17 @@
 // SimResumeTest.cpp
 // Resuming a saved game: whole matches are played by the driver, and at the first save of
 // each kind of save point (a pregame-draft pick that leaves the human to pick, each stage; a
-// play that passes the move to the human on offence and on defence; the last play of a half;
-// the half over; the halftime draft and its discards; the start of a half; the start of
-// overtime) the saved game is loaded onto a fresh table and played on by the same players. It
-// must play on to a clean end, with the driver's invariants checked all the way. The draw's
-// state, which no stored key holds, is carried by the driver's test hook.
-//
-// With GRIDIRON_RESUME_SAME_END=1 each resumed match must also end with the uninterrupted
-// match's score. That does not hold yet for every kind of save point (the resumed match takes
-// other draws or choices somewhere after the load), so it is not part of the normal run.
+// play that passes the move to the human on offence and on defence, the half's final card
+// among them; the last play of a half; the half over; the halftime draft and its discards; the
+// start of a half; the start of overtime) the saved game is loaded onto a fresh table and
+// played on by the same players. It must play on, with the driver's invariants checked all the
+// way, to the uninterrupted match's end. The draws' state, which no stored key holds, is
+// carried by the driver's test hook.
 #include "app/SimMatch.h"
 #include "core/GameControl.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -58,6 +54,8 @@ std::string Kind(const Entries &store)
 		// The first play of a half, or the move passed on.
 		if(Stored(store, "player1DriveSummaryCount") <= Stored(store, "half"))
 			return "start of half " + std::to_string(Stored(store, "half"));
+		if(Stored(store, "player1Hand_CardCount") == 0 && Stored(store, "player2Hand_CardCount") == 0)
+			return "play, the half's final card";
 		return std::string("play, human ") + (offence ? "second" : "first") + " in the half";
 	default:
 		return "phase " + std::to_string(static_cast<int>(phase));
@@ -68,8 +66,6 @@ SimMatch::Settings Match(std::uint64_t seed)
 {
 	SimMatch::Settings settings;
 	settings.seed = seed;
-	// The coach's choices read the cards, not their places in a row: a restored hand is dealt
-	// sorted for the human, where the uninterrupted hand kept the order it was drafted in.
 	settings.p1 = "coach";
 	settings.p2 = "coach";
 	settings.contentRoot = GRIDIRON_SOURCE_DIR "/content";
@@ -78,7 +74,6 @@ SimMatch::Settings Match(std::uint64_t seed)
 
 TEST(SimResume, EverySavePointPlaysOnToTheSameEnd)
 {
-	const bool sameEnd = std::getenv("GRIDIRON_RESUME_SAME_END") != nullptr;
 	std::set<std::string> covered;
 	for(std::uint64_t seed : {1, 2, 3, 4, 6})
 	{
@@ -99,11 +94,8 @@ TEST(SimResume, EverySavePointPlaysOnToTheSameEnd)
 			EXPECT_TRUE(result.passed) << "seed " << seed << ", " << kind << ": " << result.reason;
 			EXPECT_GT(result.frames, 0)
 				<< "seed " << seed << ", " << kind << ": the resumed match did not run";
-			if(sameEnd)
-			{
-				EXPECT_EQ(result.player1Score, uninterrupted.player1Score) << "seed " << seed << ", " << kind;
-				EXPECT_EQ(result.player2Score, uninterrupted.player2Score) << "seed " << seed << ", " << kind;
-			}
+			EXPECT_EQ(result.player1Score, uninterrupted.player1Score) << "seed " << seed << ", " << kind;
+			EXPECT_EQ(result.player2Score, uninterrupted.player2Score) << "seed " << seed << ", " << kind;
 			covered.insert(kind);
 		}
 	}
@@ -111,8 +103,10 @@ TEST(SimResume, EverySavePointPlaysOnToTheSameEnd)
 	for(const std::string &kind : covered)
 		kinds += kind + "; ";
 	RecordProperty("saved at", kinds);
-	// Both halves' draft and play points, the last play of a half and the halftime draft.
-	for(const char *kind : {"phase 5", "phase 11", "phase 12", "phase 13", "phase 15", "phase 16"})
+	// Both halves' draft and play points, the half's final card, the last play of a half and
+	// the halftime draft.
+	for(const char *kind : {"phase 5", "phase 11", "phase 12", "phase 13", "phase 15", "phase 16",
+			"play, the half's final card"})
 		EXPECT_TRUE(covered.count(kind)) << kind << " was never saved at";
 }
 
