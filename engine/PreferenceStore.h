@@ -64,9 +64,11 @@ protected:
 
 private:
 	bool Write();
+	void Set(std::string_view key, Value value);
 
 private:
 	Entries entries;
+	std::vector<Entries::node_type> spareNodes;  // of deleted keys, for the next keys set
 	int batchDepth = 0;
 	bool flushDeferred = false;
 	std::uint64_t writeCount = 0;
