@@ -51,7 +51,7 @@ engine::Task<> GameControl::DoEndOfGameProcessing()
 	// must not offer it either.
 	engine::PreferenceStore *store = GetEngine().HasStore() ? &GetEngine().Store() : nullptr;
 	const int reviewCount = store ? std::max(0, store->GetInt(kReviewCountKey)) : 0;
-	if(gameType == GameType::SoloVsAI && !MatchTutorial::Of(this).IsTutorialEnabled()
+	if(gameType == GameType::SoloVsAI && !MatchTutorial::Of(this).IsControllerSwitchedOn()
 		&& reviewCount < maxReviewNags && player1Score > player2Score && playerLosingAtLastCard
 		&& appRatingDialog && store)
 	{

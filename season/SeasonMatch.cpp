@@ -7,9 +7,11 @@
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Wait.h"
+#include "match/MatchSaver.h"
 #include "season/QuicksimWeek.h"
 #include "season/QuicksimWeekScores.h"
 #include "season/ScheduleViewerDialog.h"
+#include "season/SeasonEnd.h"
 #include "season/SeasonSchedule.h"
 #include "season/StandingsDialog.h"
 #include "table/QuicksimScores.h"
@@ -63,6 +65,12 @@ bool SeasonMatch::RestoreSeason()
 	auto season = std::make_shared<SeasonSchedule>();
 	if(!SeasonSchedule::SaveExists(store) || !season->Restore(store))
 	{
+		Adopt(nullptr);
+		return false;
+	}
+	if(SeasonEnd::SettleIfOver(GetEngine().Store(), *season, "SeasonMatch.RestoreSeason()"))
+	{
+		MatchSaver::Of(&Control()).EraseSave();
 		Adopt(nullptr);
 		return false;
 	}

@@ -8,6 +8,8 @@
 // are found there, and without them the match takes the ports' none forms.
 #include "tests/match/MatchTestTable.h"
 
+#include "tests/match/FakeTutorial.h"
+
 #include "ai/AI.h"
 #include "core/GameSettings.h"
 #include "engine/Text.h"
@@ -38,41 +40,6 @@ using GameStates = GameControl::GameStates;
 using Lesson = TutorialLesson;
 using Step = TutorialStates;
 using BadPlay = TutorialHooks::BadPlay;
-
-// A tutorial that records what the match asks of it; a lesson shown is taught at once.
-class FakeTutorial : public engine::Component, public MatchTutorial {
-public:
-	bool IsTutorialEnabled() const override { return enabled; }
-	std::optional<TutorialStates> CurrentStep() const override { return step; }
-	bool IsLessonCompleted(TutorialLesson lesson) const override { return taught.contains(lesson); }
-	void BadPlayDetected(BadPlay mode) override { refusals.push_back(mode); }
-	engine::Task<> ShowScriptedAdvice(TutorialStates startState) override
-	{
-		if(enabled)
-			lessons.push_back(startState);
-		co_return;
-	}
-	void EnableTutorialMode() override { enabled = true; }
-	engine::Task<> GetTutorialCardPlayRecommendation() override
-	{
-		recommendations += enabled;
-		co_return;
-	}
-	void ClearCardPlayRecommendation() override { recommended = -1; }
-	bool FitsLessonPlan(BadPlay move, int cardId) const override
-	{
-		return move != BadPlay::BadCardPlay || recommended == -1 || cardId == recommended;
-	}
-	std::optional<AIPlay> ScriptedComputerPlay(Players) override { return std::nullopt; }
-
-	bool enabled = false;
-	std::optional<TutorialStates> step;
-	std::set<TutorialLesson> taught;
-	int recommended = -1;
-	std::vector<BadPlay> refusals;
-	std::vector<TutorialStates> lessons;
-	int recommendations = 0;
-};
 
 // What the fakes of the saver and the season were asked, kept beyond the table, which the end
 // of a match may take down with them.
@@ -156,15 +123,6 @@ public:
 	AfterMatch after = AfterMatch::BackToStart;
 	FakeRecords records;
 };
-
-// The port's fake on the controller's object, the table's own implementation switched off.
-template <class Fake, class Port>
-Fake &Replace(GameControl &control)
-{
-	for(Port *own : control.GetObject().GetComponents<Port>())
-		dynamic_cast<engine::Component &>(*own).SetEnabled(false);
-	return control.GetObject().AddComponent<Fake>();
-}
 
 TEST(MatchPortsTest, TheTableFindsItsOwnImplementationsAndWithoutThemTheNoneForms)
 {
@@ -278,6 +236,10 @@ TEST(MatchPortsTest, ThePreviewOpensTheFirstDueLessonOfItsChain)
 			{Lesson::Lesson7, Lesson::Lesson12, Lesson::Lesson14, Lesson::LessonSafeties}, 5, 1, {}},
 		{"16 taught: 17 on the drive's fourth play",
 			{Lesson::Lesson7, Lesson::Lesson12, Lesson::Lesson14, Lesson::Lesson16, Lesson::LessonSafeties},
+			5, 4, {Step::Section17_1}},
+		{"16 and 18 taught: 17 comes before 19",
+			{Lesson::Lesson7, Lesson::Lesson12, Lesson::Lesson14, Lesson::Lesson16, Lesson::Lesson18,
+				Lesson::LessonSafeties},
 			5, 4, {Step::Section17_1}},
 		{"16 taught: not before the drive's fourth play",
 			{Lesson::Lesson7, Lesson::Lesson12, Lesson::Lesson14, Lesson::Lesson16, Lesson::LessonSafeties},

@@ -173,5 +173,38 @@ TEST_F(SeasonGame, NoMustWinNoticeInAnOpeningWeek)
 	EXPECT_FALSE(shown);
 }
 
+// A season continued after the end of its last game was cut short (the player's team knocked
+// out): the season is settled and erased, and the launch plays the default single game.
+TEST_F(SeasonGame, AContinuedSeasonFoundOverIsErasedAndTheDefaultGameIsPlayed)
+{
+	using namespace seasontest;
+	engine::PreferenceStore &store = table.engine.Store();
+	SeasonSchedule over = OrderedSeason(4);
+	PlayRegularSeasonByRank(
+		over, {Teams::NewEngland, Teams::Philadelphia, Teams::SanFrancisco, Teams::Dallas});
+	over.Save(store);
+	store.SetInt("Champion", 1);  // as an earlier title would read; no finished season's champion
+	store.SetInt("StatsGamesWon", 3);
+	store.SetInt("showedPrivacyPolicy", 1);
+	control.gameSettings = nullptr;
+	GameSettings &settings =
+		table.engine.Scenes().ActiveScene().CreateObject("GameSettings").AddComponent<GameSettings>();
+	settings.launchType = GameSettings::LaunchTypes::ResumeSeason;
+	setup = table.Start(control.Setup(), "GameControl.Setup");
+	table.RunUntil([&] { return control.coinFlipHeadsTailsDialog->GetObject().IsActiveSelf(); }, "the call");
+
+	EXPECT_EQ(control.soloMode, GameControl::SoloMode::SingleGame);
+	EXPECT_EQ(control.seasonSchedule, nullptr);
+	EXPECT_FALSE(SeasonSchedule::SaveExists(store));
+	EXPECT_FALSE(store.HasKey("Champion"));
+	EXPECT_EQ(store.GetInt("StatsGamesWon"), 3);
+	auto lines = [&](const std::string &part) {
+		return std::count_if(table.log.Lines().begin(), table.log.Lines().end(),
+			[&](const std::string &line) { return line.find(part) != std::string::npos; });
+	};
+	EXPECT_EQ(lines("SeasonMatch.RestoreSeason() - the saved season is over"), 1);
+	EXPECT_EQ(lines("its career figures were not counted"), 1);
+}
+
 }  // namespace
 }  // namespace gridiron
