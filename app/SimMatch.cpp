@@ -212,16 +212,19 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 		launch.gameType = GameControl::GameType::SoloVsAI;
 		launch.soloMode = GameControl::SoloMode::SingleGame;
 	}
-	else if(result.starsOnly)
+	else if(result.starsOnly || settings.solitaire)
 	{
-		// The launch settings of the menus' new game: one game of stars only against the computer.
+		// The launch settings of the menus' new game: one game against the computer, or
+		// against the solitaire deck, of stars only or of the prebuilt teams.
 		GameSettings &launch =
 			engine.Scenes().ActiveScene().CreateObject("GameSettings").AddComponent<GameSettings>();
 		launch.launchType = GameSettings::LaunchTypes::StartNew;
 		launch.team1 = TeamInfo::Teams::SanFrancisco;
-		launch.team2 = TeamInfo::Teams::NewEngland;
-		launch.gameStartType = GameControl::StartType::StarsOnly;
-		launch.gameType = GameControl::GameType::SoloVsAI;
+		launch.team2 = settings.solitaire ? TeamInfo::Teams::Solitaire : TeamInfo::Teams::NewEngland;
+		launch.gameStartType =
+			result.starsOnly ? GameControl::StartType::StarsOnly : GameControl::StartType::PrebuiltTeams;
+		launch.gameType =
+			settings.solitaire ? GameControl::GameType::StandardSolo : GameControl::GameType::SoloVsAI;
 		launch.soloMode = GameControl::SoloMode::SingleGame;
 	}
 	engine::Scene &scene = table.Scene();

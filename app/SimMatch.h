@@ -35,6 +35,9 @@ public:
 		// The practice match, launched as the start screen's tutorial button launches it
 		// (injuries on, whatever the seed); player 1 presses Next through every lesson.
 		bool tutorial = false;
+		// The menus' solitaire game against the solitaire deck instead of New England: stars
+		// only with its draft for an even seed, as the game against the computer.
+		bool solitaire = false;
 		// Moves over the frames in which nothing happens instead of running them; the result
 		// is the same either way.
 		bool eventStepping = true;

@@ -31,9 +31,11 @@ SimOptions::ParseResult SimOptions::Parse(const std::vector<std::string> &argume
 	for(std::size_t i = 0; i < arguments.size(); ++i)
 	{
 		const std::string &name = arguments[i];
-		if(name == "--transcript" || name == "--tutorial")
+		if(name == "--transcript" || name == "--tutorial" || name == "--solitaire")
 		{
-			(name == "--transcript" ? options.transcript : options.tutorial) = true;
+			(name == "--transcript"    ? options.transcript
+				: name == "--tutorial" ? options.tutorial
+									   : options.solitaire) = true;
 			continue;
 		}
 		const bool takesValue =

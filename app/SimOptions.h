@@ -9,7 +9,7 @@ namespace gridiron {
 
 // The command line of the headless match driver:
 //   gridiron-sim [--seed N] [--matches N] [--until halftime|end] [--p1 POLICY] [--p2 POLICY]
-//                [--transcript] [--tutorial]
+//                [--transcript] [--tutorial] [--solitaire]
 // POLICY is leftmost, random, coach or a comma-separated list of card ids; it is checked by
 // SimPolicy, not here.
 struct SimOptions {
@@ -23,6 +23,9 @@ struct SimOptions {
 	bool transcript = false;
 	// The practice match of the start screen's tutorial button, its lessons advanced by Next.
 	bool tutorial = false;
+	// The menus' solitaire game: player 1 against the solitaire deck, whose draft picks and
+	// discards are the coach's.
+	bool solitaire = false;
 
 	// The options of the arguments (without the program name); a non-empty error names the
 	// first argument that is wrong.
@@ -31,7 +34,7 @@ struct SimOptions {
 
 	static constexpr const char *kUsage =
 		"usage: gridiron-sim [--seed N] [--matches N] [--until halftime|end] [--p1 POLICY] [--p2 POLICY] "
-		"[--transcript] [--tutorial]\n"
+		"[--transcript] [--tutorial] [--solitaire]\n"
 		"       POLICY: leftmost, random, coach, or a comma-separated list of card ids\n";
 };
 
