@@ -90,7 +90,7 @@ public:
 	const std::filesystem::path &Directory() const { return directory; }
 	const std::filesystem::path &File() const { return file; }
 	// True when the data folder cannot be written or created: nothing will be saved.
-	bool IsReadOnly() const { return readOnly; }
+	bool IsReadOnly() const override { return readOnly; }
 
 protected:
 	bool WriteSnapshot(const Entries &snapshot) override;

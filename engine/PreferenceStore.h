@@ -52,6 +52,9 @@ public:
 	void BeginBatch();
 	bool EndBatch();
 	bool InBatch() const { return batchDepth > 0; }
+	// True for a backend that can never write (a data folder that cannot be written): its
+	// flushes fail, having said so once, and nobody need report them again.
+	virtual bool IsReadOnly() const { return false; }
 	// How many snapshots the backend has written successfully.
 	std::uint64_t WriteCount() const { return writeCount; }
 
