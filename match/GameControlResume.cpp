@@ -42,16 +42,16 @@ engine::Task<> GameControl::ContinueLoadedPhase()
 	default:
 		if(crowdAudio)
 			StartRoutine(crowdAudio->FadeIn(CrowdAudio::Sounds::CrowdLoop, 1.f), "CrowdAudio.FadeIn");
-		// Saved as the half's final card was played: no one has a card to play, and the road
-		// goes on to the last play of the half as it would have.
+		// Saved as the move passed after the half's last hand card, before the final-play
+		// break set up the last play: without it no card is left to play and the match stalls.
 		if(gameState == GameStates::NormalPlay
-			&& MatchTable::Hand(*this, GetOffensiveTeam()).GetCardCount() == 0)
+			&& MatchTable::Hand(*this, Players::Player1).GetCardCount() == 0
+			&& MatchTable::Hand(*this, Players::Player2).GetCardCount() == 0)
 		{
 			co_await BreaksAndEndOfHalf();
 			co_await BeforeTheNextMove();
-			break;
 		}
-		if(!noHuddleDiscard && IsNoHuddleOffense())
+		else if(!noHuddleDiscard && IsNoHuddleOffense())
 			co_await ProcessNoHuddleOffense();
 		else
 			co_await ShowPrePlayInfo();

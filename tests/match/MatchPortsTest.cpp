@@ -54,14 +54,20 @@ struct SeasonCalls {
 	int schedules = 0;
 	int quicksimSetups = 0;
 	int steps = 0;
+	int recordings = 0;
 	int seasonEnds = 0;
+	int writesAtRecording = -1;  // the store's writes when the results were recorded
 };
 
 class FakeSaver : public engine::Component, public MatchSaver {
 public:
 	void Save() override { ++calls->saves; }
 	engine::Task<bool> LoadGame() override { co_return false; }
-	void EraseSave() override { ++calls->erasures; }
+	void EraseSave() override
+	{
+		++calls->erasures;
+		GetEngine().Store().Flush();
+	}
 	bool SaveExists() const override { return false; }
 
 	std::shared_ptr<SaverCalls> calls = std::make_shared<SaverCalls>();
@@ -113,6 +119,11 @@ public:
 	bool IsGameMustWin() const override { return false; }
 	const ScoreboardSeason *ScoreboardRecords() const override { return &records; }
 	const QuicksimScores &SimulatedWeek() const override { return QuicksimScores::EmptyWeek(); }
+	void RecordResults() override
+	{
+		++calls->recordings;
+		calls->writesAtRecording = static_cast<int>(GetEngine().Store().WriteCount());
+	}
 	engine::Task<AfterMatch> EndOfSeasonGame() override
 	{
 		++calls->seasonEnds;
@@ -336,8 +347,9 @@ TEST(MatchPortsTest, ASeasonGameIsSetUpAndSteppedByTheSeason)
 	})) << "the opponent's record on the scoreboard";
 }
 
-// The end of a season game: a season over erases the save as well and returns to the start
-// scene; a next game sets the table up again for the season's next week.
+// The end of a season game: the results are recorded before the erase is written, the
+// season's end (which erases its own save) returns to the start scene, and a next game sets the
+// table up again for the season's next week.
 TEST(MatchPortsTest, TheEndOfASeasonGameFollowsTheSeason)
 {
 	for(MatchSeason::AfterMatch after :
@@ -353,16 +365,18 @@ TEST(MatchPortsTest, TheEndOfASeasonGameFollowsTheSeason)
 		fake.after = after;
 		ending.soloMode = GameControl::SoloMode::Season;
 		ending.gameState = GameStates::GameOver;
+		const int writesBefore = static_cast<int>(end.engine.Store().WriteCount());
 		end.Run(ending.DoEndOfGameProcessing(), "GameControl.DoEndOfGameProcessing");
 		end.runner.RunFrames(1);  // the load asked for comes at the end of a frame
+		EXPECT_EQ(seasonCalls->recordings, 1);
 		EXPECT_EQ(seasonCalls->seasonEnds, 1);
+		EXPECT_EQ(seasonCalls->writesAtRecording, writesBefore);
+		EXPECT_EQ(saver->erasures, 1);
 		if(after == MatchSeason::AfterMatch::SeasonOver)
 		{
-			EXPECT_EQ(saver->erasures, 2);
 			EXPECT_EQ(end.scenesLoaded, std::vector<std::string>{"Splash"});
 			continue;
 		}
-		EXPECT_EQ(saver->erasures, 1);
 		EXPECT_TRUE(end.scenesLoaded.empty());
 		end.RunUntil([&] { return seasonCalls->restores == 1; }, "the next game's set-up");
 		EXPECT_EQ(settings.launchType, GameSettings::LaunchTypes::ResumeSeason);
