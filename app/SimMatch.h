@@ -24,6 +24,7 @@ class SimMatch {
 public:
 	static constexpr int kDefaultFrameBudget = SimTableRun::kDefaultFrameBudget;
 	static constexpr int kStuckFrames = SimTableRun::kStuckFrames;
+	static constexpr int kHangFrames = SimTableRun::kHangFrames;
 
 	struct Settings {
 		std::uint64_t seed = 1;

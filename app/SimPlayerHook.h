@@ -35,6 +35,9 @@ public:
 	SimPlayerHook(const SimPlayerHook &) = delete;
 	SimPlayerHook &operator=(const SimPlayerHook &) = delete;
 
+	// Whether the player pressed, moved or chose in the last frame it acted in.
+	bool Acted() const { return acted; }
+
 private:
 	engine::Engine &engine;
 	int hook = -1;

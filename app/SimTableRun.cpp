@@ -123,6 +123,8 @@ SimTableRun::Outcome SimTableRun::Step()
 	log.Clear();
 	if(std::optional<std::string> broken = invariants.CheckScores(control))
 		return Fail(*broken);
+	if(std::optional<std::string> broken = rules.CheckScoreChanges(control))
+		return Fail(*broken);
 
 	if(CardsMayLeave(control.gameState))
 		invariants.NoteLeavingCards(scene);
@@ -133,6 +135,8 @@ SimTableRun::Outcome SimTableRun::Step()
 	{
 		++cardChecks;
 		if(std::optional<std::string> broken = invariants.CheckCardPlaces(scene))
+			return Fail(*broken);
+		if(std::optional<std::string> broken = rules.CheckAtRest(control))
 			return Fail(*broken);
 	}
 
@@ -147,6 +151,14 @@ SimTableRun::Outcome SimTableRun::Step()
 	const bool blocked = uiRoot && uiRoot->IsUIDialogActive();
 	const bool resting = quiet && !player.MayPlay() && !blocked;
 	atRest = resting ? atRest + 1 : 0;
+	// A routine that waits on a condition nothing will make true, while its player has
+	// nothing to do: the road hangs.
+	const bool hanging =
+		!hook.Acted() && !player.MayPlay() && SimRuleInvariants::NothingCanHappen(runner, kHangFrames - hung);
+	hung = hanging ? hung + 1 : 0;
+	if(hung >= kHangFrames)
+		return Fail("a routine waits on nothing that can happen: " + SimRuleInvariants::ConditionWaits(engine)
+					+ "; " + Describe());
 	if(atRest >= kStuckFrames)
 	{
 		const std::string standIn =
@@ -178,11 +190,14 @@ SimTableRun::Outcome SimTableRun::Step()
 		}
 		if(resting)
 			limit = std::min<std::int64_t>(limit, kStuckFrames - atRest);
+		if(hanging)
+			limit = std::min<std::int64_t>(limit, kHangFrames - hung);
 		if(const std::int64_t idle = runner.IdleFrames(limit); idle > 0)
 		{
 			runner.SkipFrames(idle);
 			quietFrames += quiet ? static_cast<int>(idle) - 1 : 0;
 			atRest += resting ? static_cast<int>(idle) - 1 : 0;
+			hung += hanging ? static_cast<int>(idle) - 1 : 0;
 			return Outcome::Running;
 		}
 	}

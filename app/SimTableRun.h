@@ -5,6 +5,7 @@
 #include "app/SimOptions.h"
 #include "app/SimPlayer.h"
 #include "app/SimPlayerHook.h"
+#include "app/SimRuleInvariants.h"
 #include "app/SimWatch.h"
 
 #include <cstdint>
@@ -39,6 +40,9 @@ public:
 	static constexpr int kDefaultFrameBudget = 60 * 60 * 55;
 	// Frames at rest, with nothing to answer and no move to make, after which nothing will change.
 	static constexpr int kStuckFrames = 600;
+	// Frames in which routines run but only wait on conditions while nothing changes, nothing
+	// is timed or moving and the player has nothing to do, after which the match hangs.
+	static constexpr int kHangFrames = 300;
 
 	struct Options {
 		SimOptions::Until until = SimOptions::Until::End;
@@ -93,10 +97,12 @@ private:
 	SimPlayer player;
 	SimPlayerHook hook;
 	SimInvariants invariants;
+	SimRuleInvariants rules;
 	std::int64_t firstFrame = 0;
 	std::int64_t frames = 0;
 	std::int64_t framesRun = 0;
 	int atRest = 0;
+	int hung = 0;
 	int quietFrames = 0;
 	int cardChecks = 0;
 	int player1Score = 0;
