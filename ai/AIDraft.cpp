@@ -13,12 +13,8 @@ namespace gridiron {
 
 AIPlayerEval AI::GetCardToDraft(Players team, const PlayerHand &draftPool)
 {
-	std::vector<int> pool;
-	for(const engine::Ref<DeckCard> &card : draftPool.cards)
-		if(const DeckCard *alive = card.Get())
-			pool.push_back(alive->cardId);
 	const CoachView view = View();
-	return CoachDecisions(view, Draw()).GetCardToDraft(team, pool);
+	return CoachDecisions(view, Draw()).GetCardToDraft(team, draftPool.CardIdsFromLeft());
 }
 
 AIPlayerEval AI::GetCardToDiscard(Players team)

@@ -12,7 +12,7 @@ namespace gridiron {
 class PlayerCardDictionary;
 
 // Everything the computer coach reads of a match, copied out as plain values: both sides'
-// cards by id (hands in the order of the hand's card list, team decks in slot order), the
+// cards by id (rows in the order they show from the left, team decks in slot order), the
 // standing threat, field positions, scores and the phase. The coach's decisions are functions
 // of this view alone, so a test can set a position up without a table, and nothing a decision
 // does can reach the match it judges. The card data itself stays in the dictionary.
@@ -21,7 +21,7 @@ struct CoachView {
 
 	// One side of the table.
 	struct Side {
-		std::vector<int> hand;             // the hand row's cards, in its card-list order
+		std::vector<int> hand;             // the hand row's cards, from the left
 		std::vector<int> savedAudibleRow;  // the saved-audible row's cards; the first is the audible
 		int savedAudibleDeckCount = 0;     // the saved-audible pile's count
 		int savedAudibleDeckTop = -1;      // its top card, -1 when none is shown

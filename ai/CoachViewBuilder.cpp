@@ -21,14 +21,7 @@ using Players = GameControl::Players;
 
 std::vector<int> RowCards(const PlayerHand *row)
 {
-	std::vector<int> cards;
-	if(!row)
-		return cards;
-	cards.reserve(row->cards.size());
-	for(const engine::Ref<DeckCard> &card : row->cards)
-		if(const DeckCard *alive = card.Get())
-			cards.push_back(alive->cardId);
-	return cards;
+	return row ? row->CardIdsFromLeft() : std::vector<int>();
 }
 
 // The shown slots of a pile that is a deck on the table, bottom first.

@@ -24,11 +24,7 @@ DeckCard &SimCoach::ChooseCard(const GameControl &control, PlayerHand &row, engi
 	int cardId = -1;
 	if(!handRow)
 	{
-		std::vector<int> pool;
-		for(const engine::Ref<DeckCard> &card : row.cards)
-			if(const DeckCard *alive = card.Get())
-				pool.push_back(alive->cardId);
-		cardId = coach.GetCardToDraft(human, pool).cardId;
+		cardId = coach.GetCardToDraft(human, row.CardIdsFromLeft()).cardId;
 	}
 	else if(control.gameState == States::Player1ChooseAudible
 			|| control.gameState == States::Player2ChooseAudible)

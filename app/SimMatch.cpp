@@ -17,8 +17,10 @@
 
 #include <chrono>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <utility>
 
 namespace gridiron {
@@ -73,13 +75,28 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 
 	engine::SeededRandom random(settings.seed);
 	engine::LogCapture log;
-	SimTable table(random, settings.contentRoot, std::make_unique<SimWatchedStore>(random, settings.onSave));
+	// The draws at a save: the engine's, then each policy's own, one a line, so that the
+	// human's ties too are drawn as they would have been uninterrupted.
+	std::function<void(const SimWatchedStore::Entries &, const std::string &)> onSave;
+	if(settings.onSave)
+		onSave = [&settings, &p1, &p2](const SimWatchedStore::Entries &saved, const std::string &engineDraw) {
+			settings.onSave(saved, engineDraw + "\n" + p1->DrawState() + "\n" + p2->DrawState());
+		};
+	SimTable table(random, settings.contentRoot, std::make_unique<SimWatchedStore>(random, onSave));
 	engine::Engine &engine = table.engine;
 	if(settings.resume)
 		Put(engine.Store(), *settings.resume);
 	Put(engine.Store(), settings.stored);
-	if(settings.resume && !random.SetState(settings.resumeDraw))
-		return finish(false, "the resumed draw's state cannot be read");
+	if(settings.resume)
+	{
+		std::istringstream draws(settings.resumeDraw);
+		std::string engineDraw;
+		std::string p1Draw;
+		std::string p2Draw;
+		if(!std::getline(draws, engineDraw) || !std::getline(draws, p1Draw) || !std::getline(draws, p2Draw)
+			|| !random.SetState(engineDraw) || !p1->SetDrawState(p1Draw) || !p2->SetDrawState(p2Draw))
+			return finish(false, "the resumed draws' state cannot be read");
+	}
 	engine.Store().SetInt("useInjuries", result.injuries ? 1 : 0);
 	// A returning player: the first run's privacy notice was closed long ago.
 	engine.Store().SetInt("showedPrivacyPolicy", 1);
@@ -113,16 +130,19 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 		launch.gameType = GameControl::GameType::SoloVsAI;
 		launch.soloMode = GameControl::SoloMode::SingleGame;
 	}
-	else if(result.starsOnly)
+	else if(result.starsOnly || settings.solitaire)
 	{
-		// The launch settings of the menus' new game: one game of stars only against the computer.
+		// The launch settings of the menus' new game: one game against the computer, or
+		// against the solitaire deck, of stars only or of the prebuilt teams.
 		GameSettings &launch =
 			engine.Scenes().ActiveScene().CreateObject("GameSettings").AddComponent<GameSettings>();
 		launch.launchType = GameSettings::LaunchTypes::StartNew;
 		launch.team1 = TeamInfo::Teams::SanFrancisco;
-		launch.team2 = TeamInfo::Teams::NewEngland;
-		launch.gameStartType = GameControl::StartType::StarsOnly;
-		launch.gameType = GameControl::GameType::SoloVsAI;
+		launch.team2 = settings.solitaire ? TeamInfo::Teams::Solitaire : TeamInfo::Teams::NewEngland;
+		launch.gameStartType =
+			result.starsOnly ? GameControl::StartType::StarsOnly : GameControl::StartType::PrebuiltTeams;
+		launch.gameType =
+			settings.solitaire ? GameControl::GameType::StandardSolo : GameControl::GameType::SoloVsAI;
 		launch.soloMode = GameControl::SoloMode::SingleGame;
 	}
 	// The coach plays Player2 by its own choices; another policy takes its card choices over.

@@ -37,14 +37,19 @@ public:
 		// (injuries on, whatever the seed; the computer is the coach, whatever p2 says);
 		// player 1 follows the lesson plan and presses Next through every lesson.
 		bool tutorial = false;
+		// The menus' solitaire game against the solitaire deck instead of New England: stars
+		// only with its draft for an even seed, as the game against the computer.
+		bool solitaire = false;
 		// Moves over the frames in which nothing happens instead of running them; the result
 		// is the same either way.
 		bool eventStepping = true;
 		int frameBudget = kDefaultFrameBudget;
 		std::filesystem::path contentRoot;
-		// A saved game to resume instead of the set-up's new match, with the draw's state at
+		// A saved game to resume instead of the set-up's new match, with the draws' state at
 		// its save (the store keeps no draw); and a watcher of every save the match makes,
-		// given the store's snapshot and the draw's state at that instant.
+		// given the store's snapshot and the draws' state at that instant. The draws are the
+		// match's own and the two policies': the human's choices at a tie take the next draw
+		// of the same sequence as they would have uninterrupted.
 		const std::map<std::string, std::variant<int, float>, std::less<>> *resume = nullptr;
 		std::string resumeDraw;
 		// Stored keys put in the store before the match (a saved game or season left from

@@ -34,11 +34,12 @@ SimOptions::ParseResult SimOptions::Parse(const std::vector<std::string> &argume
 	for(std::size_t i = 0; i < arguments.size(); ++i)
 	{
 		const std::string &name = arguments[i];
-		if(name == "--transcript" || name == "--tutorial" || name == "--kill-resume")
+		if(name == "--transcript" || name == "--tutorial" || name == "--kill-resume" || name == "--solitaire")
 		{
-			(name == "--transcript"    ? options.transcript
-				: name == "--tutorial" ? options.tutorial
-									   : options.killResume) = true;
+			(name == "--transcript"       ? options.transcript
+				: name == "--tutorial"    ? options.tutorial
+				: name == "--kill-resume" ? options.killResume
+										  : options.solitaire) = true;
 			continue;
 		}
 		const bool takesValue = name == "--seed" || name == "--matches" || name == "--until" || name == "--p1"

@@ -9,7 +9,7 @@ namespace gridiron {
 
 // The command line of the headless match driver:
 //   gridiron-sim [--seed N] [--matches N] [--until halftime|end] [--p1 POLICY] [--p2 POLICY]
-//                [--transcript] [--tutorial] [--season 4|6|8|10 [--kill-resume]]
+//                [--transcript] [--tutorial] [--solitaire] [--season 4|6|8|10 [--kill-resume]]
 // With --season each of the matches is a whole season of that many teams launched from the
 // start screen (the computer played by the coach unless --p2 says otherwise); --kill-resume
 // plays it again in processes killed at every game save and resumed, the player's side by the
@@ -27,6 +27,9 @@ struct SimOptions {
 	bool transcript = false;
 	// The practice match of the start screen's tutorial button, its lessons advanced by Next.
 	bool tutorial = false;
+	// The menus' solitaire game: player 1 against the solitaire deck, for which the coach
+	// chooses the discards (the deck is its own team and drafts nothing).
+	bool solitaire = false;
 	int season = 0;  // the teams of a season, 0 for single matches
 	bool killResume = false;
 
@@ -37,7 +40,7 @@ struct SimOptions {
 
 	static constexpr const char *kUsage =
 		"usage: gridiron-sim [--seed N] [--matches N] [--until halftime|end] [--p1 POLICY] [--p2 POLICY] "
-		"[--transcript] [--tutorial]\n"
+		"[--transcript] [--tutorial] [--solitaire]\n"
 		"                    [--season 4|6|8|10 [--kill-resume]]\n"
 		"       POLICY: leftmost, random, coach, or a comma-separated list of card ids\n";
 };

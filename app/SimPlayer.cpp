@@ -473,8 +473,11 @@ bool SimPlayer::PreviewLoses(const ResolvePlayNotify &dialog, Direction directio
 bool SimPlayer::MayPlayOffensiveAudible() const
 {
 	// The choice is open while the road waits for it, the human on offence; one drop a choice.
-	return control->gameState == GameControl::GameStates::OffensiveAudible && !audibleDropped
-		   && control->GetOffensiveTeam() == GameControl::Players::Player1
+	// Its target is shown last, once the saved audible and the deck lie ready: a card that
+	// happens to be movable before then is not yet the choice.
+	const engine::SceneObject *target = control->offensiveAudibleTarget;
+	return control->gameState == GameControl::GameStates::OffensiveAudible && !audibleDropped && target
+		   && target->IsActiveInHierarchy() && control->GetOffensiveTeam() == GameControl::Players::Player1
 		   && !(uiRoot && uiRoot->IsUIDialogActive()) && LastPlayCard() != nullptr;
 }
 

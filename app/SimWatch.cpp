@@ -47,6 +47,11 @@ void SimWatch::Observe(std::int64_t frame, const std::vector<std::string> &logLi
 		constexpr std::string_view kLesson = "Tutorial.ShowScriptedAdvice() - displaying tutorial section ";
 		if(line.rfind(kLesson, 0) == 0)
 			transcript.Add(frame, "lesson " + line.substr(kLesson.size()) + " opened");
+		// The coach's draft picks and discards (a solitaire deck's too), shown by their card.
+		for(const char *choice : {"GameControl.AIDraftCard() - ", "GameControl.AIDiscardCard() - ",
+				"GameControl.AIDiscardTakeKnee() - "})
+			if(line.rfind(choice, 0) == 0)
+				transcript.Add(frame, "coach " + line.substr(std::string_view("GameControl.").size()));
 		// The coach's field-goal and penalty choices, counted and shown by their answer.
 		for(const char *choice : {"AI.ShouldTryFieldGoal() - ", "AI.OffensivePenaltyChoice() - ",
 				"AI.DefensivePenaltyChoice() - "})

@@ -442,8 +442,16 @@ FileStore::OpenResult FileStore::Open(const fs::path &directory, Durability dura
 				"FileStore.Open() - no per-user data directory: neither XDG_DATA_HOME nor HOME names one.");
 		std::string reason;
 		if(!MakeDirectories(directory, reason))
-			return Failure(
-				"FileStore.Open() - cannot create the directory " + directory.string() + ": " + reason + ".");
+		{
+			// Nothing can be there to read, and nothing could be written: the game plays on
+			// without saved data rather than not at all.
+			Log::Write("FileStore.Open() - cannot create the directory " + directory.string() + ": " + reason
+					   + "; nothing is read, and nothing will be saved.");
+			std::unique_ptr<FileStore> store(new FileStore(
+				directory, FileLock(directory / kLockFileName), Entries(), durability, std::move(calls)));
+			store->readOnly = true;
+			return {std::move(store), {}};
+		}
 
 		// A folder that cannot be written is read as it is; no lock is needed where nothing
 		// is ever written, but one held by another copy still keeps this one out.
@@ -665,7 +673,7 @@ bool FileStore::KeepDamagedAside(std::string &reason)
 	// A copy of the same second is the same file found damaged again.
 	::unlink(aside.c_str());
 	// A second name for the damaged file, which the rename of the new one then leaves alone.
-	if(::link(file.c_str(), aside.c_str()) != 0)
+	if(calls.link(file.c_str(), aside.c_str()) != 0)
 	{
 		const int error = errno;
 		struct stat info;

@@ -53,11 +53,13 @@ public:
 	};
 
 	// The system calls by which a flush writes, so that a test can make any of them fail
-	// (a short write, a failed sync, a failed rename). The sync serves the directory too.
+	// (a short write, a failed sync, a failed rename, a disk without hard links). The sync
+	// serves the directory too.
 	struct SystemCalls {
 		std::function<ssize_t(int fd, const void *bytes, std::size_t size)> write = ::write;
 		std::function<int(int fd)> fsync = ::fsync;
 		std::function<int(const char *from, const char *to)> rename = ::rename;
+		std::function<int(const char *from, const char *to)> link = ::link;
 	};
 
 	static constexpr std::string_view kFileName = "preferences";
@@ -73,7 +75,9 @@ public:
 
 	// Opening: creates the directory (0700) when missing, takes the lock and loads the
 	// file. Fails, with one log line, when the lock is held by another running copy or the
-	// existing file cannot be read (an empty store would overwrite it at the next flush).
+	// existing file cannot be read (an empty store would overwrite it at the next flush). A
+	// directory that cannot be created gives, with one log line, an empty store that never
+	// writes (IsReadOnly), so that the game still plays.
 	static OpenResult Open();
 	static OpenResult Open(
 		const std::filesystem::path &directory, Durability durability = Durability::Synced);
@@ -85,8 +89,8 @@ public:
 
 	const std::filesystem::path &Directory() const { return directory; }
 	const std::filesystem::path &File() const { return file; }
-	// True when the data folder cannot be written: nothing will be saved.
-	bool IsReadOnly() const { return readOnly; }
+	// True when the data folder cannot be written or created: nothing will be saved.
+	bool IsReadOnly() const override { return readOnly; }
 
 protected:
 	bool WriteSnapshot(const Entries &snapshot) override;

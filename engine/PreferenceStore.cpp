@@ -53,20 +53,33 @@ std::vector<std::string> PreferenceStore::Keys() const
 
 void PreferenceStore::SetInt(std::string_view key, int value)
 {
-	auto it = entries.find(key);
-	if(it == entries.end())
-		entries.emplace(std::string(key), value);
-	else
-		it->second = value;
+	Set(key, value);
 }
 
 void PreferenceStore::SetFloat(std::string_view key, float value)
 {
-	auto it = entries.find(key);
-	if(it == entries.end())
-		entries.emplace(std::string(key), value);
-	else
+	Set(key, value);
+}
+
+void PreferenceStore::Set(std::string_view key, Value value)
+{
+	// One descent of the tree: the bound found is the hint for the insertion.
+	auto it = entries.lower_bound(key);
+	if(it != entries.end() && it->first == key)
+	{
 		it->second = value;
+		return;
+	}
+	if(spareNodes.empty())
+	{
+		entries.emplace_hint(it, std::string(key), value);
+		return;
+	}
+	Entries::node_type node = std::move(spareNodes.back());
+	spareNodes.pop_back();
+	node.key().assign(key);
+	node.mapped() = value;
+	entries.insert(it, std::move(node));
 }
 
 void PreferenceStore::DeleteKey(std::string_view key)
@@ -78,7 +91,11 @@ void PreferenceStore::DeleteKey(std::string_view key)
 
 void PreferenceStore::DeleteAll()
 {
-	entries.clear();
+	// A saved game deletes every key and writes most of them again at once: the nodes and
+	// their key strings are kept for those writes instead of freed and allocated anew.
+	spareNodes.reserve(spareNodes.size() + entries.size());
+	while(!entries.empty())
+		spareNodes.push_back(entries.extract(entries.begin()));
 }
 
 bool PreferenceStore::Flush()

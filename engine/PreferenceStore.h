@@ -55,6 +55,9 @@ public:
 	// when the batch began), and once no batch is open a flush asked inside is forgotten.
 	void AbandonBatch(Entries before);
 	bool InBatch() const { return batchDepth > 0; }
+	// True for a backend that can never write (a data folder that cannot be written): its
+	// flushes fail, having said so once, and nobody need report them again.
+	virtual bool IsReadOnly() const { return false; }
 	// How many snapshots the backend has written successfully.
 	std::uint64_t WriteCount() const { return writeCount; }
 
@@ -67,9 +70,11 @@ protected:
 
 private:
 	bool Write();
+	void Set(std::string_view key, Value value);
 
 private:
 	Entries entries;
+	std::vector<Entries::node_type> spareNodes;  // of deleted keys, for the next keys set
 	int batchDepth = 0;
 	bool flushDeferred = false;
 	std::uint64_t writeCount = 0;

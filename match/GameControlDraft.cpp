@@ -264,6 +264,7 @@ engine::Task<> GameControl::AIDraftCard()
 		Log::Write("GameControl.AIDraftCard() - the computer has no card to draft");
 		co_return;
 	}
+	Log::Write("GameControl.AIDraftCard() - the computer drafts card " + std::to_string(card->cardId));
 	PlayerHand &hand = MatchTable::Hand(*this, Players::Player2);
 	co_await pool.MoveCardToObject(*card, hand.GetObject(), true, true);
 	pool.DisableMovement(false);

@@ -230,6 +230,7 @@ engine::Task<> GameControl::AIDiscardCard()
 		Log::Write("GameControl.AIDiscardCard() - the computer has no card to discard");
 		co_return;
 	}
+	Log::Write("GameControl.AIDiscardCard() - the computer discards card " + std::to_string(card->cardId));
 	engine::Ref<DeckCard> discard(*card);
 	co_await hand.EnsureCardVisible(*card);
 	if(!discard)

@@ -205,7 +205,9 @@ engine::Task<> GameControl::AfterThePlay(int offensiveCardId, PlayResult bestPla
 	else
 	{
 		activeTeam = OtherTeam(activeTeam);
-		if(activeTeam == Players::Player1)
+		// After the last play of a half the half's end follows at once and saves (or ends the
+		// match) itself; a save here would resume into that last play set up again.
+		if(activeTeam == Players::Player1 && gameState != GameStates::LastPlayOfHalf)
 			MatchSaver::SaveGame(*this);
 		const Players newOffence = GetOffensiveTeam();
 		threat.SetCard(MatchTable::InPlay(*this, newOffence).GetCardCount() > 0

@@ -119,6 +119,8 @@ engine::Task<> GameControl::AIDiscardTakeKnee()
 	if(!chosen)
 		co_return;
 	DeckCard &card = *chosen;
+	engine::Log::Write(
+		"GameControl.AIDiscardTakeKnee() - the computer discards card " + std::to_string(card.cardId));
 	co_await hand.EnsureCardVisible(card);
 	engine::SceneObject *target =
 		hand.takeKneeDiscardTarget ? hand.takeKneeDiscardTarget.Get() : takeKneeDiscardTarget;

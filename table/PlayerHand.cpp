@@ -94,6 +94,22 @@ DeckCard &PlayerHand::GetCardAtPosition(int position)
 	return *cards[static_cast<std::size_t>(position - 1)];
 }
 
+std::vector<int> PlayerHand::CardIdsFromLeft() const
+{
+	std::vector<const DeckCard *> shown;
+	shown.reserve(cards.size());
+	for(const engine::Ref<DeckCard> &card : cards)
+		if(const DeckCard *alive = card.Get())
+			shown.push_back(alive);
+	std::stable_sort(shown.begin(), shown.end(),
+		[](const DeckCard *a, const DeckCard *b) { return CardPositionComparator::Compare(*a, *b) < 0; });
+	std::vector<int> ids;
+	ids.reserve(shown.size());
+	for(const DeckCard *card : shown)
+		ids.push_back(card->cardId);
+	return ids;
+}
+
 DeckCard &PlayerHand::GetLeftmostCard()
 {
 	return GetCardAtPosition(1);
@@ -374,8 +390,11 @@ engine::Task<> PlayerHand::Restore()
 		co_await ReceiveDeal(std::move(ids), false, true);
 		break;
 	case HandTypes::PlayerHand:
+		// The human's hand comes back as it showed, not sorted again by play type: the order of
+		// a hand decides the order its cards go back into the deck before the next shuffle,
+		// so a resorted hand would deal the resumed match other cards.
 		if(player1)
-			co_await ReceiveDealSorted(std::move(ids), true, false);
+			co_await ReceiveDeal(std::move(ids), false, true);
 		else
 			co_await ReceiveDeal(std::move(ids), false, Host("PlayerHand.Restore()").aiTesting);
 		break;

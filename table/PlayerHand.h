@@ -102,6 +102,10 @@ public:
 	DeckCard &GetRightmostCard();
 	int GetPositionForCard(const DeckCard &targetCard);
 	DeckCard *GetCardForId(int targetCardId) const;
+	// The ids as the row shows them from the left, which is also the order a save keeps,
+	// without reordering the list: the list's own order depends on when a position was last
+	// asked for, so a choice read from it would not survive a saved game.
+	std::vector<int> CardIdsFromLeft() const;
 	bool AnyCardAnimating() const;
 	// The gap plus the template's rendered width; std::logic_error without a template.
 	float GetSlot() const;

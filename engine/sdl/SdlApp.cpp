@@ -87,7 +87,7 @@ SdlApp::SdlApp(Engine &engine, Options options, std::unique_ptr<SdlWindow> windo
 	Engine *target = &engine;
 	std::shared_ptr<bool> failed = flushFailed;
 	engine.SetQuitHook([target, failed] {
-		if(target->HasStore() && !target->Store().Flush())
+		if(target->HasStore() && !target->Store().IsReadOnly() && !target->Store().Flush())
 		{
 			*failed = true;
 			Log::Write("SdlApp - the preferences could not be written on quitting");

@@ -2,7 +2,8 @@
 // Whole simulated first halves on the GamePlay table: each policy pair plays seed 5's half
 // clean, with the card census checked and both teams' cards on the transcript; the same seed
 // gives the same transcript and another seed another; a match that runs out of frames or is given
-// a bad policy fails with its reason.
+// a bad policy fails with its reason; a stars-only solitaire match shows the coach's choices for
+// the solitaire deck.
 #include "app/SimMatch.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,24 @@ TEST(SimMatchTest, TheSameSeedGivesTheSameTranscript)
 	EXPECT_EQ(again.reason, first.reason);
 	EXPECT_EQ(again.frames, first.frames);
 	EXPECT_NE(other.transcript, first.transcript);
+}
+
+TEST(SimMatchTest, AStarsOnlySolitaireMatchShowsTheCoachChoosingForTheSolitaireDeck)
+{
+	// Seed 10: stars only, and the human's take-a-knee makes both sides discard.
+	SimMatch::Settings settings = Half(10, "coach");
+	settings.until = SimOptions::Until::End;
+	settings.solitaire = true;
+	const SimMatch::Result result = SimMatch::Play(settings);
+	ASSERT_TRUE(result.passed) << result.reason;
+	EXPECT_TRUE(result.starsOnly);
+	// The human drafts alone; the solitaire deck is its own team and never drafts.
+	EXPECT_EQ(result.occurrences.count("phase PregameSoloDraft"), 1u);
+	EXPECT_GT(CountLines(result.transcript, "from draftPool1"), 0);
+	EXPECT_EQ(CountLines(result.transcript, "coach AIDraftCard()"), 0);
+	EXPECT_EQ(CountLines(result.transcript, "coach AIDiscardCard()"), 0);
+	EXPECT_GT(CountLines(result.transcript, "coach AIDiscardTakeKnee() - the computer discards card "), 0);
+	EXPECT_EQ(CountLines(result.transcript, "New England"), 0) << "the opponent is the solitaire deck";
 }
 
 TEST(SimMatchTest, FailsWithItsReason)

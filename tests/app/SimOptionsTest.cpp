@@ -20,9 +20,10 @@ TEST(SimOptionsTest, ReadsEveryOptionAndKeepsDefaultsForTheRest)
 	EXPECT_EQ(none.options.until, SimOptions::Until::End);
 	EXPECT_EQ(none.options.p1, "leftmost");
 	EXPECT_FALSE(none.options.transcript);
+	EXPECT_FALSE(none.options.solitaire);
 
 	SimOptions::ParseResult all = SimOptions::Parse({"--seed", "17", "--matches", "200", "--until",
-		"halftime", "--p1", "random", "--p2", "3,9", "--transcript"});
+		"halftime", "--p1", "random", "--p2", "3,9", "--transcript", "--solitaire"});
 	ASSERT_EQ(all.error, "");
 	EXPECT_EQ(all.options.seed, 17u);
 	EXPECT_EQ(all.options.matches, 200);
@@ -30,6 +31,8 @@ TEST(SimOptionsTest, ReadsEveryOptionAndKeepsDefaultsForTheRest)
 	EXPECT_EQ(all.options.p1, "random");
 	EXPECT_EQ(all.options.p2, "3,9");
 	EXPECT_TRUE(all.options.transcript);
+	EXPECT_TRUE(all.options.solitaire);
+	EXPECT_FALSE(all.options.tutorial);
 }
 
 TEST(SimOptionsTest, ASeasonIsPlayedAgainstTheCoachAndItsKillsByTheCoachUnlessTold)

@@ -3,20 +3,16 @@
 // each kind of save point (a pregame-draft pick that leaves the human to pick, each stage; a
 // play that passes the move to the human on offence and on defence; the last play of a half;
 // the half over; the move passed after the half's last hand card, before its last play is set
-// up; the halftime draft and its discards; the start of a half; the start of
-// overtime) the saved game is loaded onto a fresh table and played on by the same players. It
-// must play on to a clean end, with the driver's invariants checked all the way. The draw's
-// state, which no stored key holds, is carried by the driver's test hook.
-//
-// With GRIDIRON_RESUME_SAME_END=1 each resumed match must also end with the uninterrupted
-// match's score. That does not hold yet for every kind of save point (the resumed match takes
-// other draws or choices somewhere after the load), so it is not part of the normal run.
+// up; the halftime draft and its discards; the start of a half; the start of overtime) the
+// saved game is loaded onto a fresh table and played on by the same players. It must play on,
+// with the driver's invariants checked all the way, to the uninterrupted match's end. The
+// draws' state (the match's and the players'), which no stored key holds, is carried by the
+// driver's test hook.
 #include "app/SimMatch.h"
 #include "core/GameControl.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -72,8 +68,6 @@ SimMatch::Settings Match(std::uint64_t seed)
 {
 	SimMatch::Settings settings;
 	settings.seed = seed;
-	// The coach's choices read the cards, not their places in a row: a restored hand is dealt
-	// sorted for the human, where the uninterrupted hand kept the order it was drafted in.
 	settings.p1 = "coach";
 	settings.p2 = "coach";
 	settings.contentRoot = GRIDIRON_SOURCE_DIR "/content";
@@ -82,7 +76,6 @@ SimMatch::Settings Match(std::uint64_t seed)
 
 TEST(SimResume, EverySavePointPlaysOnToTheSameEnd)
 {
-	const bool sameEnd = std::getenv("GRIDIRON_RESUME_SAME_END") != nullptr;
 	std::set<std::string> covered;
 	for(std::uint64_t seed : {1, 2, 3, 4, 6})
 	{
@@ -103,11 +96,8 @@ TEST(SimResume, EverySavePointPlaysOnToTheSameEnd)
 			EXPECT_TRUE(result.passed) << "seed " << seed << ", " << kind << ": " << result.reason;
 			EXPECT_GT(result.frames, 0)
 				<< "seed " << seed << ", " << kind << ": the resumed match did not run";
-			if(sameEnd)
-			{
-				EXPECT_EQ(result.player1Score, uninterrupted.player1Score) << "seed " << seed << ", " << kind;
-				EXPECT_EQ(result.player2Score, uninterrupted.player2Score) << "seed " << seed << ", " << kind;
-			}
+			EXPECT_EQ(result.player1Score, uninterrupted.player1Score) << "seed " << seed << ", " << kind;
+			EXPECT_EQ(result.player2Score, uninterrupted.player2Score) << "seed " << seed << ", " << kind;
 			covered.insert(kind);
 		}
 	}

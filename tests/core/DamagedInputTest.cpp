@@ -143,10 +143,12 @@ struct StoreFolder {
 };
 
 // Opens the folder, saves once, and returns the log; the row then checks the folder.
-std::string OpenAndSave(const fs::path &directory, int expectedKeys)
+std::string OpenAndSave(
+	const fs::path &directory, int expectedKeys, engine::FileStore::SystemCalls calls = {})
 {
 	engine::LogCapture log;
-	engine::FileStore::OpenResult opened = engine::FileStore::Open(directory);
+	engine::FileStore::OpenResult opened =
+		engine::FileStore::Open(directory, engine::FileStore::Durability::Synced, std::move(calls));
 	if(!opened.store)
 		return "not opened: " + opened.error;
 	EXPECT_EQ(static_cast<int>(opened.store->Keys().size()), expectedKeys);
@@ -167,6 +169,17 @@ std::string NotAFile(const std::function<void(const fs::path &file)> &make)
 	std::string said = OpenAndSave(folder.directory, 0);
 	EXPECT_EQ(folder.DamagedCopies().size(), 1u);
 	return said;
+}
+
+// The system calls of a disk without hard links (FAT, some network shares).
+engine::FileStore::SystemCalls WithoutHardLinks()
+{
+	engine::FileStore::SystemCalls calls;
+	calls.link = [](const char *, const char *) {
+		errno = EPERM;
+		return -1;
+	};
+	return calls;
 }
 
 // Runs the check as a user other than root when the test runs as root, whom no permission
@@ -312,6 +325,52 @@ const std::vector<DamagedInput> &Rows()
 				return said;
 			},
 			"is damaged; kept 1 readable entries.\nFileStore.Flush() - the damaged "},
+		{"store", "a damaged line on a disk without hard links, copied aside",
+			[] {
+				StoreFolder folder;
+				std::string bytes = ReadBytes(folder.File());
+				bytes[bytes.find("careerWins") + 2] ^= 0x20;
+				WriteBytes(folder.File(), bytes);
+				std::string said = OpenAndSave(folder.directory, 1, WithoutHardLinks());
+				EXPECT_EQ(folder.DamagedCopies().size(), 1u);
+				EXPECT_TRUE(!folder.DamagedCopies().empty() && ReadBytes(folder.DamagedCopies()[0]) == bytes);
+				return said;
+			},
+			"is damaged; kept 1 readable entries.\nFileStore.Flush() - the damaged "},
+		{"store", "a pipe on a disk without hard links, moved aside",
+			[] {
+				StoreFolder folder;
+				fs::remove(folder.File());
+				::mkfifo(folder.File().c_str(), 0600);
+				std::string said = OpenAndSave(folder.directory, 0, WithoutHardLinks());
+				EXPECT_EQ(folder.DamagedCopies().size(), 1u);
+				EXPECT_TRUE(!folder.DamagedCopies().empty() && fs::is_fifo(folder.DamagedCopies()[0]));
+				EXPECT_TRUE(fs::is_regular_file(folder.File()));
+				return said;
+			},
+			"is not a regular file; it is not read.\nFileStore.Flush() - the damaged "},
+		{"store", "a data folder that cannot be created",
+			[] {
+				StoreFolder folder;
+				const fs::path parent = folder.temp.Path() / "locked";
+				fs::create_directory(parent);
+				fs::permissions(parent, fs::perms::owner_read | fs::perms::owner_exec);
+				std::string said = AsOrdinaryUser(folder.temp.Path(), [&parent] {
+					engine::LogCapture log;
+					auto store = engine::FileStore::Open(parent / "gridiron").store;
+					if(!store)
+						return "not opened: " + Joined(log.Lines());
+					std::string read =
+						store->IsReadOnly() && store->Keys().empty() ? "" : "not an empty store\n";
+					store->SetInt("careerWins", 13);
+					if(store->Flush())
+						read += "a flush succeeded\n";
+					return read + Joined(log.Lines());
+				});
+				EXPECT_FALSE(fs::exists(parent / "gridiron"));
+				return said;
+			},
+			"gridiron: Permission denied; nothing is read, and nothing will be saved.\n"},
 		{"store", "a data folder that cannot be written",
 			[] {
 				StoreFolder folder;

@@ -446,7 +446,8 @@ TEST_F(FileStoreTest, SecondRunningCopyIsRefused)
 		::close(fd);
 }
 
-// An existing file that cannot be read must not be replaced by an empty store's flush.
+// An existing file that cannot be read must not be replaced by an empty store's flush; a
+// folder that cannot be made gives a store that saves nothing.
 TEST_F(FileStoreTest, UnreadableFileRefusesToOpen)
 {
 	fs::create_directory(File());
@@ -456,9 +457,20 @@ TEST_F(FileStoreTest, UnreadableFileRefusesToOpen)
 	EXPECT_EQ(result.error, "FileStore.Open() - cannot read " + File().string() + ": Is a directory.");
 	EXPECT_EQ(log.Lines(), std::vector<std::string>{result.error});
 
-	// Nor can a directory be made where a file stands.
+	// Nor can a directory be made where a file stands: the game then plays without saves.
 	WriteBytes(directory / "plain", "x");
-	EXPECT_FALSE(FileStore::Open(directory / "plain" / "gridiron").store);
+	log.Clear();
+	FileStore::OpenResult fallback = FileStore::Open(directory / "plain" / "gridiron");
+	ASSERT_TRUE(fallback.store);
+	EXPECT_TRUE(fallback.store->IsReadOnly());
+	EXPECT_TRUE(fallback.store->Keys().empty());
+	fallback.store->SetInt("careerWins", 1);
+	EXPECT_FALSE(fallback.store->Flush());
+	EXPECT_EQ(log.Lines(),
+		std::vector<std::string>{"FileStore.Open() - cannot create the directory "
+								 + (directory / "plain" / "gridiron").string()
+								 + ": Not a directory; nothing is read, and nothing will be saved."});
+	EXPECT_EQ(ReadBytes(directory / "plain"), "x");
 }
 
 }  // namespace

@@ -108,6 +108,27 @@ TYPED_TEST(PreferenceStoreTest, DeletesAndListsKeys)
 	EXPECT_EQ(store.GetInt("a", 5), 5);
 }
 
+TYPED_TEST(PreferenceStoreTest, KeysSetAfterDeleteAllHoldOnlyTheirOwnValues)
+{
+	// The deleted keys' places are taken by keys of other lengths, kinds and order.
+	auto &store = this->store;
+	for(int i = 0; i < 5; ++i)
+		store.SetInt("player1Hand_Card" + std::to_string(i) + "_cardId", 100 + i);
+	store.SetFloat("musicVolume", .5f);
+	store.DeleteAll();
+	store.SetFloat("z", .25f);
+	store.SetInt("a_much_longer_key_than_any_deleted_one_by_far", 7);
+	store.SetInt("m", 8);
+	store.SetInt("m", 9);
+	EXPECT_EQ(
+		store.Keys(), (std::vector<std::string>{"a_much_longer_key_than_any_deleted_one_by_far", "m", "z"}));
+	EXPECT_FLOAT_EQ(store.GetFloat("z"), .25f);
+	EXPECT_EQ(store.GetInt("z", -1), -1) << "a real stays a real";
+	EXPECT_EQ(store.GetInt("a_much_longer_key_than_any_deleted_one_by_far"), 7);
+	EXPECT_EQ(store.GetInt("m"), 9);
+	EXPECT_FALSE(store.HasKey("player1Hand_Card0_cardId"));
+}
+
 TYPED_TEST(PreferenceStoreTest, NestedBatchesWriteOnceAtTheOutermostEnd)
 {
 	auto &store = this->store;

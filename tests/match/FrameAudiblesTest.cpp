@@ -1,18 +1,22 @@
 // FrameAudiblesTest.cpp
 // The saved audible and defensive audibles over the loaded table: when a defensive or an
 // offensive audible may be called, the phase after a refused save, the computer's replacement
-// card face down (up for the developer), and a defensive audible from the team deck while a
-// saved audible waits, which goes back into its row before the card is played.
+// card face down (up for the developer), a defensive audible from the team deck while a saved
+// audible waits, which goes back into its row before the card is played, and the computer's
+// discard for its saved audible, whose cards fly in a human's order.
 #include "tests/match/MatchTestTable.h"
 
+#include "ai/AI.h"
 #include "core/ActionDeck.h"
 #include "core/DefensivePlay.h"
 #include "core/PlayerCardDictionary.h"
 #include "core/TeamDeck.h"
 #include "table/EndAudibleSavePhaseDialog.h"
+#include "table/PlayerHand.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -256,6 +260,131 @@ TEST(FrameAudiblesTest, DefensiveAudibleFromTheDeckSendsTheWaitingSavedAudibleBa
 	EXPECT_EQ(table.TeamDeck(Players::Player1).GetObject().LocalPosition(), deckPlace);
 	EXPECT_EQ(table.TeamDeck(Players::Player1).GetCardIdxForId(deckCardId), -1);
 	(void)play;
+}
+
+// The computer coach with one answer scripted: the card to play is a discard for the saved
+// audible. Everything else is the coach's own.
+class SavedAudibleAnswer final : public engine::Component, public MatchCoach {
+public:
+	AI *coach = nullptr;
+	DeckCard *discard = nullptr;
+
+	engine::Task<> GetCardToPlay(Players, std::function<void(AIPlay)> callback) override
+	{
+		AIPlay answer;
+		answer.cardToPlay = discard;
+		answer.aiPlayType = AIPlay::AIPlayTypes::DiscardForSavedAudible;
+		callback(answer);
+		co_return;
+	}
+	engine::Task<> GetCardToPlayInOvertime(Players team, std::function<void(AIPlay)> callback) override
+	{
+		return coach->GetCardToPlayInOvertime(team, std::move(callback));
+	}
+	PlayResult TestMatchup(int offence, int defence) override { return coach->TestMatchup(offence, defence); }
+	bool IsPlayerThreateningTD() override { return coach->IsPlayerThreateningTD(); }
+	bool CheckIfSavedAudiblePreventsTD() override { return coach->CheckIfSavedAudiblePreventsTD(); }
+	bool CheckIfSavedAudibleIsDefensiveMismatch(Players team) override
+	{
+		return coach->CheckIfSavedAudibleIsDefensiveMismatch(team);
+	}
+	AIPlay::AIPlayTypes ShouldPlayOffensiveAudible(Players team, int offence, int defence) override
+	{
+		return coach->ShouldPlayOffensiveAudible(team, offence, defence);
+	}
+	engine::Task<> PlayDefensiveAudibleFromDeck() override { return coach->PlayDefensiveAudibleFromDeck(); }
+	engine::Task<> PlayDefensiveAudibleFromSavedAudible() override
+	{
+		return coach->PlayDefensiveAudibleFromSavedAudible();
+	}
+	engine::Task<> PlayOffensiveAudibleFromDeck(int defence) override
+	{
+		return coach->PlayOffensiveAudibleFromDeck(defence);
+	}
+	engine::Task<> PlayOffensiveAudibleFromSavedAudible(int defence) override
+	{
+		return coach->PlayOffensiveAudibleFromSavedAudible(defence);
+	}
+	FieldGoalTry ShouldTryFieldGoal(Players team) override { return coach->ShouldTryFieldGoal(team); }
+	OffensivePenaltyOption OffensivePenaltyChoice(Players team) override
+	{
+		return coach->OffensivePenaltyChoice(team);
+	}
+	DefensivePenaltyOption DefensivePenaltyChoice(int yards) override
+	{
+		return coach->DefensivePenaltyChoice(yards);
+	}
+	AIPlayerEval GetCardToDraft(Players team, const PlayerHand &pool) override
+	{
+		return coach->GetCardToDraft(team, pool);
+	}
+	AIPlayerEval GetCardToDiscard(Players team) override { return coach->GetCardToDiscard(team); }
+	DeckCard *GetCardToSaveAsAudible(Players team) override { return coach->GetCardToSaveAsAudible(team); }
+	DeckCard *GetCardForTakeKneeDiscard(Players team) override
+	{
+		return coach->GetCardForTakeKneeDiscard(team);
+	}
+};
+
+bool At(const engine::SceneObject &object, const engine::SceneObject &target)
+{
+	const engine::Vec3 a = object.WorldPosition();
+	const engine::Vec3 b = target.WorldPosition();
+	return std::hypot(a.x - b.x, a.y - b.y) < 0.01f;
+}
+
+TEST(FrameAudiblesTest, TheComputersDiscardForItsSavedAudibleFliesFirstThenTheSavedAudible)
+{
+	MatchTestTable table(MatchTestTable::AsLoaded());
+	SetPosition(table);
+	GameControl &control = *table.control;
+	table.InPlay(Players::Player1).AddCard(table.TeamDeck(Players::Player1).GetTopCardId(), true);
+	table.TeamDeck(Players::Player1).DeleteCard(table.InPlay(Players::Player1).GetTopCardId());
+	table.DealFromDeck(Players::Player2, 4, false);
+	const int savedId = table.TeamDeck(Players::Player2).GetTopCardId();
+	table.TeamDeck(Players::Player2).DeleteCard(savedId);
+	table.Run(table.SavedRow(Players::Player2).AddCard(savedId, false, false), "saved audible");
+	control.activeTeam = Players::Player2;
+
+	AI &coach = *control.GetObject().GetComponent<AI>();
+	coach.SetEnabled(false);
+	SavedAudibleAnswer &answer = control.GetObject().AddComponent<SavedAudibleAnswer>();
+	answer.coach = &coach;
+	PlayerHand &hand = table.Hand(Players::Player2);
+	answer.discard = &hand.GetCardAtPosition(2);
+	const int discardedId = answer.discard->cardId;
+	engine::SceneObject &discardObject = answer.discard->GetObject();
+	const engine::SceneObject &audibleTarget = *hand.audiblePlayTarget.Get();
+	const engine::SceneObject &selectTarget = *hand.selectDefensiveAudibleTarget.Get();
+
+	// The frame at which each flight reaches its target, and where the saved audible was then.
+	std::int64_t discardArrived = -1;
+	std::int64_t savedArrived = -1;
+	int rowCardsWhenDiscardArrived = -1;
+	const int hook = table.engine.AddFrameHook(engine::FramePhase::Draw, [&](double) {
+		const std::int64_t frame = table.engine.FrameCount();
+		if(discardArrived < 0 && hand.GetCardForId(discardedId) && At(discardObject, audibleTarget))
+		{
+			discardArrived = frame;
+			rowCardsWhenDiscardArrived = table.SavedRow(Players::Player2).GetCardCount();
+		}
+		Deck &pile = table.Pile(Players::Player2);
+		for(int slot = 0; savedArrived < 0 && slot <= pile.GetTopCardIdx(); ++slot)
+			if(pile.GetCardAt(slot).cardId == savedId && At(pile.GetCardAt(slot).GetObject(), selectTarget))
+				savedArrived = frame;
+	});
+	table.Start(control.AIPlayCard(Players::Player2), "GameControl.AIPlayCard");
+	table.RunUntil(
+		[&] { return table.InPlay(Players::Player2).GetTopCardId() == savedId; }, "the saved audible played");
+	table.engine.RemoveFrameHook(hook);
+
+	ASSERT_GE(discardArrived, 0) << "the discard never reached the audible target";
+	ASSERT_GE(savedArrived, 0) << "the saved audible never reached the defensive-audible target";
+	EXPECT_LT(discardArrived, savedArrived);
+	EXPECT_EQ(rowCardsWhenDiscardArrived, 1) << "the saved audible waits in its row while the discard flies";
+	EXPECT_EQ(MatchTable::Discards(control, Players::Player2).GetTopCardId(), discardedId);
+	EXPECT_EQ(hand.GetCardForId(discardedId), nullptr);
+	EXPECT_EQ(control.player2AudibleCnt, 1);
 }
 
 }  // namespace

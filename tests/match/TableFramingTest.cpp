@@ -77,10 +77,11 @@ public:
 		const engine::Camera &camera = *engine::Camera::Main(engine);
 		const auto &quad = *object.GetComponent<engine::QuadRenderer>();
 		const engine::Vec3 centre = object.WorldPosition();
-		const engine::Vec3 low =
-			camera.WorldToScreen({centre.x - quad.width / 2.f, centre.y - quad.height / 2.f, 0.f});
-		const engine::Vec3 high =
-			camera.WorldToScreen({centre.x + quad.width / 2.f, centre.y + quad.height / 2.f, 0.f});
+		const engine::Vec3 scale = object.WorldScale();
+		const float halfWidth = quad.width * scale.x / 2.f;
+		const float halfHeight = quad.height * scale.y / 2.f;
+		const engine::Vec3 low = camera.WorldToScreen({centre.x - halfWidth, centre.y - halfHeight, 0.f});
+		const engine::Vec3 high = camera.WorldToScreen({centre.x + halfWidth, centre.y + halfHeight, 0.f});
 		return engine::UIRectArea{{low.x, low.y}, {high.x, high.y}};
 	}
 	// The quad's corners, in the main camera's viewport, lie within 0 to 1.
@@ -197,6 +198,36 @@ TEST(TableFramingTest, NothingOfTheTableLiesUnderTheScoreboard)
 		}
 		for(const char *warning : {"TableCanvas/PassTooLongWarning", "TableCanvas/ClutchWarning"})
 			EXPECT_FALSE(engine::UIRect::ScreenAreaOf(table.Object(warning))->Intersect(board)) << warning;
+	}
+}
+
+// A draft pool of six cards, the pregame draft's and the solitaire halftime draft's, covers no
+// pile that holds cards during a draft: the team decks, the action deck and its discards (drawn
+// in the first half), the play deck and the injured players. The discards, in-play and
+// saved-audible piles are empty then.
+TEST(TableFramingTest, ASixCardDraftPoolCoversNoPileADraftShows)
+{
+	for(WindowSize size : kSizes)
+	{
+		SCOPED_TRACE(Describe(size));
+		FramedTable table(size);
+		for(const char *name : {"draftPool1", "draftPool2"})
+		{
+			PlayerHand &pool = *table.Object(name).GetComponent<PlayerHand>();
+			table.Run(pool.ReceiveDeal({1, 2, 3, 4, 5, 6}, false, true), "deal");
+			for(const engine::Ref<DeckCard> &card : pool.cards)
+			{
+				const engine::UIRectArea area = table.QuadScreenArea(card->GetObject());
+				for(const char *pile : {"player2Deck", "actionDeck", "playDeck", "player1Deck",
+						"actionDeckDiscards", "injuredPlayerDeck"})
+				{
+					const Deck &deck = *table.Object(pile).GetComponent<Deck>();
+					EXPECT_FALSE(area.Intersect(table.QuadScreenArea(*deck.cards.front())))
+						<< name << " card " << card->cardId << " over " << pile;
+				}
+			}
+			pool.DeleteAllCards();
+		}
 	}
 }
 

@@ -109,8 +109,8 @@ TEST(SaveRestoreGame, LoadThenSaveGivesTheSameStore)
 	Saver(table).Save();
 	EXPECT_EQ(table.engine.Store().WriteCount(), writes + 1) << "one save, one write";
 	const Entries &again = table.engine.Store().Snapshot();
-	// A row is read back by its card ids alone, dealt in the row's own order and face (the
-	// human's hand sorted by play type): its cards are compared as a set.
+	// A row is read back by its card ids alone, dealt in its saved order with the row's own
+	// face: its cards are compared as a set.
 	auto rowCard = [](const std::string &key) {
 		for(const std::string &row : SavedGameCheck::TableLayout().rows)
 			if(key.starts_with(row + "_Card"))

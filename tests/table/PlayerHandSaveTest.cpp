@@ -1,8 +1,8 @@
 // PlayerHandSaveTest.cpp
 // A row's stored keys: the key families under the row's object name, the round trip per hand
-// type (player 1's hand re-sorted face up, player 2's in stored order face down unless the
-// computer's cards are shown, saved audibles, draft pools, and nothing for draft discards), a
-// restore adding to the cards held, and damaged saves read back without a crash.
+// type (player 1's hand face up and player 2's face down unless the computer's cards are shown,
+// both in the order they were saved in; saved audibles, draft pools, and nothing for draft
+// discards), a restore adding to the cards held, and damaged saves read back without a crash.
 #include "table/PlayerHand.h"
 
 #include "core/DeckCard.h"
@@ -76,8 +76,8 @@ TEST_F(PlayerHandSaveTest, EachHandTypeComesBackAsItsRestoreDeals)
 	const std::vector<bool> up(6, true);
 	const std::vector<bool> down(6, false);
 	const Case cases[] = {
-		// Dealt maul, pass, run: 3, 6 then 2, 5 then 1, 4.
-		{rowNames::kPlayer1Hand, HandTypes::PlayerHand, Players::Player1, false, {3, 6, 2, 5, 1, 4}, up},
+		// The human's hand too comes back in its own order, not sorted by play type again.
+		{rowNames::kPlayer1Hand, HandTypes::PlayerHand, Players::Player1, false, {1, 2, 3, 4, 5, 6}, up},
 		{rowNames::kPlayer2Hand, HandTypes::PlayerHand, Players::Player2, false, {1, 2, 3, 4, 5, 6}, down},
 		{"player2HandShown", HandTypes::PlayerHand, Players::Player2, true, {1, 2, 3, 4, 5, 6}, up},
 		{rowNames::kPlayer1SavedAudible, HandTypes::SavedAudible, Players::Player1, false, {1, 2, 3, 4, 5, 6},
