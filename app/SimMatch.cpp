@@ -274,7 +274,7 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 		else if(gameOver && quiet)
 			return finish(true, "");
 
-		const bool blocked = uiRoot && uiRoot->IsUIDialogActive();
+		const bool blocked = uiRoot && uiRoot->IsUIDialogShown();
 		const bool resting = quiet && !player.MayPlay() && !blocked;
 		atRest = resting ? atRest + 1 : 0;
 		if(atRest >= kStuckFrames)

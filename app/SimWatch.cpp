@@ -132,10 +132,10 @@ void SimWatch::ObservePile(std::int64_t frame, Players player, Pile &seen)
 	seen = now;
 }
 
-void SimWatch::ObserveNumber(std::int64_t frame, const std::string &what, int now, int &seen)
+void SimWatch::ObserveNumber(std::int64_t frame, std::string_view what, int now, int &seen)
 {
 	if(first || now != seen)
-		transcript.Add(frame, what + " " + std::to_string(now));
+		transcript.Add(frame, std::string(what).append(" ").append(std::to_string(now)));
 	seen = now;
 }
 

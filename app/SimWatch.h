@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -48,7 +49,7 @@ private:
 		int count = 0;
 	};
 	void ObservePile(std::int64_t frame, Players player, Pile &seen);
-	void ObserveNumber(std::int64_t frame, const std::string &what, int now, int &seen);
+	void ObserveNumber(std::int64_t frame, std::string_view what, int now, int &seen);
 
 	GameControl &control;
 	std::vector<const engine::SceneObject *> uiRoots;
