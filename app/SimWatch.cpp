@@ -4,6 +4,7 @@
 #include "app/SimTranscript.h"
 #include "core/Deck.h"
 #include "core/PlayerCardDictionary.h"
+#include "engine/Engine.h"
 #include "engine/RecordingAudioBackend.h"
 #include "engine/SceneObject.h"
 #include "match/MatchTable.h"
@@ -79,7 +80,9 @@ void SimWatch::Observe(std::int64_t frame, const std::vector<std::string> &logLi
 	ObserveNumber(frame, "score Player1", control.player1Score, score1);
 	ObserveNumber(frame, "score Player2", control.player2Score, score2);
 
-	for(std::size_t r = 0; r < uiRoots.size(); ++r)
+	// The dialogs shown change only with the shown tree.
+	const std::uint64_t version = control.GetEngine().TreeVersion();
+	for(std::size_t r = 0; (first || version != treeVersion) && r < uiRoots.size(); ++r)
 	{
 		const engine::SceneObject &root = *uiRoots[r];
 		std::vector<bool> &shown = dialogsShown[r];
@@ -96,6 +99,7 @@ void SimWatch::Observe(std::int64_t frame, const std::vector<std::string> &logLi
 			shown[static_cast<std::size_t>(i)] = now;
 		}
 	}
+	treeVersion = version;
 
 	const std::vector<engine::RecordingAudioBackend::Event> &events = audio.Events();
 	for(; soundsSeen < events.size(); ++soundsSeen)

@@ -68,6 +68,7 @@ private:
 	int score1 = 0;
 	int score2 = 0;
 	std::vector<std::vector<bool>> dialogsShown;  // per UI root, per child
+	std::uint64_t treeVersion = 0;                // the engine's, at the last look at them
 	std::size_t soundsSeen = 0;
 	std::string lastStandIn;
 };
