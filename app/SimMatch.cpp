@@ -113,8 +113,8 @@ private:
 SimMatch::Result SimMatch::Play(const Settings &settings)
 {
 	Result result;
-	result.starsOnly = settings.seed % 2 == 0;
-	result.injuries = settings.seed % 4 < 2;
+	result.starsOnly = settings.seed % 2 == 0 && !settings.tutorial;
+	result.injuries = settings.tutorial || settings.seed % 4 < 2;
 	SimTranscript transcript(settings.transcript);
 	const SimWatch *watched = nullptr;
 	std::optional<std::chrono::steady_clock::time_point> loopStart;
@@ -177,6 +177,17 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 		GameSettings &launch =
 			engine.Scenes().ActiveScene().CreateObject("GameSettings").AddComponent<GameSettings>();
 		launch.launchType = GameSettings::LaunchTypes::Resume;
+	}
+	else if(settings.tutorial)
+	{
+		GameSettings &launch =
+			engine.Scenes().ActiveScene().CreateObject("GameSettings").AddComponent<GameSettings>();
+		launch.launchType = GameSettings::LaunchTypes::Tutorial;
+		launch.team1 = TeamInfo::Teams::SanFrancisco;
+		launch.team2 = TeamInfo::Teams::NewEngland;
+		launch.gameStartType = GameControl::StartType::PrebuiltTeams;
+		launch.gameType = GameControl::GameType::SoloVsAI;
+		launch.soloMode = GameControl::SoloMode::SingleGame;
 	}
 	else if(result.starsOnly)
 	{

@@ -32,6 +32,9 @@ public:
 		std::string p1 = "leftmost";
 		std::string p2 = "leftmost";
 		bool transcript = false;
+		// The practice match, launched as the start screen's tutorial button launches it
+		// (injuries on, whatever the seed); player 1 presses Next through every lesson.
+		bool tutorial = false;
 		// Moves over the frames in which nothing happens instead of running them; the result
 		// is the same either way.
 		bool eventStepping = true;

@@ -31,9 +31,9 @@ SimOptions::ParseResult SimOptions::Parse(const std::vector<std::string> &argume
 	for(std::size_t i = 0; i < arguments.size(); ++i)
 	{
 		const std::string &name = arguments[i];
-		if(name == "--transcript")
+		if(name == "--transcript" || name == "--tutorial")
 		{
-			options.transcript = true;
+			(name == "--transcript" ? options.transcript : options.tutorial) = true;
 			continue;
 		}
 		const bool takesValue =

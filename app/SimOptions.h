@@ -9,7 +9,7 @@ namespace gridiron {
 
 // The command line of the headless match driver:
 //   gridiron-sim [--seed N] [--matches N] [--until halftime|end] [--p1 POLICY] [--p2 POLICY]
-//                [--transcript]
+//                [--transcript] [--tutorial]
 // POLICY is leftmost, random, coach or a comma-separated list of card ids; it is checked by
 // SimPolicy, not here.
 struct SimOptions {
@@ -21,6 +21,8 @@ struct SimOptions {
 	std::string p1 = "leftmost";
 	std::string p2 = "leftmost";
 	bool transcript = false;
+	// The practice match of the start screen's tutorial button, its lessons advanced by Next.
+	bool tutorial = false;
 
 	// The options of the arguments (without the program name); a non-empty error names the
 	// first argument that is wrong.
@@ -29,7 +31,7 @@ struct SimOptions {
 
 	static constexpr const char *kUsage =
 		"usage: gridiron-sim [--seed N] [--matches N] [--until halftime|end] [--p1 POLICY] [--p2 POLICY] "
-		"[--transcript]\n"
+		"[--transcript] [--tutorial]\n"
 		"       POLICY: leftmost, random, coach, or a comma-separated list of card ids\n";
 };
 

@@ -22,7 +22,9 @@
 #include "table/PlayerHand.h"
 #include "table/QZUI.h"
 #include "table/ResolvePlayNotify.h"
+#include "table/TutorialStates.h"
 #include "table/ZoomDialog.h"
+#include "tutorial/TutorialScriptedDialog.h"
 
 #include <algorithm>
 #include <array>
@@ -122,6 +124,8 @@ void SimPlayer::Act(std::int64_t frame)
 		dialog && dialog->GetObject().IsActiveInHierarchy())
 		AnswerResolvePlay(frame, *dialog);
 	AnswerDialogs(frame);
+	if(options.advancesLessons)
+		AdvanceLesson(frame);
 	const bool savingPhase = control.gameState == GameControl::GameStates::Player1ChooseAudible
 							 || control.gameState == GameControl::GameStates::Player2ChooseAudible;
 	if(!options.makesMoves)
@@ -320,6 +324,21 @@ void SimPlayer::AnswerDialogs(std::int64_t frame)
 		pressed.insert({&dialog, press});
 		++actions;
 		press->Press();
+	}
+}
+
+void SimPlayer::AdvanceLesson(std::int64_t frame)
+{
+	for(int i = 0; dialogRoot && i < dialogRoot->ChildCount(); ++i)
+	{
+		const engine::SceneObject &child = dialogRoot->GetChild(i);
+		auto *lesson = child.IsActiveInHierarchy() ? child.GetComponent<TutorialScriptedDialog>() : nullptr;
+		engine::Button *next = lesson ? lesson->nextButton.Get() : nullptr;
+		if(!next || !next->GetObject().IsActiveInHierarchy() || !next->IsInteractable())
+			continue;
+		transcript.Add(frame, "lesson " + std::string(TutorialStateName(lesson->currentStep)) + " next");
+		++actions;
+		next->Press();
 	}
 }
 

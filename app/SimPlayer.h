@@ -50,7 +50,8 @@ class SimTranscript;
 // refuses (the policy's choice). A scenario test makes those moves itself: the player then
 // only answers, calls the offensive audibles it is told to, and in the saved-audible phase
 // saves the card it is told or refuses. The play results it reads off the dialog go to the
-// transcript.
+// transcript. In the tutorial it presses the lesson dialog's Next, once a frame, whenever it
+// can be pressed.
 class SimPlayer {
 public:
 	struct Options {
@@ -65,6 +66,8 @@ public:
 		// time the dialog's button can be pressed, before it runs plays as previewed again.
 		std::optional<int> audibleToSave = std::nullopt;
 		int offensiveAudibles = 0;
+		// Whether it presses the lesson dialog's Next whenever it can be pressed.
+		bool advancesLessons = true;
 	};
 
 	// The dialog root is the UI root's object, whose direct children are the dialogs.
@@ -99,6 +102,7 @@ private:
 	bool MayPlayOffensiveAudible() const;
 	void PlayOffensiveAudible(std::int64_t frame);
 	void AnswerDialogs(std::int64_t frame);
+	void AdvanceLesson(std::int64_t frame);
 	void PlayCard(std::int64_t frame);
 	// Player 1 to move, nothing of the road running and no blocking dialog open.
 	bool AtRest() const;

@@ -57,6 +57,7 @@ int main(int argc, char **argv)
 		settings.p1 = options.p1;
 		settings.p2 = options.p2;
 		settings.transcript = options.transcript;
+		settings.tutorial = options.tutorial;
 		settings.contentRoot = GRIDIRON_CONTENT_DIR;
 		SimMatch::Result result = SimMatch::Play(settings);
 		const unsigned long long seed = settings.seed;

@@ -331,6 +331,9 @@ public:
 	// defensive audibles. Setup runs the whole launch of a match from the launch settings (or
 	// the default match) and ends once it has started the pregame draft or the first half.
 	engine::Task<> Setup();
+	// After a season game, the season's next game set up in place: Setup started again on this
+	// table as a continued season; false, with nothing started, without launch settings.
+	bool SetupNextSeasonGame();
 	void SettingsButtonPressed();
 	engine::Task<> CollectAllTeamCardsToDeck(Players team);
 	engine::Task<> CollectAllTeamCardsToDecks();

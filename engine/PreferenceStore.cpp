@@ -109,6 +109,18 @@ bool PreferenceStore::EndBatch()
 	return Write();
 }
 
+void PreferenceStore::AbandonBatch(Entries before)
+{
+	if(batchDepth == 0)
+	{
+		Log::Write("PreferenceStore.AbandonBatch() - no batch is open.");
+		return;
+	}
+	entries = std::move(before);
+	if(--batchDepth == 0)
+		flushDeferred = false;
+}
+
 bool PreferenceStore::Write()
 {
 	if(!WriteSnapshot(entries))

@@ -51,6 +51,9 @@ public:
 	// one ends. EndBatch() returns that flush's result, or true when nothing was written.
 	void BeginBatch();
 	bool EndBatch();
+	// Closes a batch without its write: the snapshot is put back to the one given (what it was
+	// when the batch began), and once no batch is open a flush asked inside is forgotten.
+	void AbandonBatch(Entries before);
 	bool InBatch() const { return batchDepth > 0; }
 	// How many snapshots the backend has written successfully.
 	std::uint64_t WriteCount() const { return writeCount; }

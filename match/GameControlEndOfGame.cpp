@@ -1,13 +1,15 @@
 // GameControlEndOfGame.cpp
 // The end of a match, once its end-of-game box score has closed: the saved game erased, the
-// table cleared, the review prompt's rule, the season's end of a season game, and the way back
-// to the start scene or on to the season's next game.
+// table cleared, the review prompt's rule, a season game's result recorded (all of it one write
+// of the store), the season's end of a season game, and the way back to the start scene or on
+// to the season's next game.
 #include "core/ActionDeckDiscards.h"
 #include "core/GameControl.h"
 #include "core/GameSettings.h"
 #include "engine/Engine.h"
 #include "engine/ExternalAddress.h"
 #include "engine/Log.h"
+#include "engine/PreferenceBatch.h"
 #include "engine/PreferenceStore.h"
 #include "engine/SceneManager.h"
 #include "match/MatchSaver.h"
@@ -20,6 +22,7 @@
 #include "table/PlayerHand.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace gridiron {
 
@@ -27,7 +30,6 @@ namespace {
 
 constexpr const char *kReviewCountKey = "rateAppPromptCount";
 constexpr const char *kStorePage = "https://gridiron.example/rate";
-// The start scene; until it exists, an empty scene that starts a new match.
 constexpr const char *kStartScene = "Splash";
 
 }  // namespace
@@ -35,8 +37,14 @@ constexpr const char *kStartScene = "Splash";
 engine::Task<> GameControl::DoEndOfGameProcessing()
 {
 	engine::Log::Write("Executing GameControl.DoEndOfGameProcessing()");
-	MatchSaver &saver = MatchSaver::Of(this);
-	saver.EraseSave();
+	engine::PreferenceStore *store = GetEngine().HasStore() ? &GetEngine().Store() : nullptr;
+	// The erase, through a season's record of the result, is one write: a quit or a kill before
+	// it leaves the saved game as it was, to be resumed and ended again, never a season without
+	// its game or a game erased and unrecorded. Left unfinished, the batch writes nothing.
+	std::optional<engine::PreferenceBatch> batch;
+	if(store)
+		batch.emplace(*store, engine::PreferenceBatch::Unfinished::Abandoned);
+	MatchSaver::Of(this).EraseSave();
 	MatchTable::Require(opponentOffensiveThreat, "opponentOffensiveThreat").SetCard(-1);
 	MatchTable::Hand(*this, Players::Player1).DeleteAllCards();
 	MatchTable::Hand(*this, Players::Player2).DeleteAllCards();
@@ -49,9 +57,8 @@ engine::Task<> GameControl::DoEndOfGameProcessing()
 
 	// The review prompt; its limit is 0, so it is never offered. A damaged negative count
 	// must not offer it either.
-	engine::PreferenceStore *store = GetEngine().HasStore() ? &GetEngine().Store() : nullptr;
 	const int reviewCount = store ? std::max(0, store->GetInt(kReviewCountKey)) : 0;
-	if(gameType == GameType::SoloVsAI && !MatchTutorial::Of(this).IsTutorialEnabled()
+	if(gameType == GameType::SoloVsAI && !MatchTutorial::Of(this).IsControllerSwitchedOn()
 		&& reviewCount < maxReviewNags && player1Score > player2Score && playerLosingAtLastCard
 		&& appRatingDialog && store)
 	{
@@ -70,18 +77,16 @@ engine::Task<> GameControl::DoEndOfGameProcessing()
 		}
 	}
 
-	if(soloMode == SoloMode::Season)
+	const bool seasonGame = soloMode == SoloMode::Season;
+	if(seasonGame)
+		MatchSeason::Of(this).RecordResults();
+	if(batch)
+		batch->End();  // a failed write is the store's to report
+	if(seasonGame)
 	{
 		const MatchSeason::AfterMatch next = co_await MatchSeason::Of(this).EndOfSeasonGame();
-		if(next == MatchSeason::AfterMatch::SeasonOver)
-			saver.EraseSave();
-		if(next == MatchSeason::AfterMatch::NextGame && gameSettings)
-		{
-			// The season's next game is set up on this very table.
-			gameSettings->launchType = GameSettings::LaunchTypes::ResumeSeason;
-			StartRoutine(Setup(), "GameControl.Setup");
+		if(next == MatchSeason::AfterMatch::NextGame && SetupNextSeasonGame())
 			co_return;
-		}
 	}
 	GetEngine().Scenes().LoadScene(kStartScene);
 }

@@ -5,6 +5,7 @@
 #include "core/Deck.h"
 #include "core/GameControl.h"
 #include "engine/Log.h"
+#include "engine/Wait.h"
 #include "match/MatchTable.h"
 #include "match/MatchTutorial.h"
 #include "table/NoPenaltyNotify.h"
@@ -77,7 +78,9 @@ engine::Task<> GameControl::ResolveDefensivePenalty(Players choosingTeam, int ac
 	co_await dialog.ShowDialog(choosingTeam, actionCardId, offensiveCardId, defensiveCardId, offensiveYards);
 	// The lesson talks beside the open dialog; nothing waits for it.
 	MatchTutorial &tutorial = MatchTutorial::Of(this);
-	if(tutorial.IsDue({TutorialStates::Section24_1, TutorialLesson::Lesson24, TutorialLesson::Lesson23}))
+	const bool penaltyLesson =
+		tutorial.IsDue({TutorialStates::Section24_1, TutorialLesson::Lesson24, TutorialLesson::Lesson23});
+	if(penaltyLesson)
 		StartRoutine(tutorial.ShowScriptedAdvice(TutorialStates::Section24_1), "Tutorial.ShowScriptedAdvice");
 	co_await MatchTable::UntilHidden(dialog);
 
@@ -93,7 +96,10 @@ engine::Task<> GameControl::ResolveDefensivePenalty(Players choosingTeam, int ac
 	}
 	stats.penaltyYards += std::min(offensiveYards, GetFieldPosition(offence));
 	co_await AdjustFieldPosition(offence, offensiveYards, playResult.offensivePlay, true);
-	co_await MatchTutorial::Of(this).ShowLessonWhenDue(
+	// Lesson 24 ends as the dialog closes; its panel has shrunk away before 24B opens it again.
+	if(penaltyLesson && tutorial.IsTutorialEnabled())
+		co_await engine::Until([&tutorial] { return !tutorial.IsTutorialScriptedDialogShown(); });
+	co_await tutorial.ShowLessonWhenDue(
 		TutorialStates::Section24B_1, TutorialLesson::Lesson24B, TutorialLesson::Lesson24);
 }
 

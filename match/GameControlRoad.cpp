@@ -38,12 +38,15 @@ using Log = engine::Log;
 using Lesson = TutorialLesson;
 using Step = TutorialStates;
 
-// The lessons that may open once the play-resolution dialog is up, first due first; lesson 17
-// and the safeties lesson, whose guards read the match, follow them.
-constexpr MatchTutorial::LessonHook kPreviewLessons[] = {
+// The lessons that may open once the play-resolution dialog is up, first due first: these
+// three, then lesson 17 (its guard reads the match), then the rest, then the safeties lesson.
+constexpr MatchTutorial::LessonHook kFirstPreviewLessons[] = {
 	{Step::Section7_1, Lesson::Lesson7},
 	{Step::Section12_1, Lesson::Lesson12},
 	{Step::Section14_1, Lesson::Lesson14},
+};
+constexpr MatchTutorial::LessonHook kLastDriveLesson{Step::Section17_1, Lesson::Lesson17, Lesson::Lesson16};
+constexpr MatchTutorial::LessonHook kLaterPreviewLessons[] = {
 	{Step::Section19_1, Lesson::Lesson19, Lesson::Lesson18},
 	{Step::Section23_1, Lesson::Lesson23, Lesson::Lesson22},
 	{Step::Section25_1, Lesson::Lesson25, Lesson::Lesson24},
@@ -54,6 +57,7 @@ constexpr MatchTutorial::LessonHook kPreviewLessons[] = {
 	{Step::Section32_1, Lesson::Lesson32, Lesson::Lesson31, 23},
 	{Step::Section34_1, Lesson::Lesson34, Lesson::Lesson33},
 };
+constexpr MatchTutorial::LessonHook kSafetyLesson{Step::Safeties_1, Lesson::LessonSafeties};
 
 // The lessons that may open once the human has chosen an offensive audible.
 constexpr MatchTutorial::LessonHook kAudibleLessons[] = {
@@ -172,25 +176,20 @@ engine::Task<> GameControl::PreviewAndResolvePlay()
 engine::Task<> GameControl::ShowPreviewLesson(int offensiveCardId, int defensiveCardId)
 {
 	MatchTutorial &tutorial = MatchTutorial::Of(this);
-	if(const std::optional<TutorialStates> lesson = tutorial.FirstDueLesson(kPreviewLessons, offensiveCardId))
-	{
-		co_await tutorial.ShowScriptedAdvice(*lesson);
-		co_return;
-	}
+	std::optional<TutorialStates> lesson = tutorial.FirstDueLesson(kFirstPreviewLessons, offensiveCardId);
 	// Lesson 17 comes on the human's last play of a drive while the computer defends.
-	if(tutorial.IsDue({Step::Section17_1, Lesson::Lesson17, Lesson::Lesson16})
-		&& activeTeam == Players::Player2 && MatchTable::InPlay(*this, Players::Player1).GetCardCount() == 4)
-	{
-		co_await tutorial.ShowScriptedAdvice(Step::Section17_1);
-		co_return;
-	}
+	if(!lesson && tutorial.IsDue(kLastDriveLesson) && activeTeam == Players::Player2
+		&& MatchTable::InPlay(*this, Players::Player1).GetCardCount() == 4)
+		lesson = kLastDriveLesson.firstStep;
+	if(!lesson)
+		lesson = tutorial.FirstDueLesson(kLaterPreviewLessons, offensiveCardId);
 	// The safeties lesson comes when the previewed play would end in a safety.
-	if(tutorial.IsDue({Step::Safeties_1, Lesson::LessonSafeties}))
-	{
-		const int previewGain = MatchCoach::Of(this).TestMatchup(offensiveCardId, defensiveCardId).totalGain;
-		if(OffencePosition() - previewGain >= 55)
-			co_await tutorial.ShowScriptedAdvice(Step::Safeties_1);
-	}
+	if(!lesson && tutorial.IsDue(kSafetyLesson)
+		&& OffencePosition() - MatchCoach::Of(this).TestMatchup(offensiveCardId, defensiveCardId).totalGain
+			   >= 55)
+		lesson = kSafetyLesson.firstStep;
+	if(lesson)
+		co_await tutorial.ShowScriptedAdvice(*lesson);
 }
 
 engine::Task<> GameControl::ShowPrePlayInfo()

@@ -219,6 +219,19 @@ engine::Task<> GameControl::Setup()
 		StartRoutine(SetupForStartOfHalf(), "GameControl.SetupForStartOfHalf");
 }
 
+bool GameControl::SetupNextSeasonGame()
+{
+	if(!gameSettings)
+	{
+		Log::Write("GameControl.SetupNextSeasonGame() - no launch settings; the start scene follows");
+		return false;
+	}
+	// The season's next game is set up on this very table, from the season just saved.
+	gameSettings->launchType = GameSettings::LaunchTypes::ResumeSeason;
+	StartRoutine(Setup(), "GameControl.Setup");
+	return true;
+}
+
 void GameControl::SettingsButtonPressed()
 {
 	// The settings screen is the app shell's panel, found by its name.

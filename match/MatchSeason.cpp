@@ -23,6 +23,7 @@ public:
 	bool IsGameMustWin() const override { return false; }
 	const ScoreboardSeason *ScoreboardRecords() const override { return nullptr; }
 	const QuicksimScores &SimulatedWeek() const override { return QuicksimScores::EmptyWeek(); }
+	void RecordResults() override {}
 	engine::Task<AfterMatch> EndOfSeasonGame() override { co_return AfterMatch::BackToStart; }
 };
 

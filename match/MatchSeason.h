@@ -57,9 +57,13 @@ public:
 	virtual const ScoreboardSeason *ScoreboardRecords() const = 0;
 	virtual const QuicksimScores &SimulatedWeek() const = 0;
 
-	// The end of a season game: its result and the week's recorded, the season saved, the
-	// clinch notices, the standings and the statistics shown, and the question of the next
-	// game; ends with what follows.
+	// The end of a season game, in two parts. First its result and the week's other games
+	// recorded and the season saved, inside the batch of the store that erased the saved game,
+	// so that the erase and the record are one write. Then, with that written, what the result
+	// decided: the clinch notices, the season's end sounds, the standings or the schedule, the
+	// knocked-out notice, the career statistics, and either the season's end (its save erased)
+	// or the question of the next game; ends with what follows.
+	virtual void RecordResults() = 0;
 	virtual engine::Task<AfterMatch> EndOfSeasonGame() = 0;
 
 	static MatchSeason &Of(const GameControl *control);

@@ -19,22 +19,6 @@ public:
 
 }  // namespace
 
-bool MatchTutorial::IsDue(const LessonHook &hook, int offensiveCardId) const
-{
-	if(hook.offensiveCardId != -1 && hook.offensiveCardId != offensiveCardId)
-		return false;
-	return !IsLessonCompleted(hook.lesson) && (!hook.after || IsLessonCompleted(*hook.after));
-}
-
-std::optional<TutorialStates> MatchTutorial::FirstDueLesson(
-	std::span<const LessonHook> chain, int offensiveCardId) const
-{
-	for(const LessonHook &hook : chain)
-		if(IsDue(hook, offensiveCardId))
-			return hook.firstStep;
-	return std::nullopt;
-}
-
 bool MatchTutorial::Refuses(BadPlay move, bool wrong, int half)
 {
 	if(!wrong || !RefusesWrongMoves(half))
@@ -54,13 +38,6 @@ bool MatchTutorial::Refuses(BadPlay move, bool wrong, int half)
 	}
 	BadPlayDetected(move);
 	return true;
-}
-
-engine::Task<> MatchTutorial::ShowLessonWhenDue(
-	TutorialStates firstStep, TutorialLesson lesson, std::optional<TutorialLesson> after)
-{
-	if(IsDue({firstStep, lesson, after}))
-		co_await ShowScriptedAdvice(firstStep);
 }
 
 MatchTutorial &MatchTutorial::Of(const GameControl *control)

@@ -7,7 +7,6 @@
 #include "table/TutorialHooks.h"
 
 #include <optional>
-#include <span>
 
 namespace gridiron {
 
@@ -32,24 +31,6 @@ public:
 	virtual bool FitsLessonPlan(BadPlay move, int cardId) const = 0;
 	// The team's next scripted play of the first half; none when the script does not play it.
 	virtual std::optional<AIPlay> ScriptedComputerPlay(Players team) = 0;
-
-	// A lesson hook of the match: its lesson runs from its first step when the guard holds, that
-	// is when the lesson has not been taught yet, the lesson it follows (if any) has, and the
-	// threat is the card it is about (if any). Outside tutorial mode the lesson ends at once.
-	struct LessonHook {
-		TutorialStates firstStep;
-		TutorialLesson lesson;
-		std::optional<TutorialLesson> after = std::nullopt;
-		int offensiveCardId = -1;  // -1: any threat
-	};
-	bool IsDue(const LessonHook &hook, int offensiveCardId = -1) const;
-	// The first hook of a chain at one moment that is due (the later ones wait for another
-	// moment); none when none is.
-	std::optional<TutorialStates> FirstDueLesson(
-		std::span<const LessonHook> chain, int offensiveCardId = -1) const;
-	// One hook: its lesson, run and awaited when due; ends at once otherwise.
-	engine::Task<> ShowLessonWhenDue(
-		TutorialStates firstStep, TutorialLesson lesson, std::optional<TutorialLesson> after = std::nullopt);
 
 	// Tutorial mode's rules for the match.
 	// The decks are built in card-number order and never shuffled.

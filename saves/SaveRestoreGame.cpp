@@ -141,6 +141,9 @@ engine::Task<bool> SaveRestoreGame::LoadGame()
 void SaveRestoreGame::EraseSave()
 {
 	engine::Log::Write("Executing SaveRestoreGame.EraseSave()");
+	// The tutorial keeps no save, and leaves a saved game or season as it found it.
+	if(MatchTutorial::Of(&Control()).IsTutorialEnabled())
+		return;
 	engine::PreferenceStore &store = GetEngine().Store();
 	DeleteAll(store);
 	if(!store.Flush())

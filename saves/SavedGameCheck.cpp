@@ -8,7 +8,9 @@
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/StoreCheck.h"
+#include "saves/SavedGameWipe.h"
 #include "season/QuicksimWeek.h"
+#include "season/SeasonEnd.h"
 #include "season/SeasonSchedule.h"
 
 #include <algorithm>
@@ -195,6 +197,13 @@ bool SavedGameCheck::Inspect(engine::PreferenceStore &store, const PlayerCardDic
 				DeleteGame(store);
 			erased = true;
 		}
+	// A season found over was left before its last game's end closed it: it is settled and
+	// goes whole, with any game of it, so that it is neither continued nor resumed.
+	if(SeasonEnd::SettleSavedIfOver(store, "SaveRestoreGame"))
+	{
+		SavedGameWipe::Run(store);
+		erased = true;
+	}
 	bool usable = false;
 	if(store.GetInt("gameState", -1) != -1)
 	{
@@ -208,8 +217,8 @@ bool SavedGameCheck::Inspect(engine::PreferenceStore &store, const PlayerCardDic
 		}
 	}
 	if(erased && !store.Flush())
-		engine::Log::Write("SaveRestoreGame - error: writing to disk failed; the damaged save is erased in "
-						   "memory only");
+		engine::Log::Write("SaveRestoreGame - error: writing to disk failed; the save is erased in memory "
+						   "only");
 	return usable;
 }
 

@@ -43,7 +43,8 @@ public:
 	// What the start screen and the table ask before offering a resume or a season's
 	// continuation: the saved season and the saved game checked, each damaged one erased with
 	// one log line (a season game with its damaged season; a sound season stays when only the
-	// game is damaged) and the store flushed; true when a usable game is saved. Afterwards
+	// game is damaged), a season found over settled and erased with any game of it, and the
+	// store flushed; true when a usable game is saved. Afterwards
 	// SeasonSchedule::SaveExists tells whether a usable season is saved.
 	static bool Inspect(engine::PreferenceStore &store, const PlayerCardDictionary &playerCards,
 		const ActionCardDictionary &actionCards, const Layout &layout = TableLayout());

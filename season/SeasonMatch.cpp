@@ -5,14 +5,23 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/PreferenceBatch.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Wait.h"
+#include "match/MatchSaver.h"
+#include "season/PlayerStatsDialog.h"
 #include "season/QuicksimWeek.h"
 #include "season/QuicksimWeekScores.h"
 #include "season/ScheduleViewerDialog.h"
+#include "season/SeasonEnd.h"
 #include "season/SeasonSchedule.h"
 #include "season/StandingsDialog.h"
+#include "table/ContinueSeasonDialog.h"
+#include "table/KnockedOutNotify.h"
+#include "table/NotifyDialog.h"
 #include "table/QuicksimScores.h"
+#include "table/Scoreboard.h"
+#include "table/SoundAudio.h"
 
 #include <stdexcept>
 #include <string>
@@ -30,7 +39,8 @@ bool IsShown(const engine::Ref<Dialog> &dialog)
 const engine::ComponentRegistry::Registration<SeasonMatch> kSeasonMatchType("SeasonMatch", [](auto &type) {
 	type.Field("gameControl", &SeasonMatch::gameControl)
 		.Field("scheduleViewerDialog", &SeasonMatch::scheduleViewerDialog)
-		.Field("standingsDialog", &SeasonMatch::standingsDialog);
+		.Field("standingsDialog", &SeasonMatch::standingsDialog)
+		.Field("playerStatsDialog", &SeasonMatch::playerStatsDialog);
 });
 
 }  // namespace
@@ -63,6 +73,12 @@ bool SeasonMatch::RestoreSeason()
 	auto season = std::make_shared<SeasonSchedule>();
 	if(!SeasonSchedule::SaveExists(store) || !season->Restore(store))
 	{
+		Adopt(nullptr);
+		return false;
+	}
+	if(SeasonEnd::SettleIfOver(GetEngine().Store(), *season, "SeasonMatch.RestoreSeason()"))
+	{
+		MatchSaver::Of(&Control()).EraseSave();
 		Adopt(nullptr);
 		return false;
 	}
@@ -118,13 +134,25 @@ std::vector<TeamInfo::Teams> SeasonMatch::LeagueTeams() const
 
 engine::Task<> SeasonMatch::ShowSchedule()
 {
-	ScheduleViewerDialog *viewer = scheduleViewerDialog.Get();
-	if(!schedule || !viewer)
+	// A resumed game's week has its games under way: the viewer shows their running scores.
+	const QuicksimWeek *running = week && !week->gameList.empty() ? week.get() : nullptr;
+	co_await ShowSeasonScreen(true, running);
+}
+
+engine::Task<> SeasonMatch::ShowSeasonScreen(bool viewer, const QuicksimWeek *runningScores)
+{
+	ScheduleViewerDialog *schedules = scheduleViewerDialog.Get();
+	StandingsDialog *standings = standingsDialog.Get();
+	if(!schedule || (viewer ? !schedules : !standings))
 	{
-		engine::Log::Write("SeasonMatch.ShowSchedule() - no season or no schedule viewer to show");
+		engine::Log::Write("SeasonMatch.ShowSeasonScreen() - no season or no season screen to show");
 		co_return;
 	}
-	Control().StartRoutine(viewer->ShowDialog(schedule, nullptr), "ScheduleViewerDialog.ShowDialog");
+	if(viewer)
+		Control().StartRoutine(
+			schedules->ShowDialog(schedule, runningScores), "ScheduleViewerDialog.ShowDialog");
+	else
+		Control().StartRoutine(standings->ShowDialog(schedule), "StandingsDialog.ShowDialog");
 	// Captures only this: the dialogs are the scene's, and a copied capture in an awaited
 	// temporary is not safe with every compiler.
 	co_await engine::Until([this] { return !IsShown(scheduleViewerDialog) && !IsShown(standingsDialog); });
@@ -168,11 +196,140 @@ const QuicksimScores &SeasonMatch::SimulatedWeek() const
 	return QuicksimScores::EmptyWeek();
 }
 
+void SeasonMatch::RecordResults()
+{
+	if(!schedule || schedule->IsSeasonComplete())
+	{
+		engine::Log::Write("SeasonMatch.RecordResults() - no season week to record the game in");
+		return;
+	}
+	const GameControl &control = Control();
+	const Teams player = PlayersTeam();
+	before = {schedule->IsTeamClinchedFirstPlace(player), schedule->IsTeamClinchedPlayoffSpot(player),
+		schedule->IsTeamInVantorBowl(player)};
+	const int weekIndex = schedule->currentWeek;
+	try
+	{
+		schedule->SaveResult(control.GetTeam(GameControl::Players::Player1), control.player1Score,
+			control.GetTeam(GameControl::Players::Player2), control.player2Score);
+		if(week)
+			for(const Quicksim &game : week->gameList)
+				schedule->SaveResult(game.team1, game.team1Score, game.team2, game.team2Score);
+		PlayOutTheWeek(weekIndex);
+	}
+	catch(const std::exception &error)
+	{
+		// A game outside this week's fixtures: what was recorded stands, the season is saved.
+		engine::Log::Write(std::string("SeasonMatch.RecordResults() - error: ") + error.what());
+	}
+	if(week)
+		week->Initialize();
+	schedule->Save(GetEngine().Store());
+}
+
+void SeasonMatch::PlayOutTheWeek(int weekIndex)
+{
+	if(schedule->currentWeek != weekIndex || schedule->IsSeasonComplete())
+		return;
+	const WeeklySchedule &thisWeek = schedule->GetWeeklySchedule(weekIndex);
+	const bool playoff = thisWeek.weekType != WeeklySchedule::WeekType::RegularSeason;
+	if(!week)
+		return;
+	week->Initialize();
+	for(const ScheduledGame &game : thisWeek.weeklyGames)
+		if(!game.gamePlayed)
+			week->AddGame(game.team1, game.team2, playoff);
+	if(week->gameList.empty())
+		return;
+	engine::Log::Write("SeasonMatch.RecordResults() - " + std::to_string(week->gameList.size())
+					   + " of the week's games had no simulated game; they are played out");
+	week->PlayAllGames();
+	for(const Quicksim &game : week->gameList)
+		schedule->SaveResult(game.team1, game.team1Score, game.team2, game.team2Score);
+}
+
 engine::Task<MatchSeason::AfterMatch> SeasonMatch::EndOfSeasonGame()
 {
-	engine::Log::Write("SeasonMatch.EndOfSeasonGame() - the season's end of a game is not built yet; the "
-					   "result is not recorded and the season ends here");
-	co_return AfterMatch::BackToStart;
+	if(!schedule)
+		co_return AfterMatch::BackToStart;
+	GameControl &control = Control();
+	const Teams player = PlayersTeam();
+	constexpr GameControl::Players kPlayer1 = GameControl::Players::Player1;
+	// The season's sounds have no clips yet: the line tells what was asked for.
+	auto play = [&control](SoundAudio::Sounds sound) {
+		engine::Log::Write("SeasonMatch.EndOfSeasonGame() - playing " + SoundAudio::GetSoundName(sound));
+		if(control.soundAudio)
+			control.soundAudio->Play(sound);
+	};
+
+	// At most two notices: first place, then the bowl game or else a playoff place.
+	if(!before.clinchedFirst && schedule->IsTeamClinchedFirstPlace(player) && control.clinchFirstNotify)
+		co_await control.clinchFirstNotify->ShowDialog(kPlayer1);
+	if(!before.inVantorBowl && schedule->IsTeamInVantorBowl(player))
+	{
+		play(SoundAudio::Sounds::MadeItToFinal);
+		if(control.clinchVantorBowlNotify)
+			co_await control.clinchVantorBowlNotify->ShowDialog(kPlayer1);
+	}
+	else if(!before.clinchedPlayoff && schedule->IsTeamClinchedPlayoffSpot(player))
+	{
+		play(SoundAudio::Sounds::MadeItToPlayoffs);
+		if(control.clinchPlayoffNotify)
+			co_await control.clinchPlayoffNotify->ShowDialog(kPlayer1);
+	}
+	const bool complete = schedule->IsSeasonComplete();
+	const bool champion = complete && schedule->IsTeamChampion(player);
+	if(complete)
+		play(champion ? SoundAudio::Sounds::WonFinal : SoundAudio::Sounds::LostFinal);
+
+	const bool playoffs = schedule->IsPlayoffsStarted();
+	co_await ShowSeasonScreen(playoffs, nullptr);
+	const bool knockedOut = schedule->IsTeamKnockedOut(player);
+	if(knockedOut)
+	{
+		play(SoundAudio::Sounds::NoPlayoffs);
+		if(control.knockedOutNotify)
+			co_await control.knockedOutNotify->ShowDialog(kPlayer1, playoffs);
+	}
+	if(!playoffs && control.scoreboard)
+		co_await control.scoreboard->Hide();
+
+	const bool over = complete || knockedOut;
+	PlayerStatsDialog::SeasonGame game;
+	game.pointsScored = control.player1Score;
+	game.pointsConceded = control.player2Score;
+	game.seasonOver = over;
+	game.wonFinal = champion;
+	game.madeFinal = schedule->WasTeamInVantorBowl(player);
+	game.madePlayoffs = schedule->IsTeamInPlayoffSpot(player);
+	{
+		// The season's last figures and the erase of its save are one write, so that a
+		// season is never left saved once they are counted.
+		engine::PreferenceBatch batch(GetEngine().Store());
+		if(PlayerStatsDialog *stats = playerStatsDialog.Get())
+			stats->ShowDialog(player, game);
+		else
+			engine::Log::Write(
+				"SeasonMatch.EndOfSeasonGame() - no statistics dialog: the game is not counted");
+		if(over)
+			MatchSaver::Of(&control).EraseSave();
+	}
+	co_await engine::Until([this] { return !IsShown(playerStatsDialog); });
+	if(over)
+		co_return AfterMatch::SeasonOver;
+
+	ContinueSeasonDialog *question = control.continueSeasonDialog;
+	if(!question)
+		co_return AfterMatch::BackToStart;
+	question->userChoice = ContinueSeasonDialog::UserChoices::None;
+	co_await question->ShowDialog(player);
+	co_await engine::Until([this] {
+		const ContinueSeasonDialog *shown = Control().continueSeasonDialog;
+		return !shown || !shown->GetObject().IsActiveSelf();
+	});
+	const ContinueSeasonDialog *answered = Control().continueSeasonDialog;
+	const bool next = answered && answered->userChoice == ContinueSeasonDialog::UserChoices::Yes;
+	co_return next ? AfterMatch::NextGame : AfterMatch::BackToStart;
 }
 
 ScoreboardTeamRecord SeasonMatch::GetTeamSeasonRecord(Teams team) const

@@ -14,6 +14,7 @@
 namespace gridiron {
 
 class QuicksimWeek;
+class PlayerStatsDialog;
 class QuicksimWeekScores;
 class ScheduleViewerDialog;
 class SeasonSchedule;
@@ -21,7 +22,8 @@ class StandingsDialog;
 
 // The season as the match table sees it: a component on the match controller's object that
 // makes or restores the season of a season game, plays out a bye week, moves the week's
-// simulated games on with every card, and answers the scoreboard's records. The season and the
+// simulated games on with every card, answers the scoreboard's records, and ends a season game
+// (its results recorded, its notices, screens and statistics). The season and the
 // simulated week live here and are lent to the controller (its seasonSchedule and quicksimWeek),
 // so that the saved game and the screens read the same ones. The schedule viewer of a season
 // game's set-up is shown until neither it nor the standings, which it can swap for, is shown.
@@ -44,6 +46,7 @@ public:
 	bool IsGameMustWin() const override;
 	const ScoreboardSeason *ScoreboardRecords() const override;
 	const QuicksimScores &SimulatedWeek() const override;
+	void RecordResults() override;
 	engine::Task<AfterMatch> EndOfSeasonGame() override;
 
 	// The scoreboard's season records.
@@ -57,12 +60,28 @@ public:
 	// The season screens, which a season game shows and waits for.
 	engine::Ref<ScheduleViewerDialog> scheduleViewerDialog;
 	engine::Ref<StandingsDialog> standingsDialog;
+	// The career statistics of a season game's end.
+	engine::Ref<PlayerStatsDialog> playerStatsDialog;
 
 private:
 	GameControl &Control() const;
 	// Lends the season to the controller (or takes it back) and makes a simulated week for it.
 	void Adopt(std::shared_ptr<SeasonSchedule> season);
 	Teams PlayersTeam() const;
+	// The viewer (with the week's running scores when given) or the standings, until neither is
+	// shown.
+	engine::Task<> ShowSeasonScreen(bool viewer, const QuicksimWeek *runningScores);
+	// The week's fixtures left unplayed once its simulated games are recorded (a week whose
+	// simulated games could not be restored) are played out, so that the season moves on.
+	void PlayOutTheWeek(int weekIndex);
+
+	// What the player's team held before the result was recorded.
+	struct Standing {
+		bool clinchedFirst = false;
+		bool clinchedPlayoff = false;
+		bool inVantorBowl = false;
+	};
+	Standing before;
 
 	std::shared_ptr<SeasonSchedule> schedule;
 	std::unique_ptr<QuicksimWeek> week;

@@ -9,9 +9,9 @@ class Engine;
 
 namespace gridiron {
 
-// What the start screen asks of the saves: is a game in progress saved, is a season saved.
-// The menus only ask; the saves' own checks, with their validation, are installed on the
-// engine, and until they are the stored keys that mark each save answer (StoredSavedGameQuery).
+// What the start screen asks of the saves: is a usable game in progress saved, is a season
+// saved that can go on. The menus only ask; by default the saves' own check answers
+// (StoredSavedGameQuery), and a test may install another on the engine.
 class SavedGameQuery {
 public:
 	virtual ~SavedGameQuery() = default;

@@ -9,13 +9,11 @@ class Engine;
 
 namespace gridiron {
 
-// The saves as the preference store marks them: a game in progress while "gameState" holds a
-// value other than -1 (read with the default -1), a season as the season itself tells. It does
-// not look further into the saved game; an engine without a store has neither.
+// The saves as the saved games' own check finds them, with the engine's shipped cards: a
+// damaged game or season is erased with a log line, a season found over is settled and erased,
+// and what is left is offered. An engine without a store, or without its cards, has neither.
 class StoredSavedGameQuery : public SavedGameQuery {
 public:
-	static constexpr const char *kGameKey = "gameState";
-
 	explicit StoredSavedGameQuery(engine::Engine &engine)
 		: engine(engine)
 	{}
@@ -24,6 +22,9 @@ public:
 	bool SavedSeasonExists() const override;
 
 private:
+	// The check, which erases what cannot be used; true when a usable game is saved.
+	bool Inspect() const;
+
 	engine::Engine &engine;
 };
 

@@ -5,7 +5,7 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
-#include "shell/PlayerStatsDialog.h"
+#include "season/PlayerStatsDialog.h"
 #include "shell/TeamFieldNames.h"
 #include "shell/TeamSelectionDialog.h"
 

@@ -13,6 +13,7 @@
 #include "table/FieldGoalPrompt.h"
 #include "table/MatchActions.h"
 #include "table/SoundAudio.h"
+#include "table/TutorialHooks.h"
 
 namespace gridiron {
 
@@ -99,6 +100,8 @@ engine::Task<> FieldGoalResultNotify::ShowDialog(GameControl::Players team, int 
 	co_await engine::Seconds(pause);
 	co_await Stages::SlideInFromLeft(self->requiredValuePanel, Stages::kPanelSlide, slide);
 	co_await engine::Seconds(pause);
+	co_await TutorialHooks::Of(control.Get())
+		.ShowLessonWhenDue(TutorialStates::Section30B_1, TutorialLesson::Lesson30B, TutorialLesson::Lesson30);
 	co_await Stages::SlideInFromLeft(self->actionCardPanel, Stages::kCardSlide, 2. * slide);
 
 	if(self->playerCardPanel)
@@ -125,6 +128,12 @@ engine::Task<> FieldGoalResultNotify::ShowDialog(GameControl::Players team, int 
 		co_await MatchActions::Of(control.Get()).AddToScore(team, scoreType);
 	}
 	co_await Stages::SlideNoticeOut(notice, control);
+	// The made kick's lesson runs on the controller: the notice is hidden by now.
+	if(control)
+		co_await control->StartRoutine(TutorialHooks::Of(control.Get())
+										   .ShowLessonWhenDue(TutorialStates::Section21_1,
+											   TutorialLesson::Lesson21, TutorialLesson::Lesson20),
+			"Tutorial.ShowScriptedAdvice");
 }
 
 }  // namespace gridiron

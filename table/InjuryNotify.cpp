@@ -11,6 +11,9 @@
 #include "table/BonusYardageStages.h"
 #include "table/DialogSteps.h"
 #include "table/SoundAudio.h"
+#include "table/TutorialHooks.h"
+
+#include <optional>
 
 namespace gridiron {
 
@@ -79,6 +82,17 @@ engine::Task<> InjuryNotify::ShowDialog(int actionCardId, int offensiveCardId)
 	Stages::SetShown(actionCardHighlighter, false);
 	// The OK button closes the notice at any moment; the reveal then ends with it.
 	if(co_await DialogSteps::StageUnlessClosed(Reveal(self, notice, injury), notice))
+		co_return;
+	// The first check's lesson, else the second's; not part of the reveal, so that OK cannot
+	// cut it short.
+	constexpr TutorialHooks::LessonHook kCheckLessons[] = {
+		{TutorialStates::Section13_1, TutorialLesson::Lesson13},
+		{TutorialStates::Section16_1, TutorialLesson::Lesson16, TutorialLesson::Lesson13},
+	};
+	TutorialHooks &tutorial = TutorialHooks::Of(self->gameControl.Get());
+	if(const std::optional<TutorialStates> lesson = tutorial.FirstDueLesson(kCheckLessons))
+		co_await tutorial.ShowScriptedAdvice(*lesson);
+	if(!notice || !notice->IsActiveSelf())
 		co_return;
 	co_await Stages::SlideNoticeOut(notice, self->gameControl);
 }

@@ -8,6 +8,7 @@
 #include "engine/Wait.h"
 #include "table/BonusYardageStages.h"
 #include "table/DialogSteps.h"
+#include "table/TutorialHooks.h"
 
 namespace gridiron {
 
@@ -53,6 +54,11 @@ engine::Task<> NoPenaltyNotify::ShowDialog(int actionCardId)
 	Stages::SetShown(actionCardHighlighter, false);
 	// The OK button closes the notice at any moment; the reveal then ends with it.
 	if(co_await DialogSteps::StageUnlessClosed(Reveal(self, notice), notice))
+		co_return;
+	// The lesson is not part of the reveal, so that OK cannot cut it short.
+	co_await TutorialHooks::Of(self->gameControl.Get())
+		.ShowLessonWhenDue(TutorialStates::Section15_1, TutorialLesson::Lesson15);
+	if(!notice || !notice->IsActiveSelf())
 		co_return;
 	co_await Stages::SlideNoticeOut(notice, self->gameControl);
 }

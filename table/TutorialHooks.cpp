@@ -39,6 +39,34 @@ bool TutorialHooks::IsTutorialScriptedDialogShown() const
 	return false;
 }
 
+bool TutorialHooks::IsControllerSwitchedOn() const
+{
+	return false;
+}
+
+bool TutorialHooks::IsDue(const LessonHook &hook, int offensiveCardId) const
+{
+	if(hook.offensiveCardId != -1 && hook.offensiveCardId != offensiveCardId)
+		return false;
+	return !IsLessonCompleted(hook.lesson) && (!hook.after || IsLessonCompleted(*hook.after));
+}
+
+std::optional<TutorialStates> TutorialHooks::FirstDueLesson(
+	std::span<const LessonHook> chain, int offensiveCardId) const
+{
+	for(const LessonHook &hook : chain)
+		if(IsDue(hook, offensiveCardId))
+			return hook.firstStep;
+	return std::nullopt;
+}
+
+engine::Task<> TutorialHooks::ShowLessonWhenDue(
+	TutorialStates firstStep, TutorialLesson lesson, std::optional<TutorialLesson> after)
+{
+	if(IsDue({firstStep, lesson, after}))
+		co_await ShowScriptedAdvice(firstStep);
+}
+
 TutorialHooks &TutorialHooks::Of(const GameControl *control)
 {
 	return PortOn<TutorialHooks>(control);

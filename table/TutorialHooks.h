@@ -6,6 +6,7 @@
 #include "table/TutorialStates.h"
 
 #include <optional>
+#include <span>
 
 namespace gridiron {
 
@@ -55,6 +56,27 @@ public:
 	// while the lesson dialog is shown.
 	virtual void CloseCardPlayAdvice();
 	virtual bool IsTutorialScriptedDialogShown() const;
+
+	// Whether the tutorial controller itself is switched on in the scene (tutorial mode or not).
+	virtual bool IsControllerSwitchedOn() const;
+
+	// A lesson hook: its lesson runs from its first step when the guard holds, that is when
+	// the lesson has not been taught yet, the lesson it follows (if any) has, and the threat
+	// is the card it is about (if any). Outside tutorial mode the lesson ends at once.
+	struct LessonHook {
+		TutorialStates firstStep;
+		TutorialLesson lesson;
+		std::optional<TutorialLesson> after = std::nullopt;
+		int offensiveCardId = -1;  // -1: any threat
+	};
+	bool IsDue(const LessonHook &hook, int offensiveCardId = -1) const;
+	// The first hook of a chain at one moment that is due (the later ones wait for another
+	// moment); none when none is.
+	std::optional<TutorialStates> FirstDueLesson(
+		std::span<const LessonHook> chain, int offensiveCardId = -1) const;
+	// One hook: its lesson, run and awaited when due; ends at once otherwise.
+	engine::Task<> ShowLessonWhenDue(
+		TutorialStates firstStep, TutorialLesson lesson, std::optional<TutorialLesson> after = std::nullopt);
 
 	// The tutorial on the match controller's object, or the stand-in.
 	static TutorialHooks &Of(const GameControl *control);

@@ -98,6 +98,8 @@ engine::Task<> TwoPointConversionDialog::ShowDialog(Players player)
 	if(player == Players::Player1)
 	{
 		co_await DialogSteps::FadeInGroup(self->buttonPanel, self->fadeOutDuration);
+		co_await self->Tutorial().ShowLessonWhenDue(
+			TutorialStates::SectionTwoPtConv_1, TutorialLesson::LessonTwoPtConv);
 		co_return;
 	}
 	self->AIConversionChoice();

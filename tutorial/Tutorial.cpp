@@ -47,6 +47,11 @@ bool Tutorial::IsTutorialScriptedDialogShown() const
 	return tutorialScriptedDialog && tutorialScriptedDialog->GetObject().IsActiveInHierarchy();
 }
 
+bool Tutorial::IsControllerSwitchedOn() const
+{
+	return IsEnabled();
+}
+
 engine::Task<> Tutorial::ShowScriptedAdvice(TutorialStates startState)
 {
 	if(!tutorialEnabled)

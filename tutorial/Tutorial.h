@@ -30,6 +30,7 @@ public:
 	std::optional<TutorialStates> CurrentStep() const override;
 	bool IsLessonCompleted(TutorialLesson lesson) const override;
 	bool IsTutorialScriptedDialogShown() const override;
+	bool IsControllerSwitchedOn() const override;
 
 	// The gate: runs the lesson that starts at startState on the match controller's object and
 	// ends when it has closed.

@@ -1,6 +1,11 @@
 // TutorialScript.cpp
 #include "tutorial/TutorialScript.h"
 
+#include "tutorial/EndOfGameLessons.h"
+#include "tutorial/EndOfHalfLessons.h"
+#include "tutorial/FirstHalfLessons.h"
+#include "tutorial/LateFirstHalfLessons.h"
+#include "tutorial/SecondHalfLessons.h"
 #include "tutorial/TutorialEnds.h"
 
 #include <cstddef>
@@ -34,7 +39,18 @@ const TutorialStep *TutorialScript::Find(TutorialStates state) const
 const TutorialScript &TutorialScript::Lessons()
 {
 	// The lesson files add their rows here as they are written.
-	static const TutorialScript script;
+	static const TutorialScript script = [] {
+		TutorialScript lessons;
+		FirstHalfLessons::AddOpening(lessons);
+		FirstHalfLessons::AddFirstPlays(lessons);
+		FirstHalfLessons::AddInjuriesPenaltiesAndAudibles(lessons);
+		FirstHalfLessons::AddFieldGoalsAndSpecialPlays(lessons);
+		LateFirstHalfLessons::Add(lessons);
+		EndOfHalfLessons::Add(lessons);
+		SecondHalfLessons::Add(lessons);
+		EndOfGameLessons::Add(lessons);
+		return lessons;
+	}();
 	return script;
 }
 

@@ -164,6 +164,8 @@ engine::Task<> TutorialScriptedDialog::RunRow(TutorialStates state, TutorialStep
 			co_return;
 	}
 	EnableNavigation();
+	if(row.nextOnly)
+		DialogSteps::SetInteractable(prevButton, false);
 
 	if(row.kind != TutorialStep::Kind::Action)
 	{

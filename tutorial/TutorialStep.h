@@ -6,9 +6,9 @@
 // On entry, in this order: the rewind extras (entered by Prev only), the Next and Prev
 // buttons shown or hidden, normal play switched on, the layout, the close-up, the table
 // change, the text, the entry routine (awaited with navigation still off), then navigation
-// on. A text step then waits for Next or Prev; an action step waits until its condition
-// holds and then moves on by itself. On leaving: the leave action (for an action step,
-// before it moves on).
+// on (Prev left off on a Next-only step). A text step then waits for Next or Prev; an action
+// step waits until its condition holds and then moves on by itself. On leaving: the leave
+// action (for an action step, before it moves on).
 #pragma once
 
 #include "engine/Task.h"
@@ -43,20 +43,22 @@ struct TutorialStep {
 		return [cardId](TutorialScriptedDialog &) { return cardId; };
 	}
 
+	// Every field has its default, so a lesson writes a row with only the fields it sets.
 	Kind kind = Kind::Text;
-	std::string text;
-	std::optional<TutorialDisplay> layout;
+	std::string text{};
+	std::optional<TutorialDisplay> layout{};
 	CloseUp closeUp = CloseUp::Unchanged;
-	CardSource closeUpCard;  // the card of Show and ShowTurned
+	CardSource closeUpCard{};  // the card of Show and ShowTurned
 	NavButtons navButtons = NavButtons::Unchanged;
 	bool enableNormalPlay = false;  // the player's controls on for this step
-	Action onRewind;                // restores what the following step changed
-	Action onEnter;                 // a change on the table
-	Routine enterRoutine;           // awaited after the text, before navigation comes on
-	Condition until;                // an action step's condition
+	Action onRewind{};              // restores what the following step changed
+	Action onEnter{};               // a change on the table
+	Routine enterRoutine{};         // awaited after the text, before navigation comes on
+	Condition until{};              // an action step's condition
 	bool showNavButtonsOnAdvance = false;
-	Action onLeave;
-	Choice choose;  // a variant's row; none: the step does not apply
+	bool nextOnly = false;  // Prev stays off on this step, as on a lesson's first
+	Action onLeave{};
+	Choice choose{};  // a variant's row; none: the step does not apply
 };
 
 }  // namespace gridiron

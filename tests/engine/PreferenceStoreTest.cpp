@@ -154,6 +154,37 @@ TYPED_TEST(PreferenceStoreTest, BatchWithoutFlushWritesNothing)
 	EXPECT_EQ(this->backend.DiskBytes(), "");
 }
 
+// A batch left unfinished that may be abandoned writes nothing, even of a flush asked inside
+// it or while it was open, and puts the snapshot back, so a later flush writes no half of it.
+TYPED_TEST(PreferenceStoreTest, AnAbandonedBatchWritesNothingAndPutsTheSnapshotBack)
+{
+	auto &store = this->store;
+	store.SetInt("kept", 1);
+	ASSERT_TRUE(store.Flush());
+	const std::string onDisk = this->backend.DiskBytes();
+	{
+		engine::PreferenceBatch batch(store, engine::PreferenceBatch::Unfinished::Abandoned);
+		store.DeleteKey("kept");
+		store.SetInt("half", 2);
+		EXPECT_TRUE(store.Flush());
+	}
+	EXPECT_FALSE(store.InBatch());
+	EXPECT_EQ(store.WriteCount(), 1u);
+	EXPECT_EQ(this->backend.DiskBytes(), onDisk);
+	EXPECT_EQ(store.GetInt("kept"), 1);
+	EXPECT_FALSE(store.HasKey("half"));
+
+	// Ended, the same batch writes once.
+	{
+		engine::PreferenceBatch batch(store, engine::PreferenceBatch::Unfinished::Abandoned);
+		store.SetInt("whole", 3);
+		store.Flush();
+		EXPECT_TRUE(batch.End());
+	}
+	EXPECT_EQ(store.WriteCount(), 2u);
+	EXPECT_EQ(store.GetInt("whole"), 3);
+}
+
 TYPED_TEST(PreferenceStoreTest, BatchHelperClosesOnEveryWayOut)
 {
 	auto &store = this->store;

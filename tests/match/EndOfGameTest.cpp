@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace gridiron {
 namespace {
@@ -79,6 +80,61 @@ TEST(EndOfGameTest, ASingleGameErasesTheSaveClearsTheTableAndReturnsToTheStartSc
 		EXPECT_FALSE(reviewShown);
 		EXPECT_EQ(table.engine.Store().GetInt("rateAppPromptCount"), storedCount);
 	}
+}
+
+// The end's store work is one batch: in a single game it is written once, before the start
+// scene is loaded. An orderly quit while it is open (the app's quit flushes the store) writes
+// nothing of it, so the saved game on disk stays as it was, to be resumed.
+TEST(EndOfGameTest, TheErasureIsOneWriteBeforeTheStartSceneAndAQuitInTheMiddleWritesNothing)
+{
+	{
+		MatchTestTable table;
+		table.engine.Store().SetInt("gameState", 3);
+		table.control->gameState = GameStates::GameOver;
+		const std::uint64_t before = table.engine.Store().WriteCount();
+		table.Run(table.control->DoEndOfGameProcessing(), "GameControl.DoEndOfGameProcessing");
+		table.runner.RunFrames(1);  // the load asked for comes at the end of a frame
+		ASSERT_TRUE(table.atSplash);
+		EXPECT_EQ(table.atSplash->storeWrites, before + 1);
+		EXPECT_FALSE(table.engine.Store().HasKey("gameState"));
+	}
+
+	class CountedStore : public engine::PreferenceStore {
+	public:
+		explicit CountedStore(std::shared_ptr<int> writes)
+			: writes(std::move(writes))
+		{}
+
+	protected:
+		bool WriteSnapshot(const Entries &) override
+		{
+			++*writes;
+			return true;
+		}
+
+	private:
+		std::shared_ptr<int> writes;
+	};
+	const auto writes = std::make_shared<int>(0);
+	{
+		MatchTestTable table;
+		GameControl &control = *table.control;
+		table.engine.SetStore(std::make_unique<CountedStore>(writes));
+		table.engine.Store().SetInt("gameState", 3);
+		table.engine.SetQuitHook([&table] { table.engine.Store().Flush(); });
+		table.GiveHand(Players::Player1, {1, 2});
+		Deck &deck1 = table.TeamDeck(Players::Player1);
+		const int inPlayId = deck1.GetTopCardId();
+		deck1.DeleteCard(inPlayId);
+		table.PutInPlay(Players::Player1, {inPlayId});
+		control.gameState = GameStates::GameOver;
+		engine::RoutineHandle end =
+			table.Start(control.DoEndOfGameProcessing(), "GameControl.DoEndOfGameProcessing");
+		ASSERT_FALSE(end.IsDone()) << "the end waits on its cards' moves, its batch open";
+		table.engine.Quit();
+		EXPECT_TRUE(table.engine.Store().InBatch());
+	}
+	EXPECT_EQ(*writes, 0);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 // are found there, and without them the match takes the ports' none forms.
 #include "tests/match/MatchTestTable.h"
 
+#include "tests/match/FakeTutorial.h"
+
 #include "ai/AI.h"
 #include "core/GameSettings.h"
 #include "engine/Text.h"
@@ -39,41 +41,6 @@ using Lesson = TutorialLesson;
 using Step = TutorialStates;
 using BadPlay = TutorialHooks::BadPlay;
 
-// A tutorial that records what the match asks of it; a lesson shown is taught at once.
-class FakeTutorial : public engine::Component, public MatchTutorial {
-public:
-	bool IsTutorialEnabled() const override { return enabled; }
-	std::optional<TutorialStates> CurrentStep() const override { return step; }
-	bool IsLessonCompleted(TutorialLesson lesson) const override { return taught.contains(lesson); }
-	void BadPlayDetected(BadPlay mode) override { refusals.push_back(mode); }
-	engine::Task<> ShowScriptedAdvice(TutorialStates startState) override
-	{
-		if(enabled)
-			lessons.push_back(startState);
-		co_return;
-	}
-	void EnableTutorialMode() override { enabled = true; }
-	engine::Task<> GetTutorialCardPlayRecommendation() override
-	{
-		recommendations += enabled;
-		co_return;
-	}
-	void ClearCardPlayRecommendation() override { recommended = -1; }
-	bool FitsLessonPlan(BadPlay move, int cardId) const override
-	{
-		return move != BadPlay::BadCardPlay || recommended == -1 || cardId == recommended;
-	}
-	std::optional<AIPlay> ScriptedComputerPlay(Players) override { return std::nullopt; }
-
-	bool enabled = false;
-	std::optional<TutorialStates> step;
-	std::set<TutorialLesson> taught;
-	int recommended = -1;
-	std::vector<BadPlay> refusals;
-	std::vector<TutorialStates> lessons;
-	int recommendations = 0;
-};
-
 // What the fakes of the saver and the season were asked, kept beyond the table, which the end
 // of a match may take down with them.
 struct SaverCalls {
@@ -87,14 +54,20 @@ struct SeasonCalls {
 	int schedules = 0;
 	int quicksimSetups = 0;
 	int steps = 0;
+	int recordings = 0;
 	int seasonEnds = 0;
+	int writesAtRecording = -1;  // the store's writes when the results were recorded
 };
 
 class FakeSaver : public engine::Component, public MatchSaver {
 public:
 	void Save() override { ++calls->saves; }
 	engine::Task<bool> LoadGame() override { co_return false; }
-	void EraseSave() override { ++calls->erasures; }
+	void EraseSave() override
+	{
+		++calls->erasures;
+		GetEngine().Store().Flush();
+	}
 	bool SaveExists() const override { return false; }
 
 	std::shared_ptr<SaverCalls> calls = std::make_shared<SaverCalls>();
@@ -146,6 +119,11 @@ public:
 	bool IsGameMustWin() const override { return false; }
 	const ScoreboardSeason *ScoreboardRecords() const override { return &records; }
 	const QuicksimScores &SimulatedWeek() const override { return QuicksimScores::EmptyWeek(); }
+	void RecordResults() override
+	{
+		++calls->recordings;
+		calls->writesAtRecording = static_cast<int>(GetEngine().Store().WriteCount());
+	}
 	engine::Task<AfterMatch> EndOfSeasonGame() override
 	{
 		++calls->seasonEnds;
@@ -156,15 +134,6 @@ public:
 	AfterMatch after = AfterMatch::BackToStart;
 	FakeRecords records;
 };
-
-// The port's fake on the controller's object, the table's own implementation switched off.
-template <class Fake, class Port>
-Fake &Replace(GameControl &control)
-{
-	for(Port *own : control.GetObject().GetComponents<Port>())
-		dynamic_cast<engine::Component &>(*own).SetEnabled(false);
-	return control.GetObject().AddComponent<Fake>();
-}
 
 TEST(MatchPortsTest, TheTableFindsItsOwnImplementationsAndWithoutThemTheNoneForms)
 {
@@ -279,6 +248,10 @@ TEST(MatchPortsTest, ThePreviewOpensTheFirstDueLessonOfItsChain)
 		{"16 taught: 17 on the drive's fourth play",
 			{Lesson::Lesson7, Lesson::Lesson12, Lesson::Lesson14, Lesson::Lesson16, Lesson::LessonSafeties},
 			5, 4, {Step::Section17_1}},
+		{"16 and 18 taught: 17 comes before 19",
+			{Lesson::Lesson7, Lesson::Lesson12, Lesson::Lesson14, Lesson::Lesson16, Lesson::Lesson18,
+				Lesson::LessonSafeties},
+			5, 4, {Step::Section17_1}},
 		{"16 taught: not before the drive's fourth play",
 			{Lesson::Lesson7, Lesson::Lesson12, Lesson::Lesson14, Lesson::Lesson16, Lesson::LessonSafeties},
 			5, 2, {}},
@@ -374,8 +347,9 @@ TEST(MatchPortsTest, ASeasonGameIsSetUpAndSteppedByTheSeason)
 	})) << "the opponent's record on the scoreboard";
 }
 
-// The end of a season game: a season over erases the save as well and returns to the start
-// scene; a next game sets the table up again for the season's next week.
+// The end of a season game: the results are recorded before the erase is written, the
+// season's end (which erases its own save) returns to the start scene, and a next game sets the
+// table up again for the season's next week.
 TEST(MatchPortsTest, TheEndOfASeasonGameFollowsTheSeason)
 {
 	for(MatchSeason::AfterMatch after :
@@ -391,16 +365,18 @@ TEST(MatchPortsTest, TheEndOfASeasonGameFollowsTheSeason)
 		fake.after = after;
 		ending.soloMode = GameControl::SoloMode::Season;
 		ending.gameState = GameStates::GameOver;
+		const int writesBefore = static_cast<int>(end.engine.Store().WriteCount());
 		end.Run(ending.DoEndOfGameProcessing(), "GameControl.DoEndOfGameProcessing");
 		end.runner.RunFrames(1);  // the load asked for comes at the end of a frame
+		EXPECT_EQ(seasonCalls->recordings, 1);
 		EXPECT_EQ(seasonCalls->seasonEnds, 1);
+		EXPECT_EQ(seasonCalls->writesAtRecording, writesBefore);
+		EXPECT_EQ(saver->erasures, 1);
 		if(after == MatchSeason::AfterMatch::SeasonOver)
 		{
-			EXPECT_EQ(saver->erasures, 2);
 			EXPECT_EQ(end.scenesLoaded, std::vector<std::string>{"Splash"});
 			continue;
 		}
-		EXPECT_EQ(saver->erasures, 1);
 		EXPECT_TRUE(end.scenesLoaded.empty());
 		end.RunUntil([&] { return seasonCalls->restores == 1; }, "the next game's set-up");
 		EXPECT_EQ(settings.launchType, GameSettings::LaunchTypes::ResumeSeason);

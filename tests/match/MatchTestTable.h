@@ -96,6 +96,7 @@ public:
 		int teamDeck1 = 0, teamDeck2 = 0, actionDeck = 0, actionDiscards = 0, threat = 0;
 		GameStates phase = GameStates::Idle;
 		std::vector<std::string> log;
+		std::uint64_t storeWrites = 0;  // the store's writes so far, or 0 without one
 	};
 
 	// The table as it loads, answered or not.
@@ -411,6 +412,7 @@ private:
 		t.teamDeck1 = MatchTable::TeamDeck(c, Players::Player1).GetCardCount();
 		t.teamDeck2 = MatchTable::TeamDeck(c, Players::Player2).GetCardCount();
 		t.actionDeck = c.actionDeck->GetCardCount();
+		t.storeWrites = engine.HasStore() ? engine.Store().WriteCount() : 0;
 		t.actionDiscards = c.actionDeckDiscards->GetCardCount();
 		t.threat = c.opponentOffensiveThreat->cardId;
 		t.phase = c.gameState;

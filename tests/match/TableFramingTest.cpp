@@ -71,6 +71,18 @@ public:
 		engine.Step(kFrame);
 		engine.Step(kFrame);
 	}
+	// Where a table object's quad lies on the screen.
+	engine::UIRectArea QuadScreenArea(const engine::SceneObject &object)
+	{
+		const engine::Camera &camera = *engine::Camera::Main(engine);
+		const auto &quad = *object.GetComponent<engine::QuadRenderer>();
+		const engine::Vec3 centre = object.WorldPosition();
+		const engine::Vec3 low =
+			camera.WorldToScreen({centre.x - quad.width / 2.f, centre.y - quad.height / 2.f, 0.f});
+		const engine::Vec3 high =
+			camera.WorldToScreen({centre.x + quad.width / 2.f, centre.y + quad.height / 2.f, 0.f});
+		return engine::UIRectArea{{low.x, low.y}, {high.x, high.y}};
+	}
 	// The quad's corners, in the main camera's viewport, lie within 0 to 1.
 	void ExpectInView(const engine::SceneObject &object, WindowSize size)
 	{
@@ -175,26 +187,60 @@ TEST(TableFramingTest, NothingOfTheTableLiesUnderTheScoreboard)
 		FramedTable table(size);
 		const engine::UIRectArea board =
 			*engine::UIRect::ScreenAreaOf(table.Object("TableCanvas/Scoreboard"));
-		const engine::Camera &camera = *engine::Camera::Main(table.engine);
-		auto screenAreaOf = [&camera](const engine::SceneObject &object) {
-			const auto &quad = *object.GetComponent<engine::QuadRenderer>();
-			const engine::Vec3 centre = object.WorldPosition();
-			const engine::Vec3 low =
-				camera.WorldToScreen({centre.x - quad.width / 2.f, centre.y - quad.height / 2.f, 0.f});
-			const engine::Vec3 high =
-				camera.WorldToScreen({centre.x + quad.width / 2.f, centre.y + quad.height / 2.f, 0.f});
-			return engine::UIRectArea{{low.x, low.y}, {high.x, high.y}};
-		};
 		for(const char *pile : {"player2Deck", "player2Discards", "player2InPlayDiscards",
 				"player2SavedAudibleDeck", "actionDeck", "playDeck"})
 		{
 			// The cards a drive can pile up.
 			Deck &deck = *table.Object(pile).GetComponent<Deck>();
 			const engine::SceneObject &fifth = *deck.cards[std::min<std::size_t>(4, deck.cards.size() - 1)];
-			EXPECT_FALSE(screenAreaOf(fifth).Intersect(board)) << pile;
+			EXPECT_FALSE(table.QuadScreenArea(fifth).Intersect(board)) << pile;
 		}
 		for(const char *warning : {"TableCanvas/PassTooLongWarning", "TableCanvas/ClutchWarning"})
 			EXPECT_FALSE(engine::UIRect::ScreenAreaOf(table.Object(warning))->Intersect(board)) << warning;
+	}
+}
+
+// The notices that show over live play (those not covering the table as a dialog does) keep
+// clear of the scoreboard, whose season records line the audible prompts covered, and the
+// saving notices clear of the target the card is saved on.
+TEST(TableFramingTest, NoticesOverThePlayKeepClearOfTheScoreboard)
+{
+	for(WindowSize size : kSizes)
+	{
+		SCOPED_TRACE(Describe(size));
+		FramedTable table(size);
+		const engine::UIRectArea board =
+			*engine::UIRect::ScreenAreaOf(table.Object("TableCanvas/Scoreboard"));
+		const engine::UIRectArea target = table.QuadScreenArea(table.Object("saveAudibleTarget"));
+		const engine::SceneObject &notices = table.Object("QZUI");
+		for(int i = 0; i < notices.ChildCount(); ++i)
+		{
+			const engine::SceneObject &notice = notices.GetChild(i);
+			std::optional<engine::UIRectArea> area = engine::UIRect::ScreenAreaOf(notice);
+			if(!area || area->max.y - area->min.y >= 0.5f * static_cast<float>(size.height))
+				continue;
+			const std::string name = notice.GetName();
+			if(name == "AudiblePrompt" || name == "AudibleSavedNotify" || name == "EndAudibleSavePhaseDialog")
+			{
+				EXPECT_FALSE(area->Intersect(target)) << name;
+			}
+			EXPECT_FALSE(area->Intersect(board))
+				<< PathOf(notice) << ": (" << area->min.x << ", " << area->min.y << ") to (" << area->max.x
+				<< ", " << area->max.y << "), the scoreboard from " << board.min.y;
+		}
+	}
+}
+
+// The season's dialogs draw their panels opaque: the cards under the schedule viewer, shown
+// over a resumed match, read through it.
+TEST(TableFramingTest, TheSeasonDialogsOverTheTableAreOpaque)
+{
+	FramedTable table({1280, 720});
+	for(const char *dialog : {"QZUI/StandingsDialog", "QZUI/ScheduleViewerDialog"})
+	{
+		const engine::Image *panel = table.Object(dialog).GetComponent<engine::Image>();
+		ASSERT_NE(panel, nullptr) << dialog;
+		EXPECT_EQ(panel->color.a, 255) << dialog;
 	}
 }
 

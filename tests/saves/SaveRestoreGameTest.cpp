@@ -253,8 +253,9 @@ TEST(SaveRestoreGame, AFailedWriteIsAnErrorAndTheNextSaveTriesAgain)
 	EXPECT_TRUE(store.HasKey("gameState"));
 }
 
-// A save in the tutorial writes nothing and deletes nothing; its line is still logged.
-TEST(SaveRestoreGame, TheTutorialSavesNothing)
+// A save or an erase in the tutorial writes nothing and deletes nothing, so a saved game
+// (and its season) outlives a finished tutorial; their lines are still logged.
+TEST(SaveRestoreGame, TheTutorialSavesAndErasesNothing)
 {
 	MatchTestTable table(MatchTestTable::AsLoaded());
 	Fill(table.engine.Store(), SavedGame());
@@ -262,7 +263,9 @@ TEST(SaveRestoreGame, TheTutorialSavesNothing)
 	table.log.Clear();
 	const std::uint64_t writes = table.engine.Store().WriteCount();
 	Saver(table).Save();
+	Saver(table).EraseSave();
 	EXPECT_EQ(CountLines(table.log, "Saving game"), 1);
+	EXPECT_EQ(CountLines(table.log, "Executing SaveRestoreGame.EraseSave()"), 1);
 	EXPECT_EQ(table.engine.Store().WriteCount(), writes);
 	EXPECT_EQ(table.engine.Store().Snapshot(), SavedGame());
 }

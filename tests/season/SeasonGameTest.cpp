@@ -10,9 +10,11 @@
 #include "core/PlayDeck.h"
 #include "core/PlayerCardDictionary.h"
 #include "engine/Button.h"
+#include "engine/MemoryStore.h"
 #include "engine/Text.h"
 #include "season/QuicksimWeek.h"
 #include "season/ScheduleViewerDialog.h"
+#include "season/ScheduleViewerScheduledGamePanel.h"
 #include "season/SeasonMatch.h"
 #include "season/SeasonSchedule.h"
 #include "table/CoinFlipHeadsTails.h"
@@ -171,6 +173,75 @@ TEST_F(SeasonGame, NoMustWinNoticeInAnOpeningWeek)
 		},
 		"the first half");
 	EXPECT_FALSE(shown);
+}
+
+// A season continued after the end of its last game was cut short (the player's team knocked
+// out): the season is settled and erased, and the launch plays the default single game.
+TEST_F(SeasonGame, AContinuedSeasonFoundOverIsErasedAndTheDefaultGameIsPlayed)
+{
+	using namespace seasontest;
+	engine::PreferenceStore &store = table.engine.Store();
+	SeasonSchedule over = OrderedSeason(4);
+	PlayRegularSeasonByRank(
+		over, {Teams::NewEngland, Teams::Philadelphia, Teams::SanFrancisco, Teams::Dallas});
+	over.Save(store);
+	store.SetInt("Champion", 1);  // as an earlier title would read; no finished season's champion
+	store.SetInt("StatsGamesWon", 3);
+	store.SetInt("showedPrivacyPolicy", 1);
+	control.gameSettings = nullptr;
+	GameSettings &settings =
+		table.engine.Scenes().ActiveScene().CreateObject("GameSettings").AddComponent<GameSettings>();
+	settings.launchType = GameSettings::LaunchTypes::ResumeSeason;
+	setup = table.Start(control.Setup(), "GameControl.Setup");
+	table.RunUntil([&] { return control.coinFlipHeadsTailsDialog->GetObject().IsActiveSelf(); }, "the call");
+
+	EXPECT_EQ(control.soloMode, GameControl::SoloMode::SingleGame);
+	EXPECT_EQ(control.seasonSchedule, nullptr);
+	EXPECT_FALSE(SeasonSchedule::SaveExists(store));
+	EXPECT_FALSE(store.HasKey("Champion"));
+	EXPECT_EQ(store.GetInt("StatsGamesWon"), 3);
+	auto lines = [&](const std::string &part) {
+		return std::count_if(table.log.Lines().begin(), table.log.Lines().end(),
+			[&](const std::string &line) { return line.find(part) != std::string::npos; });
+	};
+	EXPECT_EQ(lines("SeasonMatch.RestoreSeason() - the saved season is over"), 1);
+	EXPECT_EQ(lines("its career figures were not counted"), 1);
+}
+
+// A season game saved at its first save point and resumed onto a fresh table: the schedule
+// viewer opens on the week with the table's game first and the week's other games at their
+// running scores, as the saved game left them.
+TEST_F(SeasonGame, AResumedSeasonGameShowsTheWeeksRunningScores)
+{
+	Launch(4);
+	engine::PreferenceStore &store = table.engine.Store();
+	const std::uint64_t writes = store.WriteCount();
+	table.RunUntil(
+		[&] { return store.WriteCount() > writes && store.HasKey("gameState"); }, "the first save");
+	ASSERT_EQ(store.GetInt("QuickSimWeek_GameCount"), 1);
+	engine::PreferenceStore::Entries saved = store.Snapshot();
+	saved["QuickSim0_team1Score"] = 17;
+	saved["QuickSim0_team2Score"] = 3;
+	const Teams simulated1 = static_cast<Teams>(std::get<int>(saved.at("QuickSim0_team1")));
+
+	MatchTestTable resumed{MatchTestTable::AsLoaded(false)};
+	resumed.engine.SetStore(std::make_unique<engine::MemoryStore>(saved));
+	resumed.control->gameSettings = nullptr;
+	GameSettings &settings =
+		resumed.engine.Scenes().ActiveScene().CreateObject("GameSettings").AddComponent<GameSettings>();
+	settings.launchType = GameSettings::LaunchTypes::Resume;
+	engine::RoutineHandle resume = resumed.Start(resumed.control->Setup(), "GameControl.Setup");
+	auto &viewer = resumed.Get<ScheduleViewerDialog>("QZUI/ScheduleViewerDialog");
+	resumed.RunUntil([&] { return viewer.GetObject().IsActiveSelf(); }, "the schedule");
+	auto label = [](const engine::Ref<engine::SceneObject> &panel) {
+		return panel->GetComponentInChildren<engine::Text>(true)->text;
+	};
+	const ScheduleViewerScheduledGamePanel &own = *viewer.scheduledGamesPanels.at(0);
+	const ScheduleViewerScheduledGamePanel &other = *viewer.scheduledGamesPanels.at(1);
+	EXPECT_EQ(label(own.team1Panel), "Dallas");
+	EXPECT_EQ(label(other.team1Panel), TeamInfo::GetTeamDescription(simulated1));
+	EXPECT_EQ(label(other.score1Panel), "17");
+	EXPECT_EQ(label(other.score2Panel), "3");
 }
 
 }  // namespace

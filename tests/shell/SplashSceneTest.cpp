@@ -12,6 +12,8 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/HandlerBinding.h"
 #include "engine/SceneLoader.h"
+#include "engine/ScriptedRandom.h"
+#include "season/SeasonSchedule.h"
 #include "shell/MainControl.h"
 #include "shell/SavedGameQuery.h"
 #include "shell/StartScreen.h"
@@ -200,6 +202,55 @@ TEST(SplashSceneTest, AnInstalledQueryAnswersInPlaceOfTheStoredKeys)
 	scene.FinishIntro();
 	EXPECT_FALSE(scene.Shown(Element("RightColumn/ResumeButton")));
 	EXPECT_TRUE(scene.Shown(Element("RightColumn/ResumeSeasonButton")));
+}
+
+// By default the saves' own check decides: a game in progress that does not load is erased and
+// not offered, a running season is; a season found over is settled and not offered, and a
+// marker that held the champion's team number congratulates nobody.
+TEST(SplashSceneTest, TheSavesOwnCheckDecidesTheButtons)
+{
+	using Teams = TeamInfo::Teams;
+	// New England's season, which Dallas (team number 1) won.
+	const std::vector<Teams> league = {
+		Teams::NewEngland, Teams::Dallas, Teams::Philadelphia, Teams::SanFrancisco};
+	auto season = [&](bool finished) {
+		engine::ScriptedRandom draws({0, 0});
+		SeasonSchedule schedule(league, draws);
+		do
+			for(const ScheduledGame &game : schedule.GetWeeklySchedule(schedule.currentWeek).weeklyGames)
+			{
+				const bool dallasFirst = game.team1 == Teams::Dallas
+										 || (game.team2 != Teams::Dallas && game.team1 == Teams::NewEngland);
+				schedule.SaveResult(game.team1, dallasFirst ? 7 : 0, game.team2, dallasFirst ? 0 : 7);
+			}
+		while(finished && !schedule.IsSeasonComplete());
+		return schedule;
+	};
+	{
+		SplashTestScene scene(
+			[&](engine::PreferenceStore &store) {
+				store.SetInt("gameState", 3);
+				season(false).Save(store);
+			},
+			false, SplashTestScene::Saves::Checked);
+		scene.FinishIntro();
+		EXPECT_FALSE(scene.Shown(Element("RightColumn/ResumeButton")));
+		EXPECT_TRUE(scene.Shown(Element("RightColumn/ResumeSeasonButton")));
+		EXPECT_EQ(scene.LinesWith("the saved game is damaged and is erased").size(), 1u);
+		EXPECT_FALSE(scene.store->HasKey("gameState"));
+	}
+	{
+		SplashTestScene scene([&](engine::PreferenceStore &store) { season(true).Save(store); }, false,
+			SplashTestScene::Saves::Checked);
+		EXPECT_EQ(scene.store->GetInt("Champion"), 1);  // Dallas, as the season saved it
+		scene.FinishIntro();
+		EXPECT_FALSE(scene.Shown(Element("RightColumn/ResumeButton")));
+		EXPECT_FALSE(scene.Shown(Element("RightColumn/ResumeSeasonButton")));
+		EXPECT_FALSE(scene.Shown(Element("LeftColumn/CongratulationsMessage")));
+		EXPECT_FALSE(scene.store->HasKey("Champion"));
+		EXPECT_FALSE(scene.store->written.contains("ScheduleCurrentWeek"));
+		EXPECT_EQ(scene.LinesWith("the saved season is over").size(), 1u);
+	}
 }
 
 TEST(SplashSceneTest, TheFastIntroOffersNeitherButtonAndShowsEverythingAtOnce)

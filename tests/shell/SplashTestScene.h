@@ -2,6 +2,7 @@
 // The start scene as the game loads it, headless: content/scenes/Splash.json over a store
 // that keeps the last snapshot written, with the recording audio. "GamePlay" is an empty
 // stand-in table unless the real one is asked for, and every scene asked for is listed. The
+// menus see the saves by their marking keys unless the saves' own check is asked for. The
 // constructor stops once the scene is active, before anything in it has started.
 #pragma once
 
@@ -16,6 +17,7 @@
 #include "engine/SceneLoader.h"
 #include "engine/SceneObject.h"
 #include "engine/UIRect.h"
+#include "shell/SavedGameQuery.h"
 #include "shell/StartScreen.h"
 
 #include <functional>
@@ -41,14 +43,31 @@ protected:
 	}
 };
 
+// The saves as their marking keys alone tell: what the menus are offered, for tests of the
+// menus that need no real saved game behind a button. The saves' own check is the default.
+class MarkedSavesQuery : public SavedGameQuery {
+public:
+	explicit MarkedSavesQuery(engine::Engine &engine)
+		: engine(engine)
+	{}
+	bool SavedGameExists() const override { return engine.Store().GetInt("gameState", -1) != -1; }
+	bool SavedSeasonExists() const override { return engine.Store().GetInt("ScheduleCurrentWeek", -1) != -1; }
+
+private:
+	engine::Engine &engine;
+};
+
 class SplashTestScene {
 public:
+	// What answers the menus' question of the saves.
+	enum class Saves { Marked, Checked };
+
 	static constexpr double kFrame = engine::HeadlessRunner::kDefaultFrameTime;
 	// Half a frame: times compared across frames.
 	static constexpr double kSlack = kFrame / 2.;
 
-	explicit SplashTestScene(
-		const std::function<void(engine::PreferenceStore &)> &prepare = {}, bool realMatchTable = false)
+	explicit SplashTestScene(const std::function<void(engine::PreferenceStore &)> &prepare = {},
+		bool realMatchTable = false, Saves saves = Saves::Marked)
 		: runner(engine)
 	{
 		engine.SetThrowOnUnhandledFailure(true);
@@ -57,6 +76,8 @@ public:
 		if(prepare)
 			prepare(*store);
 		engine.SetStore(std::move(owned));
+		if(saves == Saves::Marked)
+			SavedGameQuery::Install(engine, std::make_shared<MarkedSavesQuery>(engine));
 		audio = &engine::RecordingAudioBackend::InstallOn(engine);
 		engine::SceneLoader loader(GRIDIRON_SOURCE_DIR "/content");
 		// Installed for the content root the table's cards are read under; the factory is ours.

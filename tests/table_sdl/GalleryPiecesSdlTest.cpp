@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 namespace gridiron::test {
 namespace {
 
@@ -37,8 +39,10 @@ TEST(GalleryPiecesSdlTest, PiecesShowWhatTheySayWhenTheySayIt)
 	};
 	for(const Probe &probe : probes)
 	{
+		// Named by the process too: test trees built side by side run this test at once.
 		const std::filesystem::path file =
-			std::filesystem::temp_directory_path() / (std::string("gridiron-piece-") + probe.piece + ".png");
+			std::filesystem::temp_directory_path()
+			/ ("gridiron-piece-" + std::to_string(getpid()) + "-" + probe.piece + ".png");
 		std::filesystem::remove(file);
 		const std::string command = std::string(GRIDIRON_GALLERY) + " --show " + probe.piece
 									+ " --size 1920x1080 --at " + std::to_string(probe.at) + " --screenshot "

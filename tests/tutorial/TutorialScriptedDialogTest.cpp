@@ -263,6 +263,7 @@ TEST_F(TutorialScriptedDialogTest, AVariantStepShowsTheRowItChoosesOrPassesStrai
 TEST_F(TutorialScriptedDialogTest, StepsNotWrittenYetPassWithOneLineEachAndTheLessonStillCloses)
 {
 	engine::LogCapture log;
+	dialog.SetScript(std::make_shared<TutorialScript>());
 	engine::RoutineHandle lesson = Open(S::Section3_1);
 	EXPECT_EQ(dialog.currentStep, S::End3);
 	EXPECT_EQ(log.Count("TutorialScriptedDialog.ShowStep() - no lesson step Section3_1"), 1);

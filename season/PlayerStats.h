@@ -1,7 +1,7 @@
 // PlayerStats.h
 #pragma once
 
-#include "shell/Stats.h"
+#include "season/Stats.h"
 
 #include <vector>
 

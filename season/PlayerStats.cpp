@@ -1,5 +1,5 @@
 // PlayerStats.cpp
-#include "shell/PlayerStats.h"
+#include "season/PlayerStats.h"
 
 #include <cstddef>
 

@@ -1,12 +1,20 @@
 // PlayerStatsDialog.cpp
-#include "shell/PlayerStatsDialog.h"
+#include "season/PlayerStatsDialog.h"
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/PreferenceStore.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
+#include "engine/UiTweens.h"
+#include "engine/Wait.h"
+#include "season/SeasonEnd.h"
+#include "table/SoundAudio.h"
 
+#include <algorithm>
+#include <climits>
 #include <utility>
 
 namespace gridiron {
@@ -33,6 +41,7 @@ const engine::ComponentRegistry::Registration<PlayerStatsDialog> kPlayerStatsDia
 			.Field("teamSeasonreachedPlayoffsTxt", &Dialog::teamSeasonreachedPlayoffsTxt)
 			.Field("teamNameTxt", &Dialog::teamNameTxt)
 			.Field("teamStatsPanel", &Dialog::teamStatsPanel)
+			.Field("soundAudio", &Dialog::soundAudio)
 			.Handler("CloseButtonPressed", &Dialog::CloseButtonPressed);
 	});
 
@@ -48,7 +57,31 @@ void FillColumn(PlayerStatsDialog::LabelValues &values, std::size_t first, const
 	values[first + 6] = std::to_string(stats.seasonsPlayoff);
 }
 
+// A damaged record near the limit stays there rather than wrapping round.
+int Plus(int value, long long added)
+{
+	return static_cast<int>(std::clamp<long long>(value + added, INT_MIN, INT_MAX));
+}
+
 }  // namespace
+
+Stats PlayerStatsDialog::Counted(Stats stats, const SeasonGame &game)
+{
+	int &result = game.pointsScored > game.pointsConceded   ? stats.gamesWon
+				  : game.pointsScored < game.pointsConceded ? stats.gamesLost
+															: stats.gamesTied;
+	result = Plus(result, 1);
+	stats.pointsScored = Plus(stats.pointsScored, game.pointsScored);
+	stats.pointsConceded = Plus(stats.pointsConceded, game.pointsConceded);
+	if(game.seasonGame && game.seasonOver)
+	{
+		stats.seasonsPlayed = Plus(stats.seasonsPlayed, 1);
+		stats.seasonsWon = Plus(stats.seasonsWon, game.wonFinal ? 1 : 0);
+		stats.seasonsFinal = Plus(stats.seasonsFinal, game.madeFinal ? 1 : 0);
+		stats.seasonsPlayoff = Plus(stats.seasonsPlayoff, game.madePlayoffs ? 1 : 0);
+	}
+	return stats;
+}
 
 PlayerStatsDialog::LabelValues PlayerStatsDialog::Values(const Stats &overallStats, const Stats &teamStats)
 {
@@ -76,6 +109,50 @@ void PlayerStatsDialog::ShowDialog(
 		if(engine::Text *label = labels[i].Get())
 			label->text = values[i];
 	GetObject().SetActive(true);
+}
+
+void PlayerStatsDialog::ShowDialog(TeamInfo::Teams team, const SeasonGame &game)
+{
+	engine::PreferenceStore &store = GetEngine().Store();
+	Stats overall;
+	overall.Restore(store);
+	Stats teamStats;
+	teamStats.Restore(store, team);
+	const Stats newOverall = Counted(overall, game);
+	const Stats newTeam = Counted(teamStats, game);
+	if(game.seasonGame && game.seasonOver)
+		SeasonEnd::SettleChampion(store, game.wonFinal);
+	newTeam.Save(store, team);
+	newOverall.Save(store);
+	if(!store.Flush())
+		engine::Log::Write(
+			"PlayerStatsDialog.ShowDialog() - error: writing to disk failed; the game's career "
+			"figures are kept in memory until the next write");
+	ShowDialog(team, overall, teamStats);
+	StartRoutine(UpdateStats(newTeam, newOverall), "PlayerStatsDialog.UpdateStats");
+}
+
+engine::Task<> PlayerStatsDialog::UpdateStats(Stats newTeamStats, Stats newOverallStats)
+{
+	const LabelValues values = Values(newOverallStats, newTeamStats);
+	const std::array<engine::Ref<engine::Text>, kLabelCount> labels = Labels();
+	for(std::size_t i = 0; i < kLabelCount; ++i)
+		co_await AnimateTextChange(labels[i], values[i]);
+}
+
+engine::Task<> PlayerStatsDialog::AnimateTextChange(engine::Ref<engine::Text> textField, std::string newValue)
+{
+	engine::Text *label = textField.Get();
+	if(!label || label->text == newValue)
+		co_return;
+	if(SoundAudio *sound = soundAudio.Get())
+		sound->Play(SoundAudio::Sounds::Bell);
+	engine::TweenHandle blink = engine::UiTweens::FadeColor(
+		*label, 0.f, kBlinkFade, {.loops = kBlinkFades, .loopType = engine::LoopType::Yoyo});
+	co_await blink;
+	if(engine::Text *changed = textField.Get())
+		changed->text = newValue;
+	co_await engine::Seconds(kRestAfterChange);
 }
 
 void PlayerStatsDialog::CloseButtonPressed()

@@ -1,5 +1,5 @@
 // Stats.cpp
-#include "shell/Stats.h"
+#include "season/Stats.h"
 
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"

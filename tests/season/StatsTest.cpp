@@ -4,9 +4,9 @@
 // season has been counted, absent keys and damaged negative counts read as 0, the reset that
 // spares the champion marker, the whole record's round trip, and the statistics dialog's
 // fourteen values in label order.
-#include "shell/Stats.h"
-#include "shell/PlayerStats.h"
-#include "shell/PlayerStatsDialog.h"
+#include "season/Stats.h"
+#include "season/PlayerStats.h"
+#include "season/PlayerStatsDialog.h"
 
 #include "engine/LogCapture.h"
 #include "engine/MemoryStore.h"
