@@ -252,8 +252,8 @@ const SimPlayer::DialogLook &SimPlayer::LookAt(const engine::SceneObject &dialog
 	DialogLook &look = at->second;
 	if(!made)
 		return look;
-	look.answered = !dialog.GetComponentInChildren<ResolvePlayNotify>()
-					&& !dialog.GetComponentInChildren<ZoomDialog>();
+	look.answered =
+		!dialog.GetComponentInChildren<ResolvePlayNotify>() && !dialog.GetComponentInChildren<ZoomDialog>();
 	if(!look.answered)
 		return look;
 	for(engine::Button *button : dialog.GetComponentsInChildren<engine::Button>())
@@ -503,8 +503,8 @@ void SimPlayer::DiscardForTakeAKnee(std::int64_t frame)
 	const bool turn =
 		control.player1DiscardCnt == 0
 		&& (control.activeTeam == GameControl::Players::Player1 || control.player2DiscardCnt > 0);
-	if(!turn || !move.IsDone() || (uiRoot && uiRoot->IsUIDialogShown()) || hand.GetCardCount() == 0
-		|| !target || !target->IsActiveInHierarchy() || hand.AnyCardAnimating())
+	if(!turn || !move.IsDone() || (uiRoot && uiRoot->IsUIDialogShown()) || hand.GetCardCount() == 0 || !target
+		|| !target->IsActiveInHierarchy() || hand.AnyCardAnimating())
 		return;
 	DeckCard &card = policy.ChooseCard(hand);
 	if(!card.movementAllowed || !card.movementEnabled)

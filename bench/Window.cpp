@@ -22,8 +22,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -111,7 +111,8 @@ void BM_WindowFrame(benchmark::State &state)
 	state.counters["mean_ms"] = times.empty() ? 0. : sum / static_cast<double>(times.size());
 	state.counters["p99_ms"] = times.empty() ? 0. : times[times.size() * 99 / 100];
 	state.counters["worst_ms"] = times.empty() ? 0. : times.back();
-	state.counters["worst_cpu_ms"] = cpuTimes.empty() ? 0. : *std::max_element(cpuTimes.begin(), cpuTimes.end());
+	state.counters["worst_cpu_ms"] =
+		cpuTimes.empty() ? 0. : *std::max_element(cpuTimes.begin(), cpuTimes.end());
 	state.counters["first_ms"] =
 		firstTimes.empty() ? 0. : *std::max_element(firstTimes.begin(), firstTimes.end());
 }
