@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/SimOptions.h"
+#include "app/SimTableRun.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -21,10 +22,9 @@ namespace gridiron {
 // that can no longer go on or the frame budget reached ends it as failed with a one-line reason.
 class SimMatch {
 public:
-	// About 55 minutes of simulated time: a half takes a few minutes.
-	static constexpr int kDefaultFrameBudget = 60 * 60 * 55;
-	// Frames at rest, with nothing to answer and no move to make, after which nothing will change.
-	static constexpr int kStuckFrames = 600;
+	static constexpr int kDefaultFrameBudget = SimTableRun::kDefaultFrameBudget;
+	static constexpr int kStuckFrames = SimTableRun::kStuckFrames;
+	static constexpr int kHangFrames = SimTableRun::kHangFrames;
 
 	struct Settings {
 		std::uint64_t seed = 1;

@@ -24,6 +24,7 @@
 #include "table/ResolvePlayNotify.h"
 #include "table/TutorialStates.h"
 #include "table/ZoomDialog.h"
+#include "tutorial/Tutorial.h"
 #include "tutorial/TutorialScriptedDialog.h"
 
 #include <algorithm>
@@ -72,6 +73,9 @@ constexpr std::array<std::string_view, 18> kChoices = {"OKButtonPressed", "OkBut
 	"resetOffenseButtonPressed", "defenseYardsButtonPressed", "headsButtonPressed", "tailsButtonPressed",
 	"firstHalfButtonPressed", "secondHalfButtonPressed", "ExitButtonPressed", "DiscardButtonPressed"};
 
+// Frames a lesson step may wait for a move the player does not make.
+constexpr std::int64_t kLessonPatience = 180;
+
 bool IsDraftPhase(GameControl::GameStates state)
 {
 	using States = GameControl::GameStates;
@@ -99,7 +103,7 @@ bool IsExempt(const std::string &name)
 
 SimPlayer::SimPlayer(GameControl &control, const DeckUIRoot *uiRoot, const engine::SceneObject *dialogRoot,
 	SimPolicy &policy, SimTranscript &transcript, Options options)
-	: control(control)
+	: control(&control)
 	, uiRoot(uiRoot)
 	, dialogRoot(dialogRoot)
 	, policy(policy)
@@ -114,20 +118,25 @@ SimPlayer::SimPlayer(GameControl &control, const DeckUIRoot *uiRoot, const engin
 
 void SimPlayer::Act(std::int64_t frame)
 {
+	if(!control)
+	{
+		AnswerMenus(frame);
+		return;
+	}
 	// A press counts once per showing of its dialog, as a player presses a button once.
 	std::erase_if(pressed, [](const std::pair<const engine::SceneObject *, const engine::Button *> &press) {
 		return !press.first->IsActiveInHierarchy();
 	});
-	if(control.gameState != GameControl::GameStates::OffensiveAudible)
+	if(control->gameState != GameControl::GameStates::OffensiveAudible)
 		audibleDropped = false;
-	if(ResolvePlayNotify *dialog = control.resolvePlayNotify;
+	if(ResolvePlayNotify *dialog = control->resolvePlayNotify;
 		dialog && dialog->GetObject().IsActiveInHierarchy())
 		AnswerResolvePlay(frame, *dialog);
 	AnswerDialogs(frame);
 	if(options.advancesLessons)
 		AdvanceLesson(frame);
-	const bool savingPhase = control.gameState == GameControl::GameStates::Player1ChooseAudible
-							 || control.gameState == GameControl::GameStates::Player2ChooseAudible;
+	const bool savingPhase = control->gameState == GameControl::GameStates::Player1ChooseAudible
+							 || control->gameState == GameControl::GameStates::Player2ChooseAudible;
 	if(!options.makesMoves)
 	{
 		if(savingPhase)
@@ -140,13 +149,13 @@ void SimPlayer::Act(std::int64_t frame)
 		MakeLastPlay(frame);
 	else if(MayPlayOffensiveAudible())
 		PlayOffensiveAudible(frame);
-	else if(control.gameState == GameControl::GameStates::Injury)
+	else if(control->gameState == GameControl::GameStates::Injury)
 		ReplaceInjuredPlayer(frame);
-	else if(IsDraftPhase(control.gameState))
+	else if(IsDraftPhase(control->gameState))
 		DraftCard(frame);
-	else if(control.gameState == GameControl::GameStates::HalftimeDraftDiscard)
+	else if(control->gameState == GameControl::GameStates::HalftimeDraftDiscard)
 		DiscardCard(frame);
-	else if(control.gameState == GameControl::GameStates::TakeKneeDiscards)
+	else if(control->gameState == GameControl::GameStates::TakeKneeDiscards)
 		DiscardForTakeAKnee(frame);
 	else if(savingPhase)
 		ChooseSavedAudible(frame);
@@ -154,30 +163,47 @@ void SimPlayer::Act(std::int64_t frame)
 
 bool SimPlayer::RoadRunning() const
 {
-	return !road.IsDone() || control.RunningRoutineCount() > 0;
+	// The recommendation on screen waits for the player's card.
+	const auto *tutorial = control->GetObject().GetComponent<Tutorial>();
+	if(tutorial && tutorial->IsCardPlayAdviceShowing())
+		return false;
+	return !road.IsDone() || control->RunningRoutineCount() > 0;
+}
+
+const Tutorial *SimPlayer::LessonPlan() const
+{
+	const auto *tutorial =
+		options.followsLessonPlan ? control->GetObject().GetComponent<Tutorial>() : nullptr;
+	return tutorial && tutorial->IsTutorialEnabled() ? tutorial : nullptr;
+}
+
+DeckCard *SimPlayer::PlanCard(PlayerHand &row, int cardId) const
+{
+	DeckCard *card = LessonPlan() ? row.GetCardForId(cardId) : nullptr;
+	return card && card->movementAllowed && card->movementEnabled ? card : nullptr;
 }
 
 bool SimPlayer::AtRest() const
 {
-	if(control.activeTeam != GameControl::Players::Player1 || RoadRunning())
+	if(control->activeTeam != GameControl::Players::Player1 || RoadRunning())
 		return false;
 	return !(uiRoot && uiRoot->IsUIDialogShown());
 }
 
 bool SimPlayer::MayMakeLastPlay() const
 {
-	return control.gameState == GameControl::GameStates::LastPlayOfHalf && AtRest()
+	return control->gameState == GameControl::GameStates::LastPlayOfHalf && AtRest()
 		   && (LastPlayCard() != nullptr);
 }
 
 bool SimPlayer::MayPlay() const
 {
 	using States = GameControl::GameStates;
-	if(control.gameState != States::NormalPlay && control.gameState != States::Overtime)
+	if(control->gameState != States::NormalPlay && control->gameState != States::Overtime)
 		return false;
 	if(!AtRest())
 		return false;
-	PlayerHand &hand = MatchTable::Hand(control, GameControl::Players::Player1);
+	PlayerHand &hand = MatchTable::Hand(*control, GameControl::Players::Player1);
 	return hand.GetCardCount() > 0 && !hand.AnyCardAnimating();
 }
 
@@ -219,10 +245,18 @@ void SimPlayer::AnswerResolvePlay(std::int64_t frame, ResolvePlayNotify &dialog)
 		++actions;
 		button->Press();
 	}
+	// The lesson plan's first half calls an audible where a lesson asks for one, waits while
+	// the audible lesson talks, and otherwise runs the play.
+	const Tutorial *plan = control->half == 1 ? LessonPlan() : nullptr;
+	const std::optional<TutorialStates> step = plan ? plan->CurrentStep() : std::nullopt;
+	const bool lessonAudible = step == TutorialStates::Section17_3 || step == TutorialStates::Section26_9;
+	if(step && *step >= TutorialStates::Section32_1 && *step <= TutorialStates::Section32_7)
+		return;
 	// The policy's call is asked only when the button can be pressed, as a player weighs it then.
 	if(Pressable(dialog.offensiveAudibleButton.Get())
-		&& (options.makesMoves ? policy.CallsOffensiveAudible(PreviewLoses(dialog, chosen))
-							   : options.offensiveAudibles > 0))
+		&& (plan ? lessonAudible
+				 : (options.makesMoves ? policy.CallsOffensiveAudible(PreviewLoses(dialog, chosen))
+									   : options.offensiveAudibles > 0)))
 	{
 		if(!options.makesMoves)
 			--options.offensiveAudibles;
@@ -276,7 +310,7 @@ const SimPlayer::DialogLook &SimPlayer::LookAt(const engine::SceneObject &dialog
 void SimPlayer::AnswerDialogs(std::int64_t frame)
 {
 	const engine::SceneObject *resolve =
-		control.resolvePlayNotify ? &control.resolvePlayNotify->GetObject() : nullptr;
+		control->resolvePlayNotify ? &control->resolvePlayNotify->GetObject() : nullptr;
 	for(int i = 0; dialogRoot && i < dialogRoot->ChildCount(); ++i)
 	{
 		const engine::SceneObject &dialog = dialogRoot->GetChild(i);
@@ -285,7 +319,7 @@ void SimPlayer::AnswerDialogs(std::int64_t frame)
 		const DialogLook &look = LookAt(dialog);
 		if(!look.answered)
 			continue;
-		if(control.audiblePrompt && &dialog == &control.audiblePrompt->GetObject())
+		if(control->audiblePrompt && &dialog == &control->audiblePrompt->GetObject())
 			continue;
 		// The choices a player makes here, in the order a player prefers them; a blocking
 		// notice with a single button of any other kind is closed with it.
@@ -333,9 +367,30 @@ void SimPlayer::AdvanceLesson(std::int64_t frame)
 	{
 		const engine::SceneObject &child = dialogRoot->GetChild(i);
 		auto *lesson = child.IsActiveInHierarchy() ? child.GetComponent<TutorialScriptedDialog>() : nullptr;
-		engine::Button *next = lesson ? lesson->nextButton.Get() : nullptr;
-		if(!next || !next->GetObject().IsActiveInHierarchy() || !next->IsInteractable())
+		if(!lesson)
 			continue;
+		engine::Button *next = lesson->nextButton.Get();
+		if(!next || !next->GetObject().IsActiveInHierarchy() || !next->IsInteractable())
+		{
+			// A step that waits for a move of the player's own (a tap on a view, a card shown
+			// closer): moved on after a while, as the player would make the move.
+			const int step = static_cast<int>(lesson->currentStep);
+			if(step != waitingStep)
+			{
+				waitingStep = step;
+				waitingSince = frame;
+			}
+			else if(frame - waitingSince >= kLessonPatience)
+			{
+				transcript.Add(
+					frame, "lesson " + std::string(TutorialStateName(lesson->currentStep)) + " moved on");
+				waitingStep = -1;
+				++actions;
+				lesson->Advance();
+			}
+			continue;
+		}
+		waitingStep = -1;
 		transcript.Add(frame, "lesson " + std::string(TutorialStateName(lesson->currentStep)) + " next");
 		++actions;
 		next->Press();
@@ -344,26 +399,29 @@ void SimPlayer::AdvanceLesson(std::int64_t frame)
 
 void SimPlayer::PlayCard(std::int64_t frame)
 {
-	PlayerHand &hand = MatchTable::Hand(control, GameControl::Players::Player1);
-	DeckCard &card = policy.ChooseCard(hand);
+	PlayerHand &hand = MatchTable::Hand(*control, GameControl::Players::Player1);
+	const Tutorial *plan = LessonPlan();
+	const std::optional<int> recommended = plan ? plan->RecommendedCardId() : std::nullopt;
+	DeckCard *planned = recommended ? PlanCard(hand, *recommended) : nullptr;
+	DeckCard &card = planned ? *planned : policy.ChooseCard(hand);
 	if(!card.movementAllowed || !card.movementEnabled)
 		return;
 	transcript.Add(frame, "drop Player1 " + std::to_string(card.cardId) + " on the play target");
 	++cardsPlayed;
 	++actions;
-	road = control.StartRoutine(
-		MatchActions::Of(&control).PlayCardFromHand(card), "GameControl.PlayCardFromHand");
+	road = control->StartRoutine(
+		MatchActions::Of(control).PlayCardFromHand(card), "GameControl.PlayCardFromHand");
 }
 
 std::string SimPlayer::NoMoveReason() const
 {
 	using States = GameControl::GameStates;
-	if(control.activeTeam != GameControl::Players::Player1)
+	if(control->activeTeam != GameControl::Players::Player1)
 		return "";
-	if(control.gameState == States::LastPlayOfHalf && !LastPlayCard())
+	if(control->gameState == States::LastPlayOfHalf && !LastPlayCard())
 		return "no card of player 1's team deck or saved audible may be picked up for the last play";
-	PlayerHand &hand = MatchTable::Hand(control, GameControl::Players::Player1);
-	if((control.gameState == States::NormalPlay || control.gameState == States::Overtime)
+	PlayerHand &hand = MatchTable::Hand(*control, GameControl::Players::Player1);
+	if((control->gameState == States::NormalPlay || control->gameState == States::Overtime)
 		&& hand.GetCardCount() == 0)
 		return "player 1's hand is empty";
 	bool anyMovable = false;
@@ -377,9 +435,12 @@ std::string SimPlayer::NoMoveReason() const
 
 DeckCard *SimPlayer::LastPlayCard() const
 {
-	// The saved audible when there is one, else the team deck's top card.
-	for(CardPile *pile : {control.GetSavedAudibleDeck(GameControl::Players::Player1),
-			static_cast<CardPile *>(control.GetTeamDeck(GameControl::Players::Player1))})
+	// The saved audible when there is one, else the team deck's top card; the lesson plan's
+	// first half draws from the deck.
+	CardPile *saved = control->GetSavedAudibleDeck(GameControl::Players::Player1);
+	CardPile *deck = control->GetTeamDeck(GameControl::Players::Player1);
+	const bool deckFirst = LessonPlan() && control->half == 1;
+	for(CardPile *pile : {deckFirst ? deck : saved, deckFirst ? saved : deck})
 		if(auto *deck = dynamic_cast<Deck *>(pile); deck && deck->GetObject().IsActiveInHierarchy())
 			if(DeckCard *card = deck->GetTopCard(); card && card->movementAllowed && card->movementEnabled)
 				return card;
@@ -395,26 +456,26 @@ void SimPlayer::MakeLastPlay(std::int64_t frame)
 							  + " on the defensive-audible target");
 	++cardsPlayed;
 	++actions;
-	road = control.StartRoutine(
-		MatchActions::Of(&control).PlayDefensiveAudible(card, parent), "GameControl.PlayDefensiveAudible");
+	road = control->StartRoutine(
+		MatchActions::Of(control).PlayDefensiveAudible(card, parent), "GameControl.PlayDefensiveAudible");
 }
 
 bool SimPlayer::PreviewLoses(const ResolvePlayNotify &dialog, Direction direction) const
 {
-	const PlayerCardDictionary *cards = control.playerDictionary;
+	const PlayerCardDictionary *cards = control->playerDictionary;
 	const OffensivePlay *play = cards ? cards->GetOffensivePlay(dialog.offensiveCardId, direction) : nullptr;
 	if(!play)
 		return false;
-	const PlayResult preview = control.GetPlayResult(
-		*play, dialog.defensiveCardId, dialog.offensiveCardId, true, control.currCardClutchBonus);
+	const PlayResult preview = control->GetPlayResult(
+		*play, dialog.defensiveCardId, dialog.offensiveCardId, true, control->currCardClutchBonus);
 	return preview.totalGain < 0 || preview.offReset;
 }
 
 bool SimPlayer::MayPlayOffensiveAudible() const
 {
 	// The choice is open while the road waits for it, the human on offence; one drop a choice.
-	return control.gameState == GameControl::GameStates::OffensiveAudible && !audibleDropped
-		   && control.GetOffensiveTeam() == GameControl::Players::Player1
+	return control->gameState == GameControl::GameStates::OffensiveAudible && !audibleDropped
+		   && control->GetOffensiveTeam() == GameControl::Players::Player1
 		   && !(uiRoot && uiRoot->IsUIDialogShown()) && LastPlayCard() != nullptr;
 }
 
@@ -427,40 +488,41 @@ void SimPlayer::PlayOffensiveAudible(std::int64_t frame)
 							  + " on the offensive-audible target");
 	audibleDropped = true;
 	// The audible's routine goes on with the rest of the road, as a drop's does.
-	road = control.StartRoutine(
-		MatchActions::Of(&control).PlayOffensiveAudible(card, parent), "GameControl.PlayOffensiveAudible");
+	road = control->StartRoutine(
+		MatchActions::Of(control).PlayOffensiveAudible(card, parent), "GameControl.PlayOffensiveAudible");
 }
 
 void SimPlayer::ReplaceInjuredPlayer(std::int64_t frame)
 {
-	InjuryDraftPool *pool = control.injuryDraftPool;
+	InjuryDraftPool *pool = control->injuryDraftPool;
 	if(!move.IsDone() || !pool || pool->player != GameControl::Players::Player1 || pool->GetCardCount() == 0
 		|| !pool->GetObject().IsActiveInHierarchy() || (uiRoot && uiRoot->IsUIDialogShown())
 		|| pool->AnyCardAnimating())
 		return;
-	DeckCard &card = policy.ChooseCard(*pool);
+	DeckCard *planned = PlanCard(*pool, Tutorial::kLessonReplacement);
+	DeckCard &card = planned ? *planned : policy.ChooseCard(*pool);
 	if(!card.movementAllowed || !card.movementEnabled)
 		return;
 	transcript.Add(
 		frame, "drop Player1 " + std::to_string(card.cardId) + " on the injury-replacement target");
 	++actions;
-	move = control.StartRoutine(
-		MatchActions::Of(&control).ResolveInjuryReplacement(card), "GameControl.ResolveInjuryReplacement");
+	move = control->StartRoutine(
+		MatchActions::Of(control).ResolveInjuryReplacement(card), "GameControl.ResolveInjuryReplacement");
 }
 
 bool SimPlayer::MayMoveDuringSetUp() const
 {
-	if(!move.IsDone() || control.activeTeam != GameControl::Players::Player1)
+	if(!move.IsDone() || control->activeTeam != GameControl::Players::Player1)
 		return false;
 	if(uiRoot && uiRoot->IsUIDialogShown())
 		return false;
-	return !MatchTable::Hand(control, GameControl::Players::Player1).AnyCardAnimating();
+	return !MatchTable::Hand(*control, GameControl::Players::Player1).AnyCardAnimating();
 }
 
 void SimPlayer::DraftCard(std::int64_t frame)
 {
-	PlayerHand *pool = control.GetDraftPool(GameControl::Players::Player1);
-	PlayerHand &hand = MatchTable::Hand(control, GameControl::Players::Player1);
+	PlayerHand *pool = control->GetDraftPool(GameControl::Players::Player1);
+	PlayerHand &hand = MatchTable::Hand(*control, GameControl::Players::Player1);
 	if(!MayMoveDuringSetUp() || !pool || pool->GetCardCount() == 0 || hand.GetCardCount() == 0
 		|| !pool->GetObject().IsActiveInHierarchy() || pool->AnyCardAnimating())
 		return;
@@ -475,13 +537,13 @@ void SimPlayer::DraftCard(std::int64_t frame)
 	pool->DisableMovement(false);
 	hand.DisableMovement(false);
 	++actions;
-	move = control.StartRoutine(
-		MatchActions::Of(&control).ResolveDraftPick(card, &place), "GameControl.ResolveDraftPick");
+	move = control->StartRoutine(
+		MatchActions::Of(control).ResolveDraftPick(card, &place), "GameControl.ResolveDraftPick");
 }
 
 void SimPlayer::DiscardCard(std::int64_t frame)
 {
-	PlayerHand &hand = MatchTable::Hand(control, GameControl::Players::Player1);
+	PlayerHand &hand = MatchTable::Hand(*control, GameControl::Players::Player1);
 	if(!MayMoveDuringSetUp() || hand.GetCardCount() <= DraftDiscardsDialog::kHandSize)
 		return;
 	DeckCard &card = policy.ChooseCard(hand);
@@ -489,22 +551,22 @@ void SimPlayer::DiscardCard(std::int64_t frame)
 		return;
 	transcript.Add(frame, "drop Player1 " + std::to_string(card.cardId) + " on the draft-discard target");
 	++actions;
-	move = control.StartRoutine(MatchActions::Of(&control).AddCardToDraftDiscards(card, nullptr, true),
+	move = control->StartRoutine(MatchActions::Of(control).AddCardToDraftDiscards(card, nullptr, true),
 		"GameControl.AddCardToDraftDiscards");
 }
 
 void SimPlayer::DiscardForTakeAKnee(std::int64_t frame)
 {
-	PlayerHand &hand = MatchTable::Hand(control, GameControl::Players::Player1);
+	PlayerHand &hand = MatchTable::Hand(*control, GameControl::Players::Player1);
 	// The target a finger drops on: the hand row's.
 	const engine::SceneObject *target = hand.takeKneeDiscardTarget.Get();
 	// Player 1's turn to give up a card: its own move, or after the computer has given up its
 	// card (the team to move need not be the one that discards).
 	const bool turn =
-		control.player1DiscardCnt == 0
-		&& (control.activeTeam == GameControl::Players::Player1 || control.player2DiscardCnt > 0);
-	if(!turn || !move.IsDone() || (uiRoot && uiRoot->IsUIDialogShown()) || hand.GetCardCount() == 0 || !target
-		|| !target->IsActiveInHierarchy() || hand.AnyCardAnimating())
+		control->player1DiscardCnt == 0
+		&& (control->activeTeam == GameControl::Players::Player1 || control->player2DiscardCnt > 0);
+	if(!turn || !move.IsDone() || (uiRoot && uiRoot->IsUIDialogShown()) || hand.GetCardCount() == 0
+		|| !target || !target->IsActiveInHierarchy() || hand.AnyCardAnimating())
 		return;
 	DeckCard &card = policy.ChooseCard(hand);
 	if(!card.movementAllowed || !card.movementEnabled)
@@ -512,16 +574,16 @@ void SimPlayer::DiscardForTakeAKnee(std::int64_t frame)
 	transcript.Add(
 		frame, "drop Player1 " + std::to_string(card.cardId) + " on the take-a-knee discard target");
 	++actions;
-	move = control.StartRoutine(
-		MatchActions::Of(&control).ResolveTakeKneeDiscard(card, GameControl::Players::Player1),
+	move = control->StartRoutine(
+		MatchActions::Of(control).ResolveTakeKneeDiscard(card, GameControl::Players::Player1),
 		"GameControl.ResolveTakeKneeDiscard");
 }
 
 void SimPlayer::ChooseSavedAudible(std::int64_t frame)
 {
-	if(!saveMove.IsDone() || control.activeTeam != GameControl::Players::Player1 || !control.audiblePrompt)
+	if(!saveMove.IsDone() || control->activeTeam != GameControl::Players::Player1 || !control->audiblePrompt)
 		return;
-	const engine::SceneObject &prompt = control.audiblePrompt->GetObject();
+	const engine::SceneObject &prompt = control->audiblePrompt->GetObject();
 	engine::Button *refuse = nullptr;
 	for(engine::Button *button : prompt.GetComponentsInChildren<engine::Button>())
 		for(const engine::HandlerBinding &binding : button->onClick)
@@ -530,7 +592,7 @@ void SimPlayer::ChooseSavedAudible(std::int64_t frame)
 				refuse = button;
 	if(!refuse)
 		return;
-	PlayerHand &hand = MatchTable::Hand(control, GameControl::Players::Player1);
+	PlayerHand &hand = MatchTable::Hand(*control, GameControl::Players::Player1);
 	DeckCard *saved = AudibleToSave(hand);
 	if(!saved)
 	{
@@ -545,12 +607,14 @@ void SimPlayer::ChooseSavedAudible(std::int64_t frame)
 	++actions;
 	++actions;
 	saveMove =
-		control.StartRoutine(MatchActions::Of(&control).SaveAudibleCard(card, GameControl::Players::Player1),
+		control->StartRoutine(MatchActions::Of(control).SaveAudibleCard(card, GameControl::Players::Player1),
 			"GameControl.SaveAudibleCard");
 }
 
 DeckCard *SimPlayer::AudibleToSave(PlayerHand &hand)
 {
+	if(DeckCard *planned = PlanCard(hand, Tutorial::kLessonAudible))
+		return planned;
 	if(!options.makesMoves)
 	{
 		if(!options.audibleToSave || hand.GetCardCount() == 0)

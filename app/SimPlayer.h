@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/OffensivePlay.h"
+#include "core/TeamInfo.h"
 #include "engine/RoutineHandle.h"
 
 #include <cstdint>
@@ -15,6 +16,7 @@
 
 namespace engine {
 class Button;
+class Scene;
 class SceneObject;
 }  // namespace engine
 
@@ -27,6 +29,7 @@ class PlayerHand;
 class ResolvePlayNotify;
 class SimPolicy;
 class SimTranscript;
+class Tutorial;
 
 // The scripted player 1 at the table, of the headless driver and of the tests; no component,
 // it only reads the table and acts through what a player touches. Once per frame, in the input
@@ -52,6 +55,11 @@ class SimTranscript;
 // saves the card it is told or refuses. The play results it reads off the dialog go to the
 // transcript. In the tutorial it presses the lesson dialog's Next, once a frame, whenever it
 // can be pressed.
+//
+// In the start scene it goes through the menus as a player does: the saved game or the saved
+// season when the title screen offers one, else (once, when it is told to) a new season from
+// the new-game panel, of the team and the size it is told, the league's rules read and closed;
+// a question whether to give up a saved season is answered by keeping it.
 class SimPlayer {
 public:
 	struct Options {
@@ -66,8 +74,21 @@ public:
 		// time the dialog's button can be pressed, before it runs plays as previewed again.
 		std::optional<int> audibleToSave = std::nullopt;
 		int offensiveAudibles = 0;
-		// Whether it presses the lesson dialog's Next whenever it can be pressed.
+		// Whether it presses the lesson dialog's Next whenever it can be pressed, and moves a
+		// lesson step on that waits for a move it does not make.
 		bool advancesLessons = true;
+		// In tutorial mode: the moves the lesson plan wants (the recommended card, the card it
+		// saves and the replacement it picks, an offensive audible only where a lesson calls
+		// for one, from the team deck) instead of the policy's.
+		bool followsLessonPlan = false;
+	};
+
+	// What it answers in the start scene.
+	struct MenuAnswers {
+		TeamInfo::Teams team = TeamInfo::Teams::Dallas;
+		int seasonTeamCount = 4;
+		// Whether it starts a new season when nothing saved is offered; else it only goes on.
+		bool startsSeason = true;
 	};
 
 	// The dialog root is the UI root's object, whose direct children are the dialogs.
@@ -75,6 +96,9 @@ public:
 		SimPolicy &policy, SimTranscript &transcript, Options options);
 	SimPlayer(GameControl &control, const DeckUIRoot *uiRoot, const engine::SceneObject *dialogRoot,
 		SimPolicy &policy, SimTranscript &transcript);
+	// The player of the start scene's menus.
+	SimPlayer(
+		const engine::Scene &startScene, SimPolicy &policy, SimTranscript &transcript, MenuAnswers answers);
 
 	void Act(std::int64_t frame);
 	// The answers and moves; a test may change them between frames.
@@ -93,8 +117,18 @@ public:
 	int OffensiveAudibles() const { return offensiveAudibles; }
 	// Why player 1 has no move it could make now, when the table offers none; else empty.
 	std::string NoMoveReason() const;
+	// In the start scene: the title screen is up with its intro over and offers nothing the
+	// player goes on with, and no new season is to be started.
+	bool MenusOfferNothing() const;
+	// Whether it has pressed the new-game panel's start for a new season.
+	bool StartedSeason() const { return startedSeason; }
 
 private:
+	void AnswerMenus(std::int64_t frame);
+	// The start scene's button at the path from the menu canvas, when it is shown and can be
+	// pressed and was not pressed in this showing of the dialog; pressed then.
+	bool PressMenu(std::int64_t frame, const std::string &dialog, const std::string &button);
+	bool MenuShown(const std::string &path) const;
 	void AnswerResolvePlay(std::int64_t frame, ResolvePlayNotify &dialog);
 	// The offensive audible the policy called: the play previewed, whether to call it, and the
 	// card dropped on the audible target once the choice is open.
@@ -103,6 +137,10 @@ private:
 	void PlayOffensiveAudible(std::int64_t frame);
 	void AnswerDialogs(std::int64_t frame);
 	void AdvanceLesson(std::int64_t frame);
+	// The tutorial in tutorial mode, when the player follows its plan; else null.
+	const Tutorial *LessonPlan() const;
+	// The lesson plan's card among the row's, when it wants one there.
+	DeckCard *PlanCard(PlayerHand &row, int cardId) const;
 	void PlayCard(std::int64_t frame);
 	// Player 1 to move, nothing of the road running and no blocking dialog open.
 	bool AtRest() const;
@@ -138,9 +176,12 @@ private:
 	};
 	const DialogLook &LookAt(const engine::SceneObject &dialog);
 
-	GameControl &control;
-	const DeckUIRoot *uiRoot;
-	const engine::SceneObject *dialogRoot;
+	GameControl *control = nullptr;  // none in the start scene
+	const engine::Scene *startScene = nullptr;
+	MenuAnswers menus;
+	bool startedSeason = false;
+	const DeckUIRoot *uiRoot = nullptr;
+	const engine::SceneObject *dialogRoot = nullptr;
 	SimPolicy &policy;
 	SimTranscript &transcript;
 	Options options;
@@ -156,6 +197,9 @@ private:
 	std::uint64_t actions = 0;
 	int offensiveAudibles = 0;
 	bool audibleDropped = false;  // the open audible choice has had its card
+	// The lesson step that has waited since that frame for a move the player does not make.
+	int waitingStep = -1;
+	std::int64_t waitingSince = 0;
 };
 
 }  // namespace gridiron

@@ -44,6 +44,9 @@ public:
 	// One of a dialog's count choices (count > 0), listed in the order a player prefers them:
 	// the first, or a random one.
 	int ChooseOption(int count);
+	// The state of its own draw, to carry it across a killed process as the engine's is.
+	std::string DrawState() const { return random.State(); }
+	bool SetDrawState(const std::string &state) { return random.SetState(state); }
 	// How many choices it has made (each may have drawn from its random source).
 	std::uint64_t Choices() const { return choices; }
 	// Whether to call the offensive audible the play-resolution dialog offers, given whether

@@ -32,6 +32,11 @@ void SimTable::Load()
 {
 	engine.Scenes().LoadScene("GamePlay");
 	runner.RunFrames(2);
+	Adopt();
+}
+
+void SimTable::Adopt()
+{
 	if(engine.Scenes().ActiveSceneName() != "GamePlay")
 		throw std::runtime_error("the GamePlay table did not load");
 	engine::SceneObject *object = engine.Scenes().FindObject("GameControl", true);

@@ -37,6 +37,9 @@ public:
 	SimTable &operator=(const SimTable &) = delete;
 
 	void Load();
+	// Finds the controller and the UI root of the table that is the active scene, loaded by
+	// the table itself or by the start scene's menus; throws as Load() does.
+	void Adopt();
 
 	engine::Scene &Scene();
 	// The object at the path from the scene's roots (hidden ones too), or std::runtime_error.

@@ -22,12 +22,6 @@ constexpr std::array<std::string_view, 18> kPhaseNames = {"Idle", "Player1Choose
 	"OffensiveAudible", "Injury", "Overtime", "PregameDraftStage1", "PregameDraftStage2",
 	"PregameDraftStage3", "PregameSoloDraft", "HalftimeDraft", "HalftimeDraftDiscard", "TakeKneeDiscards"};
 
-bool IsStandInLine(const std::string &line)
-{
-	return line.find("not built yet") != std::string::npos
-		   || line.find("not on the table yet") != std::string::npos;
-}
-
 }  // namespace
 
 SimWatch::SimWatch(GameControl &control, std::vector<const engine::SceneObject *> uiRoots,
@@ -45,7 +39,7 @@ void SimWatch::Observe(std::int64_t frame, const std::vector<std::string> &logLi
 {
 	for(const std::string &line : logLines)
 	{
-		if(IsStandInLine(line))
+		if(IsStandIn(line))
 		{
 			lastStandIn = line;
 			transcript.Add(frame, "stand-in " + line);
@@ -106,6 +100,12 @@ void SimWatch::Observe(std::int64_t frame, const std::vector<std::string> &logLi
 		if(events[soundsSeen].kind == engine::RecordingAudioBackend::Event::Kind::Play)
 			transcript.Add(frame, "sound " + events[soundsSeen].clip);
 	first = false;
+}
+
+bool SimWatch::IsStandIn(const std::string &line)
+{
+	return line.find("not built yet") != std::string::npos
+		   || line.find("not on the table yet") != std::string::npos;
 }
 
 std::string SimWatch::PhaseName(GameControl::GameStates state)

@@ -40,6 +40,8 @@ public:
 	// How often each dialog came up and each phase began, by name.
 	const std::map<std::string, int> &Occurrences() const { return occurrences; }
 
+	// Whether a debug line is the one line of a routine's stand-in.
+	static bool IsStandIn(const std::string &line);
 	static std::string PhaseName(GameControl::GameStates state);
 	static std::string PlayerName(Players player);
 

@@ -2,10 +2,12 @@
 // The headless match driver: plays seeded matches on the simulated clock, both sides driven
 // by a policy through the table's own handlers, and reports each; the last line is always
 // "N passed, N failed" and the exit status is 1 when any match failed (2 for a bad command
-// line). Match i is played with seed --seed + i.
+// line). Match i is played with seed --seed + i. With --season each match is a whole season,
+// launched from the start screen, with a line for each of its games.
 #include "app/SimMatch.h"
 #include "app/SimOptions.h"
 #include "app/SimPolicy.h"
+#include "app/SimSeason.h"
 #include "core/CardContentChecker.h"
 #include "core/CardContentLoader.h"
 
@@ -14,6 +16,61 @@
 #include <map>
 #include <string>
 #include <vector>
+
+namespace {
+
+// The seasons of the command line, each reported game by game.
+int PlaySeasons(const gridiron::SimOptions &options)
+{
+	using gridiron::SimSeason;
+	int passed = 0;
+	int failed = 0;
+	const std::clock_t cpuStart = std::clock();
+	for(int i = 0; i < options.matches; ++i)
+	{
+		SimSeason::Settings settings;
+		settings.seed = options.seed + static_cast<std::uint64_t>(i);
+		settings.teamCount = options.season;
+		settings.p1 = options.p1;
+		settings.p2 = options.p2;
+		settings.transcript = options.transcript;
+		settings.contentRoot = GRIDIRON_CONTENT_DIR;
+		const SimSeason::Result result =
+			options.killResume ? SimSeason::PlayKilled(settings) : SimSeason::Play(settings);
+		const unsigned long long seed = settings.seed;
+		if(options.transcript)
+		{
+			std::printf("season %d seed %llu\n", i + 1, seed);
+			for(const std::string &line : result.transcript)
+				std::printf("  %s\n", line.c_str());
+		}
+		for(const SimSeason::Game &game : result.games)
+			std::printf("season %d seed %llu: %s\n", i + 1, seed, game.Line().c_str());
+		const std::string kills =
+			options.killResume ? ", killed and resumed " + std::to_string(result.kills) + " times" : "";
+		if(result.passed)
+		{
+			++passed;
+			std::printf("season %d seed %llu: passed, %s in a %d-team season, %zu games%s\n", i + 1, seed,
+				gridiron::TeamInfo::GetTeamDescription(result.team).c_str(), options.season,
+				result.games.size(), kills.c_str());
+		}
+		else
+		{
+			++failed;
+			std::printf("season %d seed %llu: FAILED after %zu games%s: %s\n", i + 1, seed,
+				result.games.size(), kills.c_str(), result.reason.c_str());
+		}
+		std::fflush(stdout);
+	}
+	const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+	std::printf(
+		"seasons: CPU %.1f ms per season\n", options.matches > 0 ? 1000. * cpuSeconds / options.matches : 0.);
+	std::printf("%d passed, %d failed\n", passed, failed);
+	return failed > 0 ? 1 : 0;
+}
+
+}  // namespace
 
 int main(int argc, char **argv)
 {
@@ -42,6 +99,9 @@ int main(int argc, char **argv)
 		std::printf("0 passed, 0 failed\n");
 		return 1;
 	}
+
+	if(options.season != 0)
+		return PlaySeasons(options);
 
 	int passed = 0;
 	int failed = 0;

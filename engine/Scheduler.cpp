@@ -81,6 +81,21 @@ std::int64_t Scheduler::NextDueFrame() const
 	return due;
 }
 
+std::vector<Scheduler::WaitView> Scheduler::Waits() const
+{
+	std::vector<WaitView> views;
+	for(const Entry &entry : waiting)
+	{
+		if(!entry.routine->IsWaitingOn(entry.ticket))
+			continue;
+		const WaitKind kind = entry.kind == Kind::Frames    ? WaitKind::Frames
+							  : entry.kind == Kind::Seconds ? WaitKind::Seconds
+															: WaitKind::Condition;
+		views.push_back({entry.routine.get(), kind, entry.where});
+	}
+	return views;
+}
+
 void Scheduler::SkipFrames(std::int64_t frames, double dt)
 {
 	// Added frame by frame, so that the clock reads what stepping would have made it.
@@ -101,22 +116,23 @@ void Scheduler::WaitSeconds(Routine &routine, std::uint64_t ticket, double secon
 	Add(routine, ticket, Kind::Seconds, frameCount + 1, now + seconds, {});
 }
 
-void Scheduler::WaitUntil(
-	Routine &routine, std::uint64_t ticket, std::function<bool()> condition, bool testNextPhase)
+void Scheduler::WaitUntil(Routine &routine, std::uint64_t ticket, std::function<bool()> condition,
+	bool testNextPhase, std::source_location where)
 {
 	std::int64_t first = testNextPhase && resumedFrame != frameCount ? frameCount : frameCount + 1;
-	Add(routine, ticket, Kind::Until, first, 0., std::move(condition));
+	Add(routine, ticket, Kind::Until, first, 0., std::move(condition), where);
 }
 
-void Scheduler::WaitWhile(Routine &routine, std::uint64_t ticket, std::function<bool()> condition)
+void Scheduler::WaitWhile(
+	Routine &routine, std::uint64_t ticket, std::function<bool()> condition, std::source_location where)
 {
-	Add(routine, ticket, Kind::While, frameCount + 1, 0., std::move(condition));
+	Add(routine, ticket, Kind::While, frameCount + 1, 0., std::move(condition), where);
 }
 
 void Scheduler::Add(Routine &routine, std::uint64_t ticket, Kind kind, std::int64_t frame, double time,
-	std::function<bool()> condition)
+	std::function<bool()> condition, std::source_location where)
 {
-	waiting.push_back({routine.shared_from_this(), ticket, kind, frame, time, std::move(condition)});
+	waiting.push_back({routine.shared_from_this(), ticket, kind, frame, time, std::move(condition), where});
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <source_location>
 #include <vector>
 
 namespace engine {
@@ -41,15 +42,29 @@ public:
 	void WaitSeconds(Routine &routine, std::uint64_t ticket, double seconds);
 	// A condition polled once per routine phase; the first poll is in the next frame, or,
 	// when testNextPhase is set, in the next routine phase even if that is this frame's.
-	void WaitUntil(
-		Routine &routine, std::uint64_t ticket, std::function<bool()> condition, bool testNextPhase);
+	void WaitUntil(Routine &routine, std::uint64_t ticket, std::function<bool()> condition,
+		bool testNextPhase, std::source_location where = {});
 	// A condition looked at once per frame from the next one on, exactly where and when a
 	// `while(condition) co_await NextFrame();` loop would look at it: while it holds, the wait
 	// takes its place again as that loop's next NextFrame() would, without resuming anyone.
-	void WaitWhile(Routine &routine, std::uint64_t ticket, std::function<bool()> condition);
+	void WaitWhile(Routine &routine, std::uint64_t ticket, std::function<bool()> condition,
+		std::source_location where = {});
 
 	// How many waits are registered (stale ones included until the next routine phase).
 	std::size_t WaitingCount() const { return waiting.size(); }
+
+	// What each waiting routine waits on, in the order the waits began (stale ones left out):
+	// a frame count or a time, which the clock brings, or a condition, which only a change
+	// elsewhere can make true, with where the routine asked for it. A driver that sees only
+	// condition waits while nothing changes, nothing is timed and no input is coming can name
+	// the routines that will wait for ever.
+	enum class WaitKind { Frames, Seconds, Condition };
+	struct WaitView {
+		const Routine *routine = nullptr;
+		WaitKind kind = WaitKind::Frames;
+		std::source_location where;
+	};
+	std::vector<WaitView> Waits() const;
 
 	// Event stepping: the earliest time a timed wait is due at and the first frame a
 	// frame-count wait is due in (kDueOnChange and the largest frame when there are none).
@@ -70,10 +85,11 @@ private:
 		std::int64_t frame = 0;
 		double time = 0.;
 		std::function<bool()> condition;
+		std::source_location where;
 	};
 
 	void Add(Routine &routine, std::uint64_t ticket, Kind kind, std::int64_t frame, double time,
-		std::function<bool()> condition);
+		std::function<bool()> condition, std::source_location where = {});
 
 	double now = 0.;
 	std::int64_t frameCount = 0;

@@ -8,11 +8,12 @@
 
 namespace engine {
 
-Wait::Wait(Kind kind, int frames, double seconds, std::function<bool()> condition)
+Wait::Wait(Kind kind, int frames, double seconds, std::function<bool()> condition, std::source_location where)
 	: kind(kind)
 	, frames(frames)
 	, seconds(seconds)
 	, condition(std::move(condition))
+	, where(where)
 {
 	if((kind == Kind::Until || kind == Kind::While || kind == Kind::WhenDone) && !this->condition)
 		throw std::invalid_argument("Wait - a condition wait needs a condition");
@@ -49,13 +50,13 @@ void Wait::Suspend(Routine &waiting, std::coroutine_handle<> frame)
 		scheduler.WaitSeconds(waiting, ticket, seconds);
 		break;
 	case Kind::Until:
-		scheduler.WaitUntil(waiting, ticket, std::move(condition), false);
+		scheduler.WaitUntil(waiting, ticket, std::move(condition), false, where);
 		break;
 	case Kind::While:
-		scheduler.WaitWhile(waiting, ticket, std::move(condition));
+		scheduler.WaitWhile(waiting, ticket, std::move(condition), where);
 		break;
 	case Kind::WhenDone:
-		scheduler.WaitUntil(waiting, ticket, std::move(condition), true);
+		scheduler.WaitUntil(waiting, ticket, std::move(condition), true, where);
 		break;
 	}
 }
@@ -82,14 +83,14 @@ Wait Seconds(double seconds)
 	return Wait(Wait::Kind::Seconds, 0, seconds, {});
 }
 
-Wait Until(std::function<bool()> condition)
+Wait Until(std::function<bool()> condition, std::source_location where)
 {
-	return Wait(Wait::Kind::Until, 0, 0., std::move(condition));
+	return Wait(Wait::Kind::Until, 0, 0., std::move(condition), where);
 }
 
-Wait FramesWhile(std::function<bool()> condition)
+Wait FramesWhile(std::function<bool()> condition, std::source_location where)
 {
-	return Wait(Wait::Kind::While, 0, 0., std::move(condition));
+	return Wait(Wait::Kind::While, 0, 0., std::move(condition), where);
 }
 
 }  // namespace engine

@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <type_traits>
 
 namespace engine {
@@ -34,7 +35,10 @@ class Wait {
 public:
 	enum class Kind { Frames, Seconds, Until, While, WhenDone };
 
-	Wait(Kind kind, int frames, double seconds, std::function<bool()> condition);
+	// A condition wait keeps where it was asked for, so that a driver can name a wait that
+	// nothing will end (Scheduler::Waits).
+	Wait(Kind kind, int frames, double seconds, std::function<bool()> condition,
+		std::source_location where = {});
 
 	bool await_ready() const;
 	template <class P>
@@ -51,6 +55,7 @@ private:
 	int frames;
 	double seconds;
 	std::function<bool()> condition;
+	std::source_location where;
 	Routine *routine = nullptr;
 };
 
@@ -58,8 +63,9 @@ private:
 Wait NextFrame();
 Wait Frames(int frames);
 Wait Seconds(double seconds);
-Wait Until(std::function<bool()> condition);
-Wait FramesWhile(std::function<bool()> condition);
+Wait Until(std::function<bool()> condition, std::source_location where = std::source_location::current());
+Wait FramesWhile(
+	std::function<bool()> condition, std::source_location where = std::source_location::current());
 
 namespace detail {
 
@@ -77,10 +83,11 @@ bool IsSourceDone(const T &source)
 }  // namespace detail
 
 template <class T>
-Wait WhenDone(T source)
+Wait WhenDone(T source, std::source_location where = std::source_location::current())
 {
 	return Wait(
-		Wait::Kind::WhenDone, 0, 0., [source = std::move(source)] { return detail::IsSourceDone(source); });
+		Wait::Kind::WhenDone, 0, 0., [source = std::move(source)] { return detail::IsSourceDone(source); },
+		where);
 }
 
 }  // namespace engine

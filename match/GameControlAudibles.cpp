@@ -179,8 +179,9 @@ engine::Task<> GameControl::PlayDefensiveAudible(DeckCard &playedCard, engine::S
 	const int cardId = playedCard.cardId;
 	Deck &teamDeck = MatchTable::TeamDeck(*this, activeTeam);
 	Deck &pile = MatchTable::SavedAudibleDeck(*this, activeTeam);
-	if(MatchTutorial::Of(this).Refuses(
-		   TutorialHooks::BadPlay::BadAudibleCardPlay, parent == &pile.GetObject(), half))
+	// Only the human's audible is refused: the coach would not try again.
+	if(MatchTutorial::Of(this).Refuses(TutorialHooks::BadPlay::BadAudibleCardPlay,
+		   activeTeam == Players::Player1 && parent == &pile.GetObject(), half))
 		co_return;
 
 	MatchTable::Require(defensiveAudibleTarget, "defensiveAudibleTarget").SetActive(false);

@@ -107,7 +107,9 @@ engine::Task<> GameControl::ResolveInjuryReplacement(DeckCard &injuryReplacement
 	const int replacementId = injuryReplacement.cardId;
 	MatchTutorial &tutorial = MatchTutorial::Of(this);
 	constexpr TutorialHooks::BadPlay kMove = TutorialHooks::BadPlay::BadInjuryReplacement;
-	if(tutorial.Refuses(kMove, !tutorial.FitsLessonPlan(kMove, replacementId), half))
+	// Only the human's pick is refused: the coach would not pick again.
+	const bool humansPick = GetOffensiveTeam() == Players::Player1;
+	if(tutorial.Refuses(kMove, humansPick && !tutorial.FitsLessonPlan(kMove, replacementId), half))
 		co_return;
 	if(gameState != GameStates::Injury)
 	{

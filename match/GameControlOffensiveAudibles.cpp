@@ -76,7 +76,9 @@ engine::Task<> GameControl::PlayOffensiveAudible(DeckCard &playedCard, engine::S
 	Deck &teamDeck = MatchTable::TeamDeck(*this, offence);
 	Deck &savedPile = MatchTable::SavedAudibleDeck(*this, offence);
 	const bool fromSaved = parent == &savedPile.GetObject();
-	if(MatchTutorial::Of(this).Refuses(TutorialHooks::BadPlay::BadAudibleCardPlay, fromSaved, half))
+	// Only the human's audible is refused: the coach would not try again.
+	if(MatchTutorial::Of(this).Refuses(
+		   TutorialHooks::BadPlay::BadAudibleCardPlay, offence == Players::Player1 && fromSaved, half))
 		co_return;
 	if(gameState != GameStates::OffensiveAudible)
 	{

@@ -173,7 +173,8 @@ engine::Task<> GameControl::AfterThePlay(int offensiveCardId, PlayResult bestPla
 
 	const bool lastPlayOfDecidedMatch =
 		gameState == GameStates::LastPlayOfHalf && half >= 2 && player1Score != player2Score;
-	if(useInjuries && !penaltyOnPlay && offensiveCardId != -1 && playerDictionary->GetInjury(offensiveCardId)
+	const bool injuries = useInjuries || MatchTutorial::Of(this).KeepsInjuriesOn();
+	if(injuries && !penaltyOnPlay && offensiveCardId != -1 && playerDictionary->GetInjury(offensiveCardId)
 		&& gameState != GameStates::Overtime && !lastPlayOfDecidedMatch)
 	{
 		if(bestPlayResult.totalGain > 0 || bestPlayResult.playMatch == PlayResult::PlayMatch::Mismatch)

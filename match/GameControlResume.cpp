@@ -4,7 +4,9 @@
 // so nothing here starts a turn of the computer.
 #include "core/GameControl.h"
 #include "engine/Log.h"
+#include "match/MatchTable.h"
 #include "table/CrowdAudio.h"
+#include "table/PlayerHand.h"
 
 namespace gridiron {
 
@@ -40,7 +42,16 @@ engine::Task<> GameControl::ContinueLoadedPhase()
 	default:
 		if(crowdAudio)
 			StartRoutine(crowdAudio->FadeIn(CrowdAudio::Sounds::CrowdLoop, 1.f), "CrowdAudio.FadeIn");
-		if(!noHuddleDiscard && IsNoHuddleOffense())
+		// Saved as the move passed after the half's last hand card, before the final-play
+		// break set up the last play: without it no card is left to play and the match stalls.
+		if(gameState == GameStates::NormalPlay
+			&& MatchTable::Hand(*this, Players::Player1).GetCardCount() == 0
+			&& MatchTable::Hand(*this, Players::Player2).GetCardCount() == 0)
+		{
+			co_await BreaksAndEndOfHalf();
+			co_await BeforeTheNextMove();
+		}
+		else if(!noHuddleDiscard && IsNoHuddleOffense())
 			co_await ProcessNoHuddleOffense();
 		else
 			co_await ShowPrePlayInfo();

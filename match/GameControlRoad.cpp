@@ -73,7 +73,8 @@ engine::Task<> GameControl::PlayCardFromHand(DeckCard &playedCard)
 	// In the tutorial's first half only the recommended card may be played.
 	MatchTutorial &tutorial = MatchTutorial::Of(this);
 	constexpr TutorialHooks::BadPlay kMove = TutorialHooks::BadPlay::BadCardPlay;
-	if(tutorial.Refuses(kMove, !tutorial.FitsLessonPlan(kMove, cardId), half))
+	if(tutorial.Refuses(
+		   kMove, activeTeam == Players::Player1 && !tutorial.FitsLessonPlan(kMove, cardId), half))
 		co_return;
 	tutorial.ClearCardPlayRecommendation();
 	MatchTable::Require(soundAudio, "soundAudio").Play(SoundAudio::Sounds::CardDrop);

@@ -41,6 +41,8 @@ public:
 	bool KeepsNoSave() const { return IsTutorialEnabled(); }
 	// The moving side's hand cannot be moved while the pre-play notices show.
 	bool LocksHandUnderPrePlayNotices() const { return IsTutorialEnabled(); }
+	// Injuries are on whatever the settings say: the lessons' action cards follow the checks.
+	bool KeepsInjuriesOn() const { return IsTutorialEnabled(); }
 	// An injury check skipped for want of yards still draws its action card, so that the
 	// action deck keeps in step with the lessons.
 	bool DrawsForSkippedInjuryCheck() const { return IsTutorialEnabled(); }

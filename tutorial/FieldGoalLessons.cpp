@@ -8,7 +8,7 @@
 #include "engine/Button.h"
 #include "table/DialogSteps.h"
 #include "table/PenaltyDefenseDialog.h"
-#include "tutorial/LessonTable.h"
+#include "tutorial/LessonKit.h"
 #include "tutorial/TutorialScript.h"
 #include "tutorial/TutorialScriptedDialog.h"
 
@@ -102,7 +102,7 @@ void AddClutchAndPenalty(TutorialScript &script)
 			.onEnter = [](TutorialScriptedDialog &dialog) { SetPenaltyDialogClosable(dialog, true); },
 			.until =
 				[](TutorialScriptedDialog &dialog) {
-					return !LessonTable::IsUp(dialog.penaltyDefenseDialog.Get());
+					return !LessonKit::IsUp(dialog.penaltyDefenseDialog.Get());
 				}});
 
 	script.Add(S::Section24B_1, {.text = "After the penalty we're on New England's 10-yard line.",
@@ -110,7 +110,7 @@ void AddClutchAndPenalty(TutorialScript &script)
 									.navButtons = Nav::Show});
 	script.Add(S::Section24B_2, {.text = "With a slightly bigger CLUTCH bonus we might even have scored."});
 	script.Add(S::Section24B_3, {.text = "Remember: a touchdown can be scored on a penalty too.",
-									.onLeave = LessonTable::NormalPlayOn()});
+									.onLeave = LessonKit::NormalPlayOn()});
 }
 
 void AddMaulAndGoalLineStand(TutorialScript &script)
@@ -124,7 +124,7 @@ void AddMaulAndGoalLineStand(TutorialScript &script)
 	script.Add(
 		S::Section25_4, {.text = "Our helmets don't match their footballs, though, so New England gains 30 "
 								 "yards, to the 5-yard line.",
-							.onLeave = LessonTable::NormalPlayOn()});
+							.onLeave = LessonKit::NormalPlayOn()});
 
 	script.Add(S::Section26_1, {.text = "This is the 4th and last play of our second drive."});
 	script.Add(S::Section26_2,
@@ -151,7 +151,7 @@ void AddMaulAndGoalLineStand(TutorialScript &script)
 								   .text = "Let's try to play another Offensive Audible here.",
 								   .navButtons = Nav::Hide,
 								   .enableNormalPlay = true,
-								   .until = LessonTable::OffensiveAudibleChosen()});
+								   .until = LessonKit::OffensiveAudibleChosen()});
 }
 
 }  // namespace

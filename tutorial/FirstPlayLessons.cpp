@@ -9,7 +9,7 @@
 #include "engine/FingerSelectable.h"
 #include "engine/SceneObject.h"
 #include "table/PlayerHand.h"
-#include "tutorial/LessonTable.h"
+#include "tutorial/LessonKit.h"
 #include "tutorial/TutorialScript.h"
 #include "tutorial/TutorialScriptedDialog.h"
 
@@ -28,13 +28,13 @@ constexpr int kPassDefence = 5;   // the one card of the hand that holds it to 0
 
 void SetHandZoom(TutorialScriptedDialog &dialog, bool on)
 {
-	if(PlayerHand *hand = LessonTable::HumanHand(dialog))
+	if(PlayerHand *hand = LessonKit::HumanHand(dialog))
 		hand->zoomEnabled = on;
 }
 
 bool PassDefenceTouched(TutorialScriptedDialog &dialog)
 {
-	const DeckCard *card = LessonTable::HumanHandCard(dialog, kPassDefence);
+	const DeckCard *card = LessonKit::HumanHandCard(dialog, kPassDefence);
 	const auto *selectable = card ? card->GetObject().GetComponent<engine::FingerSelectable>() : nullptr;
 	return selectable && selectable->IsSelected();
 }
@@ -45,11 +45,11 @@ void AddCardAnatomy(TutorialScript &script)
 		{.text = "The first half starts now. Each team starts its drive on the 45-yard line and "
 				 "has 4 plays to reach the other team's end zone."});
 	script.Add(S::Section6_2,
-		{.text = "Let's take a closer look at the cards again.", .onRewind = LessonTable::Layout(D::Hands)});
+		{.text = "Let's take a closer look at the cards again.", .onRewind = LessonKit::Layout(D::Hands)});
 	script.Add(S::Section6_3, {.text = "The top part of a card holds its defensive play.",
 								  .layout = D::CardCloseup,
 								  .closeUp = CloseUp::Show,
-								  .closeUpCard = LessonTable::HeadOfHand()});
+								  .closeUpCard = LessonKit::HeadOfHand()});
 	script.Add(
 		S::Section6_8, {.text = "Besides the play type, the helmets show the areas of the field where the "
 								"defensive play works."});
@@ -72,7 +72,7 @@ void AddCardAnatomy(TutorialScript &script)
 	script.Add(
 		S::Section6_17, {.text = "Text in the action boxes that isn't bold is only flavour: it has no effect "
 								 "on the game.",
-							.onRewind = LessonTable::CloseUpAgain(LessonTable::HeadOfHand(), false)});
+							.onRewind = LessonKit::CloseUpAgain(LessonKit::HeadOfHand(), false)});
 	script.Add(S::Section6_17B, {.text = "We're about ready to play. Follow my advice strictly during the "
 										 "1st half and then if things are "
 										 "going well, you can take over for the 2nd half.",
@@ -105,7 +105,7 @@ void AddFirstMatchup(TutorialScript &script)
 								   "Audible. Press the Run Play button.",
 						   .navButtons = Nav::Hide,
 						   .enableNormalPlay = true,
-						   .until = LessonTable::PlayResolutionGone()});
+						   .until = LessonKit::PlayResolutionGone()});
 
 	script.Add(
 		S::Section9_1, {.text = "10 yards gained! Our field position went from 45 to 35, closer to New "
@@ -136,7 +136,7 @@ void AddFirstDefensiveAnswer(TutorialScript &script)
 	script.Add(
 		S::Section10_3, {.text = "New England answered our first play with NADIA PRESCOTT. Now the offensive "
 								 "play on the bottom of Nadia's card is used against us.",
-							.onRewind = LessonTable::Layout(D::Hands)});
+							.onRewind = LessonKit::Layout(D::Hands)});
 	script.Add(S::Section10_4,
 		{.text = "NADIA PRESCOTT threatens a 30-yard pass to the right and a 15-yard pass up the middle.",
 			.layout = D::CardCloseup,
@@ -159,7 +159,7 @@ void AddFirstDefensiveAnswer(TutorialScript &script)
 								 "New England's offence attacks, and his NO GAIN play leaves New England 0 "
 								 "yards.",
 							.navButtons = Nav::Show,
-							.onRewind = LessonTable::Layout(D::Hands),
+							.onRewind = LessonKit::Layout(D::Hands),
 							.onLeave = [](TutorialScriptedDialog &dialog) { SetHandZoom(dialog, true); }});
 	script.Add(S::Section11_2, {.text = "Let's take a quick look at the offence on DESMOND KARLE's card.",
 								   .layout = D::CardCloseup,
@@ -175,7 +175,7 @@ void AddFirstDefensiveAnswer(TutorialScript &script)
 	script.Add(
 		S::Section11_5, {.text = "When you have several good defensive cards, check the offence on each of "
 								 "them before you make your final choice.",
-							.onRewind = LessonTable::CloseUpAgain(TutorialStep::Card(kPassDefence), true)});
+							.onRewind = LessonKit::CloseUpAgain(TutorialStep::Card(kPassDefence), true)});
 	script.Add(S::Section11_6,
 		{.text =
 				"In our case, DESMOND KARLE is the only card in our hand that will result in 0 yards for New "

@@ -11,7 +11,7 @@
 #include "engine/SceneObject.h"
 #include "table/DialogSteps.h"
 #include "table/InjuryDraftPool.h"
-#include "tutorial/LessonTable.h"
+#include "tutorial/LessonKit.h"
 #include "tutorial/TutorialScript.h"
 #include "tutorial/TutorialScriptedDialog.h"
 
@@ -44,7 +44,7 @@ void PointAtReplacement(TutorialScriptedDialog &dialog)
 		return;
 	PlayerHand *pool = dialog.gameControl ? dialog.gameControl->injuryDraftPool : nullptr;
 	if(DeckCard *card = pool ? pool->GetCardForId(kReplacement) : nullptr)
-		LessonTable::Scale(card->GetObject(), LessonTable::kEnlarge);
+		LessonKit::Scale(card->GetObject(), LessonKit::kEnlarge);
 }
 
 void AddInjuryChecks(TutorialScript &script)
@@ -68,7 +68,7 @@ void AddInjuryChecks(TutorialScript &script)
 			.text = "Hit Continue to advance the game and run this New England offensive play.",
 			.navButtons = Nav::Hide,
 			.enableNormalPlay = true,
-			.until = LessonTable::PlayResolutionGone()});
+			.until = LessonKit::PlayResolutionGone()});
 
 	script.Add(
 		S::Section13_1, {.text = "The action card has been drawn and there's no injury: New England's NADIA "
@@ -102,7 +102,7 @@ void AddPenaltyChecks(TutorialScript &script)
 									 .text = "Press Run Play to continue.",
 									 .navButtons = Nav::Hide,
 									 .enableNormalPlay = true,
-									 .until = LessonTable::PlayResolutionGone()});
+									 .until = LessonKit::PlayResolutionGone()});
 
 	script.Add(
 		S::Section15_1, {.text = "The action card has been drawn, and there's no penalty on this play.",
@@ -162,7 +162,7 @@ void AddFirstOffensiveAudible(TutorialScript &script)
 								   .text = "Let's try something else. Press the Offensive Audible button.",
 								   .navButtons = Nav::Hide,
 								   .enableNormalPlay = true,
-								   .until = LessonTable::OffensiveAudibleChosen()});
+								   .until = LessonKit::OffensiveAudibleChosen()});
 
 	script.Add(S::Section18_1,
 		{.text = "This screen shows New England's defensive play, with our saved audible card "
@@ -174,8 +174,8 @@ void AddFirstOffensiveAudible(TutorialScript &script)
 	script.Add(S::Section18_3,
 		{.text = "Against this Run defence, our saved card is no better than the play it would replace."});
 	// Leaving the lesson's last step hands the audible choice back to the player.
-	script.Add(S::Section18_4, {.text = "Let's draw a face-down card from the deck instead.",
-								   .onLeave = LessonTable::NormalPlayOn()});
+	script.Add(S::Section18_4,
+		{.text = "Let's draw a face-down card from the deck instead.", .onLeave = LessonKit::NormalPlayOn()});
 
 	script.Add(
 		S::Section19_1, {.text = "MARTIN OAKRIDGE is another run offence, and New England answers every run "

@@ -13,7 +13,7 @@
 #include "table/PlayerHand.h"
 #include "table/PlayerHandGroup.h"
 #include "table/ZoomDialog.h"
-#include "tutorial/LessonTable.h"
+#include "tutorial/LessonKit.h"
 #include "tutorial/TutorialScript.h"
 #include "tutorial/TutorialScriptedDialog.h"
 
@@ -44,30 +44,30 @@ void SetZoomButtons(TutorialScriptedDialog &dialog, bool play, bool close)
 
 bool ZoomUp(TutorialScriptedDialog &dialog)
 {
-	return LessonTable::IsUp(dialog.zoomDialog.Get());
+	return LessonKit::IsUp(dialog.zoomDialog.Get());
 }
 
 // Each view of the hand manager, hand or saved audible, is up when its group is.
 bool ViewUp(TutorialScriptedDialog &dialog, bool savedAudible)
 {
-	const HandManager *manager = LessonTable::HumanHandManager(dialog);
+	const HandManager *manager = LessonKit::HumanHandManager(dialog);
 	if(!manager)
 		return false;
-	return LessonTable::IsUp(savedAudible ? manager->savedAudible.Get() : manager->playerHand.Get());
+	return LessonKit::IsUp(savedAudible ? manager->savedAudible.Get() : manager->playerHand.Get());
 }
 
 // Brings the proposed audible on screen in the hand, then enlarges it, so that it is in view
 // when Next comes on.
 engine::Task<> PointAtProposedAudible(TutorialScriptedDialog &dialog)
 {
-	PlayerHand *hand = LessonTable::HumanHand(dialog);
-	DeckCard *card = LessonTable::HumanHandCard(dialog, kProposedAudible);
+	PlayerHand *hand = LessonKit::HumanHand(dialog);
+	DeckCard *card = LessonKit::HumanHandCard(dialog, kProposedAudible);
 	if(!hand || !card)
 		co_return;
 	engine::Ref<DeckCard> proposedAudibleCard(*card);
 	co_await dialog.StartRoutine(hand->EnsureCardVisible(*card), "PlayerHand.EnsureCardVisible");
 	if(proposedAudibleCard)
-		LessonTable::Scale(proposedAudibleCard->GetObject(), LessonTable::kEnlarge);
+		LessonKit::Scale(proposedAudibleCard->GetObject(), LessonKit::kEnlarge);
 }
 
 void AddGreetingAndCoinToss(TutorialScript &script)
@@ -92,7 +92,7 @@ void AddGreetingAndCoinToss(TutorialScript &script)
 				},
 			.until =
 				[](TutorialScriptedDialog &dialog) {
-					return !LessonTable::IsUp(dialog.coinFlipGoFirstDialog.Get());
+					return !LessonKit::IsUp(dialog.coinFlipGoFirstDialog.Get());
 				}});
 
 	script.Add(
@@ -172,11 +172,11 @@ void AddSavedAudibleChoice(TutorialScript &script)
 								"into play for later."});
 	script.Add(
 		S::Section4_4, {.text = "There are several ways to choose your saved audible. Here's a basic one.",
-						   .onRewind = LessonTable::Layout(D::Hands)});
+						   .onRewind = LessonKit::Layout(D::Hands)});
 	script.Add(S::Section4_5, {.text = "Every card carries a defensive play and an offensive play.",
 								  .layout = D::CardCloseup,
 								  .closeUp = CloseUp::Show,
-								  .closeUpCard = LessonTable::HeadOfHand()});
+								  .closeUpCard = LessonKit::HeadOfHand()});
 	script.Add(
 		S::Section4_6, {.text = "The defensive play is on the top half of each card.",
 						   .onRewind = [](TutorialScriptedDialog &dialog) { dialog.NormalCardCloseup(); }});
@@ -189,15 +189,15 @@ void AddSavedAudibleChoice(TutorialScript &script)
 	script.Add(
 		S::Section4_7_5, {.text = "Mauls share something of both: they play partly like a pass and partly "
 								  "like a run.",
-							 .onRewind = LessonTable::CloseUpAgain(LessonTable::HeadOfHand(), false)});
+							 .onRewind = LessonKit::CloseUpAgain(LessonKit::HeadOfHand(), false)});
 	// Coming back from 4_9 undoes its enlargement of the proposed card.
 	script.Add(S::Section4_8,
 		{.text = "Your hand holds 6 Run defences and only 3 Pass defences. If we save a Run defence as our "
 				 "audible, we may draw a Pass defence in its place.",
 			.layout = D::Hands,
 			.onRewind = [](TutorialScriptedDialog &dialog) {
-				if(DeckCard *card = LessonTable::HumanHandCard(dialog, kProposedAudible))
-					LessonTable::Scale(card->GetObject(), LessonTable::kUndoEnlarge);
+				if(DeckCard *card = LessonKit::HumanHandCard(dialog, kProposedAudible))
+					LessonKit::Scale(card->GetObject(), LessonKit::kUndoEnlarge);
 			}});
 	script.Add(S::Section4_9, {.text = "Let's save LENNY HOLTZER's Run card as our saved audible.",
 								  .enterRoutine = PointAtProposedAudible});

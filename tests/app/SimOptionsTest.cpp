@@ -32,6 +32,33 @@ TEST(SimOptionsTest, ReadsEveryOptionAndKeepsDefaultsForTheRest)
 	EXPECT_TRUE(all.options.transcript);
 }
 
+TEST(SimOptionsTest, ASeasonIsPlayedAgainstTheCoachAndItsKillsByTheCoachUnlessTold)
+{
+	struct Case {
+		std::vector<std::string> arguments;
+		int season;
+		bool killResume;
+		std::string p1;
+		std::string p2;
+	};
+	const Case cases[] = {
+		{{"--season", "4"}, 4, false, "leftmost", "coach"},
+		{{"--season", "10", "--p2", "random"}, 10, false, "leftmost", "random"},
+		{{"--season", "6", "--kill-resume"}, 6, true, "coach", "coach"},
+		{{"--kill-resume", "--season", "8", "--p1", "leftmost"}, 8, true, "leftmost", "coach"},
+		{{}, 0, false, "leftmost", "leftmost"},
+	};
+	for(const Case &c : cases)
+	{
+		const SimOptions::ParseResult parsed = SimOptions::Parse(c.arguments);
+		ASSERT_EQ(parsed.error, "");
+		EXPECT_EQ(parsed.options.season, c.season);
+		EXPECT_EQ(parsed.options.killResume, c.killResume);
+		EXPECT_EQ(parsed.options.p1, c.p1);
+		EXPECT_EQ(parsed.options.p2, c.p2);
+	}
+}
+
 TEST(SimOptionsTest, RefusesBadArgumentsByName)
 {
 	struct Case {
@@ -48,6 +75,12 @@ TEST(SimOptionsTest, RefusesBadArgumentsByName)
 		{{"--p1"}, "--p1 needs a value"},
 		{{"--fast"}, "unknown argument --fast"},
 		{{"--transcript", "yes"}, "unknown argument yes"},
+		{{"--season", "5"}, "bad value 5 for --season"},
+		{{"--season", "12"}, "bad value 12 for --season"},
+		{{"--season", "04"}, "bad value 04 for --season"},
+		{{"--kill-resume"}, "--kill-resume needs --season"},
+		{{"--season", "4", "--until", "halftime"},
+			"--until does not apply to a season, which is played to its end"},
 	};
 	for(const Case &c : cases)
 		EXPECT_EQ(SimOptions::Parse(c.arguments).error, c.error) << c.arguments.front();

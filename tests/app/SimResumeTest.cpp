@@ -2,7 +2,8 @@
 // Resuming a saved game: whole matches are played by the driver, and at the first save of
 // each kind of save point (a pregame-draft pick that leaves the human to pick, each stage; a
 // play that passes the move to the human on offence and on defence; the last play of a half;
-// the half over; the halftime draft and its discards; the start of a half; the start of
+// the half over; the move passed after the half's last hand card, before its last play is set
+// up; the halftime draft and its discards; the start of a half; the start of
 // overtime) the saved game is loaded onto a fresh table and played on by the same players. It
 // must play on to a clean end, with the driver's invariants checked all the way. The draw's
 // state, which no stored key holds, is carried by the driver's test hook.
@@ -55,7 +56,10 @@ std::string Kind(const Entries &store)
 	case States::Overtime:
 		return "phase " + std::to_string(static_cast<int>(phase));
 	case States::NormalPlay:
-		// The first play of a half, or the move passed on.
+		// The first play of a half, the move passed on after the half's last hand card (before
+		// its last play is set up), or the move passed on.
+		if(Stored(store, "player1Hand_CardCount") == 0 && Stored(store, "player2Hand_CardCount") == 0)
+			return "play, no hand card left";
 		if(Stored(store, "player1DriveSummaryCount") <= Stored(store, "half"))
 			return "start of half " + std::to_string(Stored(store, "half"));
 		return std::string("play, human ") + (offence ? "second" : "first") + " in the half";
@@ -112,7 +116,8 @@ TEST(SimResume, EverySavePointPlaysOnToTheSameEnd)
 		kinds += kind + "; ";
 	RecordProperty("saved at", kinds);
 	// Both halves' draft and play points, the last play of a half and the halftime draft.
-	for(const char *kind : {"phase 5", "phase 11", "phase 12", "phase 13", "phase 15", "phase 16"})
+	for(const char *kind :
+		{"phase 5", "phase 11", "phase 12", "phase 13", "phase 15", "phase 16", "play, no hand card left"})
 		EXPECT_TRUE(covered.count(kind)) << kind << " was never saved at";
 }
 

@@ -6,9 +6,10 @@
 // compares every field the entry lists. The lesson texts of the practice match quote these
 // outcomes, so a card value change that breaks one fails here with the step named.
 //
-// Fields this test cannot check yet (the computer coach's choices and previews, the field-goal
-// chance and kick) are named in kDeferredFields and read past; any other field it does not know
-// fails, so an entry never passes by being misunderstood.
+// Fields that need the computer coach or the match's field-goal routines are checked by the
+// tests that have them (tests/ai/PracticeMatchCoachTest.cpp, tests/match/PracticeMatchKicksTest.cpp),
+// named in kCheckedElsewhere and read past here; any other field this test does not know fails,
+// so an entry never passes by being misunderstood.
 #include "PlayRuleFixture.h"
 #include "core/CardContentLoader.h"
 #include "core/CardContentNames.h"
@@ -36,10 +37,10 @@ using Json = nlohmann::json;
 const char *kContentRoot = GRIDIRON_SOURCE_DIR "/content";
 const char *kPlaysFile = GRIDIRON_SOURCE_DIR "/tests/core/data/PracticeMatchPlays.json";
 
-// Entry fields that need routines not built yet, as section.field (a whole section by its name):
-// the computer coach's own matchup test and choices, and the field-goal chance, its automatic try
-// and the kick. Only the kicker's rating of a field-goal entry is checked, against the card.
-const std::set<std::string> kDeferredFields = {
+// Entry fields checked by the coach's and the match's tests, as section.field (a whole section by
+// its name): the computer coach's own matchup test and choices, and the field-goal chance, its
+// automatic try and the kick. Here only the kicker's rating of a field-goal entry is checked.
+const std::set<std::string> kCheckedElsewhere = {
 	"plays.aiTestMatchup",
 	"fieldGoals.kickingDistance",
 	"fieldGoals.actionCardsLeft",
@@ -69,9 +70,9 @@ const CardContent &Content()
 	return content;
 }
 
-bool IsDeferred(const std::string &section, const std::string &field)
+bool IsCheckedElsewhere(const std::string &section, const std::string &field)
 {
-	return kDeferredFields.count(section) || kDeferredFields.count(section + "." + field);
+	return kCheckedElsewhere.count(section) || kCheckedElsewhere.count(section + "." + field);
 }
 
 std::string MatchName(Match match)
@@ -208,7 +209,7 @@ TEST(PracticeMatchPlaysTest, DocumentHoldsOnlyKnownSections)
 	const Json plays = ReadPlays();
 	ASSERT_TRUE(plays.is_object());
 	for(const auto &[section, value] : plays.items())
-		if(section != "plays" && section != "fieldGoals" && !IsDeferred(section, ""))
+		if(section != "plays" && section != "fieldGoals" && !IsCheckedElsewhere(section, ""))
 			ADD_FAILURE() << "section " << section << " is not one this test knows";
 	EXPECT_FALSE(plays.at("plays").empty());
 }
@@ -226,7 +227,7 @@ TEST(PracticeMatchPlaysTest, DesignedMatchupsHoldUnderThePlayRule)
 					 + entry.at("defensiveCard").dump());
 		for(const auto &[field, value] : entry.items())
 			if(!kLabelFields.count(field) && !kPlayStateFields.count(field) && field != "bestPlay"
-				&& field != "preview" && !IsDeferred("plays", field))
+				&& field != "preview" && !IsCheckedElsewhere("plays", field))
 				ADD_FAILURE() << "plays." << field << " is not a field this test knows";
 
 		MatchFixture match(Content().playerCards);
@@ -248,7 +249,7 @@ TEST(PracticeMatchPlaysTest, DesignedMatchupsHoldUnderThePlayRule)
 	}
 }
 
-// Of a field-goal entry only the kicker's rating can be checked before the kick exists.
+// Of a field-goal entry the kicker's rating is the card's.
 TEST(PracticeMatchPlaysTest, FieldGoalKickersCarryTheirRatings)
 {
 	const PlayerCardDictionary dictionary = CardContentLoader::MakePlayerCardDictionary(Content());
@@ -258,7 +259,7 @@ TEST(PracticeMatchPlaysTest, FieldGoalKickersCarryTheirRatings)
 		SCOPED_TRACE(entry.value("step", std::string("(no step)")));
 		for(const auto &[field, value] : entry.items())
 			if(!kLabelFields.count(field) && field != "kicker" && field != "kickerRating"
-				&& !IsDeferred("fieldGoals", field))
+				&& !IsCheckedElsewhere("fieldGoals", field))
 				ADD_FAILURE() << "fieldGoals." << field << " is not a field this test knows";
 		EXPECT_EQ(dictionary.GetFieldGoalAttemptNum(entry.at("kicker").get<int>()),
 			entry.at("kickerRating").get<int>());

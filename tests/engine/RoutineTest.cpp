@@ -599,5 +599,45 @@ TEST(RoutineTeardownTest, EngineTeardownDestroysWaitingFramesWithoutResumingAnyo
 	EXPECT_EQ(trace, Trace{"~waiting"});
 }
 
+// A driver tells a pause from a hang by what each routine waits on: the clock ends a wait of
+// frames or seconds, only a change elsewhere ends a condition, whose place is told.
+TEST_F(RoutineTest, TheSchedulerTellsWhatEachRoutineWaitsOnAndWhereAConditionWasAskedFor)
+{
+	bool open = false;
+	auto timed = [&]() -> Task<> {
+		co_await Seconds(1.);
+		co_await Frames(3);
+	};
+	const int conditionLine = __LINE__ + 1;
+	auto hanging = [&]() -> Task<> { co_await Until([&] { return open; }); };
+	RoutineHandle clock = host.StartRoutine(timed(), "timed");
+	RoutineHandle hang = other.StartRoutine(hanging(), "hanging");
+	auto described = [&] {
+		std::vector<std::string> lines;
+		for(const Scheduler::WaitView &wait : engine.GetScheduler().Waits())
+			lines.push_back(wait.routine->Name() + " "
+							+ (wait.kind == Scheduler::WaitKind::Condition  ? "condition"
+								: wait.kind == Scheduler::WaitKind::Seconds ? "seconds"
+																			: "frames"));
+		return lines;
+	};
+	EXPECT_EQ(described(), (Trace{"timed seconds", "hanging condition"}));
+	const std::vector<Scheduler::WaitView> waits = engine.GetScheduler().Waits();
+	EXPECT_EQ(waits[1].where.line(), static_cast<std::uint_least32_t>(conditionLine));
+	EXPECT_NE(std::string(waits[1].where.file_name()).find("RoutineTest.cpp"), std::string::npos);
+
+	for(int frame = 0; frame < 12; ++frame)
+		engine.Step(0.1);
+	EXPECT_EQ(described(), (Trace{"hanging condition", "timed frames"})) << "in the order the waits began";
+	for(int frame = 0; frame < 3; ++frame)
+		engine.Step(0.1);
+	EXPECT_EQ(described(), (Trace{"hanging condition"})) << "a finished routine waits on nothing";
+
+	// A routine stopped while it waits leaves no wait behind.
+	hang.Stop();
+	EXPECT_TRUE(described().empty());
+	EXPECT_TRUE(clock.IsDone());
+}
+
 }  // namespace
 }  // namespace engine

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
+
 namespace gridiron {
 namespace {
 
@@ -205,6 +208,90 @@ TEST(OvertimeTest, AComputerTouchdownAnsweredByOneOfTheHumansGoesOn)
 	}
 	EXPECT_EQ(control.player1QuarterScores[4], 7);
 	EXPECT_EQ(control.player2QuarterScores[4], 7);
+}
+
+// What one pair leaves to the next. After a pair in which the human's drive ended (the
+// computer's card 141 ends drives, the human's card 181 stops card 141 cold), that card went to the
+// discards and the computer's stayed; in a quiet pair that follows neither drive ends, so
+// each team keeps the card it played on its pile. After a pair of touchdowns that leaves the
+// scores level, a quiet pair changes nothing but the piles and overtime goes on.
+TEST(OvertimeTest, EachPairStartsFromWhatThePairBeforeLeft)
+{
+	struct Case {
+		const char *name;
+		bool scoringPair;  // the first pair: two touchdowns from 5 yards, else a drive ended
+	};
+	for(const Case &c :
+		{Case{"after a pair that ended the human's drive", false}, Case{"after a pair of touchdowns", true}})
+	{
+		SCOPED_TRACE(c.name);
+		MatchTestTable table;
+		GameControl &control = *table.control;
+		table.EnterOvertime(1);
+		control.player1Score = control.player2Score = 20;
+		const auto quiet = table.FindQuietPair();
+		ASSERT_TRUE(quiet);
+		std::pair<int, int> first{181, 141};
+		if(c.scoringPair)
+		{
+			control.player1FieldPosition = control.player2FieldPosition = 5;
+			const auto gaining = table.FindGainingPair(5);
+			ASSERT_TRUE(gaining);
+			first = *gaining;
+		}
+		else
+		{
+			control.activeTeam = Players::Player2;
+			const PlayResult stop =
+				control.GetPlayResult(control.GetBestOffensivePlay2(181, 141), 141, 181, true, 0);
+			ASSERT_TRUE(stop.offReset && stop.totalGain == 0) << "card 141 ends card 181's drive";
+			control.activeTeam = Players::Player1;
+			const PlayResult cold =
+				control.GetPlayResult(control.GetBestOffensivePlay2(141, 181), 181, 141, true, 0);
+			ASSERT_TRUE(!cold.offReset && cold.totalGain == 0) << "card 181 stops card 141";
+			control.activeTeam = Players::Player1;
+		}
+		const std::set<int> cards = {first.first, first.second, quiet->first, quiet->second};
+		ASSERT_EQ(cards.size(), 4u) << "four different cards";
+		for(int id : cards)
+			for(Players side : {Players::Player1, Players::Player2})
+				if(table.TeamDeck(side).GetCardForId(id))
+					table.TeamDeck(side).DeleteCard(id);
+		table.GiveHand(Players::Player1, {first.first, quiet->first});
+		table.GiveHand(Players::Player2, {first.second});
+
+		table.PlayFromHand(Players::Player1, first.first);
+
+		const int score = c.scoringPair ? 27 : 20;
+		ASSERT_EQ(control.player1Score, score);
+		ASSERT_EQ(control.player2Score, score);
+		ASSERT_EQ(control.gameState, GameStates::Overtime);
+		const std::size_t drives1 = control.player1DriveSummary.size();
+		const std::size_t drives2 = control.player2DriveSummary.size();
+		EXPECT_EQ(table.InPlay(Players::Player1).GetCardCount(), 0) << "its drive ended";
+		EXPECT_EQ(table.InPlay(Players::Player2).GetCardCount(), c.scoringPair ? 0 : 1);
+
+		table.GiveHand(Players::Player2, {quiet->second});
+		table.PlayFromHand(Players::Player1, quiet->first);
+
+		EXPECT_EQ(control.player1Score, score);
+		EXPECT_EQ(control.player2Score, score);
+		EXPECT_EQ(control.gameState, GameStates::Overtime) << "a level pair goes on";
+		EXPECT_EQ(table.Shown("CommercialBreakNotify"), 0);
+		EXPECT_EQ(control.overtimeRound, 2) << "both hands were played out";
+		EXPECT_EQ(control.player1DriveSummary.size(), drives1) << "no drive ended in the quiet pair";
+		EXPECT_EQ(control.player2DriveSummary.size(), drives2);
+		EXPECT_EQ(control.player1FieldPosition, 30);
+		EXPECT_EQ(control.player2FieldPosition, 30);
+		Deck &pile1 = table.InPlay(Players::Player1);
+		Deck &pile2 = table.InPlay(Players::Player2);
+		ASSERT_EQ(pile1.GetCardCount(), 1);
+		EXPECT_EQ(pile1.GetTopCardId(), quiet->first);
+		ASSERT_EQ(pile2.GetCardCount(), c.scoringPair ? 1 : 2);
+		EXPECT_EQ(pile2.GetTopCardId(), quiet->second);
+		EXPECT_EQ(MatchTable::Discards(control, Players::Player1).GetCardCount(), 1);
+		EXPECT_EQ(MatchTable::Discards(control, Players::Player2).GetCardCount(), c.scoringPair ? 1 : 0);
+	}
 }
 
 // A whole overtime from its start, the human playing its leftmost card each time: a single

@@ -19,7 +19,7 @@
 #include "table/ResolvePlayNotify.h"
 #include "table/ZoomDialog.h"
 #include "tests/tutorial/LessonWalk.h"
-#include "tutorial/LessonTable.h"
+#include "tutorial/LessonKit.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +59,12 @@ protected:
 		Hand().GetCardForId(cardId)->GetObject().GetComponent<engine::FingerSelectable>()->Select(*finger);
 	}
 
+	// The first hand with LENNY HOLTZER saved, San Francisco on New England's 35 after its first play.
+	void InTheFirstDrive()
+	{
+		SaveTheAudible();
+		table.control->player1FieldPosition = 35;
+	}
 	// The play-resolution notice previews an offensive card against the defence's answer; the
 	// defence is the side to move.
 	void Preview(int offensiveCardId, int defensiveCardId, Players defence)
@@ -195,7 +201,7 @@ TEST_F(FirstHalfLessonsTest, FindingThePassDefenceWaitsForDesmondKarleAndPlaysNo
 	other.OnFingerTap(*std::make_shared<engine::Finger>(2, engine::Vec2{}, 0.0, false));
 	Touch(28);
 	table.runner.RunFrames(5);
-	EXPECT_FALSE(LessonTable::IsUp(&Zoom()));
+	EXPECT_FALSE(LessonKit::IsUp(&Zoom()));
 	EXPECT_EQ(walk.dialog.currentStep, S::Section10_5);
 	finger.reset();
 
@@ -217,10 +223,10 @@ TEST_F(FirstHalfLessonsTest, ContinueAndRunPlayStepsWaitForTheShrinkAndTheAudibl
 	walk.Next();
 	notice.continueButton->Press();
 	table.runner.RunFrames(2);
-	EXPECT_TRUE(LessonTable::IsUp(&notice));
+	EXPECT_TRUE(LessonKit::IsUp(&notice));
 	EXPECT_EQ(walk.dialog.currentStep, S::Section12_5);
 	table.runner.RunUntil([&] { return walk.Closed(); }, 120, "lesson 12 closed");
-	EXPECT_FALSE(LessonTable::IsUp(&notice));
+	EXPECT_FALSE(LessonKit::IsUp(&notice));
 
 	Preview(22, 31, Players::Player2);
 	walk.Open(S::Section17_1);
@@ -228,7 +234,22 @@ TEST_F(FirstHalfLessonsTest, ContinueAndRunPlayStepsWaitForTheShrinkAndTheAudibl
 	notice.offensiveAudibleButton->Press();
 	table.runner.RunFrames(1);
 	EXPECT_EQ(walk.dialog.currentStep, S::End17);
-	EXPECT_TRUE(LessonTable::IsUp(&notice));
+	EXPECT_TRUE(LessonKit::IsUp(&notice));
+}
+
+TEST_F(FirstHalfLessonsTest, AnAudibleStepOverANoticeAlreadyClosedPassesRatherThanHoldTheMatch)
+{
+	// Run Play pressed while the notice's buttons faded in, before the lesson opened: the match
+	// waits for the lesson, which has no audible button left to wait for.
+	ResolvePlayNotify &notice = *table.control->resolvePlayNotify;
+	SaveTheAudible();
+	Preview(22, 31, Players::Player2);
+	notice.runPlayButton->Press();
+	table.runner.RunUntil([&] { return !LessonKit::IsUp(&notice); }, 120, "the notice closed");
+	walk.Open(S::Section17_1);
+	walk.NextTo(S::Section17_3);
+	table.runner.RunUntil([&] { return walk.Closed(); }, 120, "lesson 17 closed");
+	EXPECT_EQ(walk.dialog.currentStep, S::End17);
 }
 
 TEST_F(FirstHalfLessonsTest, AReplacementMadeWhileTheCoachTalksPassesTheChoosingStep)
@@ -307,8 +328,7 @@ TEST_F(FirstHalfLessonsTest, TheInjuryPenaltyAndFirstAudibleLessons)
 {
 	GameControl &control = *table.control;
 	ResolvePlayNotify &notice = *control.resolvePlayNotify;
-	SaveTheAudible();
-	control.player1FieldPosition = 35;
+	InTheFirstDrive();
 
 	// New England's NADIA PRESCOTT against DESMOND KARLE: only Continue, once the lesson allows it.
 	Preview(39, 5, Players::Player1);
@@ -366,8 +386,7 @@ TEST_F(FirstHalfLessonsTest, TheFieldGoalResetAndSpecialPlayLessons)
 {
 	GameControl &control = *table.control;
 	ResolvePlayNotify &notice = *control.resolvePlayNotify;
-	SaveTheAudible();
-	control.player1FieldPosition = 35;
+	InTheFirstDrive();
 	walk.Open(S::Section20_1);
 	walk.NextToClose();
 

@@ -90,6 +90,16 @@ public:
 			 << Text();
 		return line.str();
 	}
+	// The close of a lesson: its End state, the table and the flags set so far.
+	std::string ClosedLine() const
+	{
+		std::string flags;
+		for(int i = 0; i < kTutorialLessonCount; ++i)
+			if(dialog.IsCompleted(static_cast<TutorialLesson>(i)))
+				flags += " " + std::string(TutorialLessonFlagName(static_cast<TutorialLesson>(i)));
+		return std::string(TutorialStateName(dialog.currentStep)) + " | closed | " + Table() + " | flags"
+			   + (flags.empty() ? " none" : flags);
+	}
 	// The match as the texts describe it: both field positions and the score.
 	std::string Table() const
 	{
@@ -153,12 +163,7 @@ private:
 			lines.push_back(Line());
 			return;
 		}
-		std::string flags;
-		for(int i = 0; i < kTutorialLessonCount; ++i)
-			if(dialog.IsCompleted(static_cast<TutorialLesson>(i)))
-				flags += " " + std::string(TutorialLessonFlagName(static_cast<TutorialLesson>(i)));
-		lines.push_back(std::string(TutorialStateName(dialog.currentStep)) + " | closed | " + Table()
-						+ " | flags" + (flags.empty() ? " none" : flags));
+		lines.push_back(ClosedLine());
 	}
 
 	static bool Near(float a, float b) { return std::fabs(a - b) < 0.01f; }

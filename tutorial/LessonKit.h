@@ -1,8 +1,9 @@
-// LessonTable.h
-// What the lessons read and change on the table: player 1's hand, its two views and a card of
-// it by id, whether a dialog is up, and the enlargement of a card the coach points at. A
-// table without the piece gives null or false, so a lesson on a partial table (a test's)
-// still shows its texts and waits as written.
+// LessonKit.h
+// What the lesson rows share: their reads and changes of the table (player 1's hand, its two
+// views and a card of it by id, whether a dialog is up, the enlargement of a card the coach
+// points at) and the actions and conditions several steps use. A table without the piece
+// gives null or false, so a lesson on a partial table (a test's) still shows its texts and
+// waits as written.
 #pragma once
 
 #include "table/TutorialStates.h"
@@ -19,7 +20,7 @@ class DeckCard;
 class HandManager;
 class PlayerHand;
 
-class LessonTable {
+class LessonKit {
 public:
 	// Player 1's hand row and its manager (the hand and saved-audible views).
 	static PlayerHand *HumanHand(const TutorialScriptedDialog &dialog);
@@ -36,7 +37,8 @@ public:
 
 	// Actions and conditions that several lessons share: a layout set again (on a rewind), the
 	// close-up of a card in its layout shown again, normal play switched on, a dialog gone, and
-	// the human's choice of an offensive audible on the play-resolution notice.
+	// the human's choice of an offensive audible on the play-resolution notice (or the notice
+	// gone without one).
 	static TutorialStep::Action Layout(TutorialDisplay display);
 	static TutorialStep::Action CloseUpAgain(TutorialStep::CardSource card, bool turned);
 	static TutorialStep::Action NormalPlayOn();

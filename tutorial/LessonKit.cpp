@@ -1,5 +1,5 @@
-// LessonTable.cpp
-#include "tutorial/LessonTable.h"
+// LessonKit.cpp
+#include "tutorial/LessonKit.h"
 
 #include "core/DeckCard.h"
 #include "core/GameControl.h"
@@ -17,26 +17,26 @@ namespace gridiron {
 
 using Players = GameControl::Players;
 
-PlayerHand *LessonTable::HumanHand(const TutorialScriptedDialog &dialog)
+PlayerHand *LessonKit::HumanHand(const TutorialScriptedDialog &dialog)
 {
 	HandRows *rows = dialog.gameControl ? dialog.gameControl->GetHandManager(Players::Player1) : nullptr;
 	return rows ? rows->GetHandRow() : nullptr;
 }
 
-HandManager *LessonTable::HumanHandManager(const TutorialScriptedDialog &dialog)
+HandManager *LessonKit::HumanHandManager(const TutorialScriptedDialog &dialog)
 {
 	return dialog.gameControl
 			   ? dynamic_cast<HandManager *>(dialog.gameControl->GetHandManager(Players::Player1))
 			   : nullptr;
 }
 
-DeckCard *LessonTable::HumanHandCard(const TutorialScriptedDialog &dialog, int cardId)
+DeckCard *LessonKit::HumanHandCard(const TutorialScriptedDialog &dialog, int cardId)
 {
 	PlayerHand *hand = HumanHand(dialog);
 	return hand ? hand->GetCardForId(cardId) : nullptr;
 }
 
-int LessonTable::HeadOfHumanHand(const TutorialScriptedDialog &dialog)
+int LessonKit::HeadOfHumanHand(const TutorialScriptedDialog &dialog)
 {
 	PlayerHand *hand = HumanHand(dialog);
 	if(!hand || hand->cards.empty() || !hand->cards.front())
@@ -44,27 +44,27 @@ int LessonTable::HeadOfHumanHand(const TutorialScriptedDialog &dialog)
 	return hand->cards.front()->cardId;
 }
 
-TutorialStep::CardSource LessonTable::HeadOfHand()
+TutorialStep::CardSource LessonKit::HeadOfHand()
 {
 	return [](TutorialScriptedDialog &dialog) { return HeadOfHumanHand(dialog); };
 }
 
-bool LessonTable::IsUp(const engine::Component *component)
+bool LessonKit::IsUp(const engine::Component *component)
 {
 	return component && IsUp(&component->GetObject());
 }
 
-bool LessonTable::IsUp(const engine::SceneObject *object)
+bool LessonKit::IsUp(const engine::SceneObject *object)
 {
 	return object && object->IsActiveSelf();
 }
 
-TutorialStep::Action LessonTable::Layout(TutorialDisplay display)
+TutorialStep::Action LessonKit::Layout(TutorialDisplay display)
 {
 	return [display](TutorialScriptedDialog &dialog) { dialog.SetDisplay(display); };
 }
 
-TutorialStep::Action LessonTable::CloseUpAgain(TutorialStep::CardSource card, bool turned)
+TutorialStep::Action LessonKit::CloseUpAgain(TutorialStep::CardSource card, bool turned)
 {
 	return [card = std::move(card), turned](TutorialScriptedDialog &dialog) {
 		dialog.SetDisplay(TutorialDisplay::CardCloseup);
@@ -74,26 +74,29 @@ TutorialStep::Action LessonTable::CloseUpAgain(TutorialStep::CardSource card, bo
 	};
 }
 
-TutorialStep::Action LessonTable::NormalPlayOn()
+TutorialStep::Action LessonKit::NormalPlayOn()
 {
 	return [](TutorialScriptedDialog &dialog) { dialog.EnableNormalPlay(); };
 }
 
-TutorialStep::Condition LessonTable::PlayResolutionGone()
+TutorialStep::Condition LessonKit::PlayResolutionGone()
 {
 	return [](TutorialScriptedDialog &dialog) { return !IsUp(dialog.resolvePlayNotify.Get()); };
 }
 
-TutorialStep::Condition LessonTable::OffensiveAudibleChosen()
+TutorialStep::Condition LessonKit::OffensiveAudibleChosen()
 {
 	return [](TutorialScriptedDialog &dialog) {
 		const ResolvePlayNotify *notice =
 			dialog.gameControl ? dialog.gameControl->resolvePlayNotify : nullptr;
-		return notice && notice->userChoice == ResolvePlayNotify::UserChoices::OffensiveAudible;
+		// A notice already closed (its play run before the lesson opened) leaves nothing to wait
+		// for: waiting would hold the match, which waits for the lesson, for ever.
+		return !notice || notice->userChoice == ResolvePlayNotify::UserChoices::OffensiveAudible
+			   || !IsUp(notice);
 	};
 }
 
-void LessonTable::Scale(engine::SceneObject &object, float factor)
+void LessonKit::Scale(engine::SceneObject &object, float factor)
 {
 	object.SetLocalScale(object.LocalScale() * factor);
 }
