@@ -7,6 +7,7 @@
 #include "core/GameControl.h"
 #include "core/HandRows.h"
 #include "engine/SceneObject.h"
+#include "match/MatchTutorial.h"
 #include "table/OpponentOffensiveThreat.h"
 #include "table/PlayerHand.h"
 
@@ -91,9 +92,9 @@ CoachView CoachViewBuilder::Build(const GameControl &control)
 	view.threatCardId = control.opponentOffensiveThreat ? control.opponentOffensiveThreat->cardId : 0;
 	view.numCardsSinceOffTD = control.numCardsSinceOffTD;
 	view.defensiveAudiblePossible = control.IsDefensiveAudiblePossible();
-	// The tutorial's mode and lesson flags reach the coach once the tutorial exists.
-	view.tutorialEnabled = false;
-	view.lesson30Completed = false;
+	const MatchTutorial &tutorial = MatchTutorial::Of(&control);
+	view.tutorialEnabled = tutorial.IsTutorialEnabled();
+	view.lesson30Completed = tutorial.IsLessonCompleted(TutorialLesson::Lesson30);
 	return view;
 }
 

@@ -23,6 +23,22 @@
 
 namespace gridiron {
 
+namespace {
+
+void Put(engine::PreferenceStore &store,
+	const std::map<std::string, std::variant<int, float>, std::less<>> &entries)
+{
+	for(const auto &[key, value] : entries)
+	{
+		if(const int *number = std::get_if<int>(&value))
+			store.SetInt(key, *number);
+		else
+			store.SetFloat(key, std::get<float>(value));
+	}
+}
+
+}  // namespace
+
 SimMatch::Result SimMatch::Play(const Settings &settings)
 {
 	Result result;
@@ -32,6 +48,7 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 	const SimWatch *watched = nullptr;
 	std::optional<std::chrono::steady_clock::time_point> loopStart;
 	const SimPlayer *playing = nullptr;
+	const engine::PreferenceStore *storeSeen = nullptr;
 	auto finish = [&](bool passed, std::string reason) {
 		if(loopStart)
 			result.loopSeconds =
@@ -43,6 +60,8 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 		result.passed = passed;
 		result.reason = SimTableRun::OneLine(std::move(reason));
 		result.transcript = transcript.Lines();
+		if(storeSeen)
+			result.storeAtEnd = storeSeen->Snapshot();
 		return result;
 	};
 
@@ -57,15 +76,8 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 	SimTable table(random, settings.contentRoot, std::make_unique<SimWatchedStore>(random, settings.onSave));
 	engine::Engine &engine = table.engine;
 	if(settings.resume)
-	{
-		for(const auto &[key, value] : *settings.resume)
-		{
-			if(const int *number = std::get_if<int>(&value))
-				engine.Store().SetInt(key, *number);
-			else
-				engine.Store().SetFloat(key, std::get<float>(value));
-		}
-	}
+		Put(engine.Store(), *settings.resume);
+	Put(engine.Store(), settings.stored);
 	if(settings.resume && !random.SetState(settings.resumeDraw))
 		return finish(false, "the resumed draw's state cannot be read");
 	engine.Store().SetInt("useInjuries", result.injuries ? 1 : 0);
@@ -114,7 +126,8 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 		launch.soloMode = GameControl::SoloMode::SingleGame;
 	}
 	// The coach plays Player2 by its own choices; another policy takes its card choices over.
-	if(p2->GetKind() != SimPolicy::Kind::Coach)
+	// The practice match's computer is always the coach, with its script.
+	if(p2->GetKind() != SimPolicy::Kind::Coach && !settings.tutorial)
 		coach->SetCardPolicy([&p2](PlayerHand &hand) -> DeckCard & { return p2->ChooseCard(hand); });
 	p1->SetMatch(&control);
 
@@ -133,6 +146,8 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 	playing = &match.Player();
 	// The match's own set-up: the default launch, San Francisco against New England, with the
 	// coin toss and both saved-audible phases answered by the player.
+	storeSeen = &engine.Store();
+	result.storeAtStart = engine.Store().Snapshot();
 	match.Player().SetRoad(control.StartRoutine(control.Setup(), "GameControl.Setup"));
 	loopStart = std::chrono::steady_clock::now();
 	SimTableRun::Outcome outcome = SimTableRun::Outcome::Running;

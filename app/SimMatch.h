@@ -3,6 +3,7 @@
 
 #include "app/SimOptions.h"
 #include "app/SimTableRun.h"
+#include "engine/PreferenceStore.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -33,7 +34,8 @@ public:
 		std::string p2 = "leftmost";
 		bool transcript = false;
 		// The practice match, launched as the start screen's tutorial button launches it
-		// (injuries on, whatever the seed); player 1 presses Next through every lesson.
+		// (injuries on, whatever the seed; the computer is the coach, whatever p2 says);
+		// player 1 follows the lesson plan and presses Next through every lesson.
 		bool tutorial = false;
 		// Moves over the frames in which nothing happens instead of running them; the result
 		// is the same either way.
@@ -45,6 +47,9 @@ public:
 		// given the store's snapshot and the draw's state at that instant.
 		const std::map<std::string, std::variant<int, float>, std::less<>> *resume = nullptr;
 		std::string resumeDraw;
+		// Stored keys put in the store before the match (a saved game or season left from
+		// before, say), without resuming them.
+		std::map<std::string, std::variant<int, float>, std::less<>> stored;
 		std::function<void(
 			const std::map<std::string, std::variant<int, float>, std::less<>> &, const std::string &)>
 			onSave;
@@ -64,6 +69,9 @@ public:
 		std::map<std::string, int> occurrences;  // dialogs come up and phases begun, by name
 		int offensiveAudiblesCalled = 0;         // by player 1, through the play-resolution dialog
 		std::vector<std::string> transcript;
+		// The store as the match's set-up began and as the match ended.
+		engine::PreferenceStore::Entries storeAtStart;
+		engine::PreferenceStore::Entries storeAtEnd;
 	};
 
 	// Plays one match. Its kind follows from the seed: an even seed plays the stars-only match

@@ -89,6 +89,8 @@ SimOptions::ParseResult SimOptions::Parse(const std::vector<std::string> &argume
 	}
 	if(options.killResume && options.season == 0)
 		result.error = "--kill-resume needs --season";
+	else if(options.tutorial && options.season != 0)
+		result.error = "--tutorial and --season are two different launches";
 	else if(untilGiven && options.season != 0)
 		result.error = "--until does not apply to a season, which is played to its end";
 	if(options.season != 0)

@@ -18,7 +18,9 @@
 #include "table/AudiblePrompt.h"
 #include "table/DraftDiscardsDialog.h"
 #include "table/InjuryDraftPool.h"
+#include "table/InjuryNotify.h"
 #include "table/MatchActions.h"
+#include "table/NoPenaltyNotify.h"
 #include "table/PlayerHand.h"
 #include "table/QZUI.h"
 #include "table/ResolvePlayNotify.h"
@@ -64,17 +66,20 @@ std::string PanelText(const engine::Ref<engine::SceneObject> &panel)
 	return label ? label->text : std::string("?");
 }
 
-// The dialogs' choice handlers, in the order a player prefers them: go on, close, kick, take
-// the point, then the other choices. An offensive audible, its cancel and the card chooser's
-// buttons are never pressed here.
-constexpr std::array<std::string_view, 18> kChoices = {"OKButtonPressed", "OkButtonPressed",
-	"ContinueButtonPressed", "CloseButtonPressed", "closeButtonPressed", "YesButtonPressed",
-	"SinglePointButtonPressed", "TwoPointRunButtonPressed", "TwoPointPassButtonPressed", "NoButtonPressed",
-	"resetOffenseButtonPressed", "defenseYardsButtonPressed", "headsButtonPressed", "tailsButtonPressed",
-	"firstHalfButtonPressed", "secondHalfButtonPressed", "ExitButtonPressed", "DiscardButtonPressed"};
+// The dialogs' choice handlers, in the order a player prefers them: go on (to the season's next
+// game too), close, kick, take the point, then the other choices, leaving the season last. An
+// offensive audible, its cancel and the card chooser's buttons are never pressed here.
+constexpr std::array<std::string_view, 20> kChoices = {"OKButtonPressed", "OkButtonPressed",
+	"ContinueButtonPressed", "NextGameButtonPressed", "CloseButtonPressed", "closeButtonPressed",
+	"YesButtonPressed", "SinglePointButtonPressed", "TwoPointRunButtonPressed", "TwoPointPassButtonPressed",
+	"NoButtonPressed", "resetOffenseButtonPressed", "defenseYardsButtonPressed", "headsButtonPressed",
+	"tailsButtonPressed", "firstHalfButtonPressed", "secondHalfButtonPressed", "ExitButtonPressed",
+	"DiscardButtonPressed", "QuitButtonPressed"};
 
-// Frames a lesson step may wait for a move the player does not make.
+// Frames a lesson step may wait for a move the player does not make, and frames a notice
+// with a lesson of its own may build up before it is answered.
 constexpr std::int64_t kLessonPatience = 180;
+constexpr std::int64_t kNoticePatience = 240;
 
 bool IsDraftPhase(GameControl::GameStates state)
 {
@@ -127,6 +132,7 @@ void SimPlayer::Act(std::int64_t frame)
 	std::erase_if(pressed, [](const std::pair<const engine::SceneObject *, const engine::Button *> &press) {
 		return !press.first->IsActiveInHierarchy();
 	});
+	std::erase_if(noticeShown, [](const auto &shown) { return !shown.first->IsActiveInHierarchy(); });
 	if(control->gameState != GameControl::GameStates::OffensiveAudible)
 		audibleDropped = false;
 	if(ResolvePlayNotify *dialog = control->resolvePlayNotify;
@@ -213,6 +219,8 @@ void SimPlayer::AnswerResolvePlay(std::int64_t frame, ResolvePlayNotify &dialog)
 		|| pressed.contains({&dialog.GetObject(), dialog.continueButton.Get()})
 		|| pressed.contains({&dialog.GetObject(), dialog.offensiveAudibleButton.Get()}))
 		return;
+	if(RevealsLesson(dialog.GetObject(), frame))
+		return;
 	if(Pressable(dialog.continueButton.Get()))
 	{
 		pressed.insert({&dialog.GetObject(), dialog.continueButton.Get()});
@@ -220,6 +228,22 @@ void SimPlayer::AnswerResolvePlay(std::int64_t frame, ResolvePlayNotify &dialog)
 		transcript.Add(frame, "press ResolvePlay continue");
 		++actions;
 		dialog.continueButton->Press();
+		return;
+	}
+	// The lesson plan's first half calls an audible where a lesson asks for one, waits while
+	// the audible lesson talks, and otherwise runs the play.
+	const Tutorial *plan = control->half == 1 ? LessonPlan() : nullptr;
+	const std::optional<TutorialStates> step = plan ? plan->CurrentStep() : std::nullopt;
+	const bool lessonAudible = step == TutorialStates::Section17_3 || step == TutorialStates::Section26_9;
+	if(step && *step >= TutorialStates::Section32_1 && *step <= TutorialStates::Section32_7)
+		return;
+	if(lessonAudible && Pressable(dialog.offensiveAudibleButton.Get()))
+	{
+		transcript.Add(frame, "press ResolvePlay audible against " + ResultText(dialog));
+		pressed.insert({&dialog.GetObject(), dialog.offensiveAudibleButton.Get()});
+		++offensiveAudibles;
+		++actions;
+		dialog.offensiveAudibleButton->Press();
 		return;
 	}
 	if(!Pressable(dialog.runPlayButton.Get()))
@@ -245,16 +269,9 @@ void SimPlayer::AnswerResolvePlay(std::int64_t frame, ResolvePlayNotify &dialog)
 		++actions;
 		button->Press();
 	}
-	// The lesson plan's first half calls an audible where a lesson asks for one, waits while
-	// the audible lesson talks, and otherwise runs the play.
-	const Tutorial *plan = control->half == 1 ? LessonPlan() : nullptr;
-	const std::optional<TutorialStates> step = plan ? plan->CurrentStep() : std::nullopt;
-	const bool lessonAudible = step == TutorialStates::Section17_3 || step == TutorialStates::Section26_9;
-	if(step && *step >= TutorialStates::Section32_1 && *step <= TutorialStates::Section32_7)
-		return;
 	// The policy's call is asked only when the button can be pressed, as a player weighs it then.
 	if(Pressable(dialog.offensiveAudibleButton.Get())
-		&& (plan ? lessonAudible
+		&& (plan ? false
 				 : (options.makesMoves ? policy.CallsOffensiveAudible(PreviewLoses(dialog, chosen))
 									   : options.offensiveAudibles > 0)))
 	{
@@ -352,13 +369,24 @@ void SimPlayer::AnswerDialogs(std::int64_t frame)
 		}
 		else if(pressable.size() == 1 && !IsExempt(dialog.GetName()))
 			press = pressable.front();
-		if(!press)
+		if(!press || RevealsLesson(dialog, frame))
 			continue;
 		transcript.Add(frame, "press " + dialog.GetName() + " " + press->GetObject().GetName());
 		pressed.insert({&dialog, press});
 		++actions;
 		press->Press();
 	}
+}
+
+bool SimPlayer::RevealsLesson(const engine::SceneObject &dialog, std::int64_t frame)
+{
+	// A notice may still be building up to its lesson: the lesson plan's player lets it.
+	if(!LessonPlan()
+		|| !(dialog.GetComponent<NoPenaltyNotify>() || dialog.GetComponent<InjuryNotify>()
+			 || dialog.GetComponent<ResolvePlayNotify>()))
+		return false;
+	const auto [since, inserted] = noticeShown.try_emplace(&dialog, frame);
+	return frame - since->second < kNoticePatience;
 }
 
 void SimPlayer::AdvanceLesson(std::int64_t frame)

@@ -137,6 +137,8 @@ private:
 	void PlayOffensiveAudible(std::int64_t frame);
 	void AnswerDialogs(std::int64_t frame);
 	void AdvanceLesson(std::int64_t frame);
+	// Whether a notice shown since a moment ago may still be building up to a lesson.
+	bool RevealsLesson(const engine::SceneObject &dialog, std::int64_t frame);
 	// The tutorial in tutorial mode, when the player follows its plan; else null.
 	const Tutorial *LessonPlan() const;
 	// The lesson plan's card among the row's, when it wants one there.
@@ -198,6 +200,7 @@ private:
 	int offensiveAudibles = 0;
 	bool audibleDropped = false;  // the open audible choice has had its card
 	// The lesson step that has waited since that frame for a move the player does not make.
+	std::map<const engine::SceneObject *, std::int64_t> noticeShown;  // since which frame
 	int waitingStep = -1;
 	std::int64_t waitingSince = 0;
 };

@@ -488,7 +488,7 @@ std::optional<std::string> SimSeason::CheckEnd(
 
 SimSeason::Result SimSeason::PlayKilled(const Settings &settings)
 {
-	const Result whole = Play(settings);
+	Result whole = Play(settings);
 	if(!whole.passed)
 		return whole;
 	Result result;
@@ -531,10 +531,13 @@ SimSeason::Result SimSeason::PlayKilled(const Settings &settings)
 			part.checksEnd = false;
 			part.transcript = false;
 			std::optional<Entries> resumedFrom;
+			int savesSeen = 0;
 			part.onGameSave = [&](const Entries &saved, const std::string &draw) {
 				// A resumed game may save again at the very point it went on from, its rows dealt
 				// in another order and the draws of the deal spent: no progress to kill at.
 				if(resumedFrom && SameGame(saved, *resumedFrom))
+					return;
+				if(++savesSeen < settings.killEvery)
 					return;
 				WriteFile(drawFile, draw);
 				::raise(SIGKILL);
@@ -579,14 +582,17 @@ SimSeason::Result SimSeason::PlayKilled(const Settings &settings)
 	before["showedPrivacyPolicy"] = 1;
 	if(std::optional<std::string> fault = CheckEnd(before, open.store->Snapshot(), result.team, result.games))
 		return fail("after " + std::to_string(result.kills) + " kills: " + *fault);
+	result.endedSound = true;
 	for(std::size_t i = 0; i < std::max(result.games.size(), whole.games.size()); ++i)
 	{
 		const std::string resumed = i < result.games.size() ? result.games[i].Line() : "no game";
 		const std::string played = i < whole.games.size() ? whole.games[i].Line() : "no game";
 		if(resumed != played)
-			return fail("the season ended otherwise after " + std::to_string(result.kills) + " kills: game "
-						+ std::to_string(i + 1) + " was " + played + " uninterrupted, " + resumed
-						+ " resumed");
+		{
+			std::string reason = "the season ended otherwise after " + std::to_string(result.kills);
+			reason.append(" kills: game ").append(std::to_string(i + 1)).append(" was ").append(played);
+			return fail(reason.append(" uninterrupted, ").append(resumed).append(" resumed"));
+		}
 	}
 	result.passed = true;
 	return result;

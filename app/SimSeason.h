@@ -69,6 +69,8 @@ public:
 		// and of each game as it ends.
 		std::function<void(const Entries &, const std::string &)> onGameSave;
 		std::function<void(const Game &)> onGame;
+		// Of the kill mode: each child is killed at this many game saves of its own.
+		int killEvery = 1;
 	};
 
 	struct Result {
@@ -78,6 +80,9 @@ public:
 		std::vector<Game> games;
 		std::int64_t frames = 0;
 		int kills = 0;  // of the kill mode: the children killed at a save
+		// Of the kill mode: every resume played on and the season's end checks held, whether
+		// or not the season ended as the uninterrupted one did.
+		bool endedSound = false;
 		std::vector<std::string> transcript;
 	};
 

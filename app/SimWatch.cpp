@@ -44,6 +44,10 @@ void SimWatch::Observe(std::int64_t frame, const std::vector<std::string> &logLi
 			lastStandIn = line;
 			transcript.Add(frame, "stand-in " + line);
 		}
+		// The lessons of the practice match, by their first step.
+		constexpr std::string_view kLesson = "Tutorial.ShowScriptedAdvice() - displaying tutorial section ";
+		if(line.rfind(kLesson, 0) == 0)
+			transcript.Add(frame, "lesson " + line.substr(kLesson.size()) + " opened");
 		// The coach's field-goal and penalty choices, counted and shown by their answer.
 		for(const char *choice : {"AI.ShouldTryFieldGoal() - ", "AI.OffensivePenaltyChoice() - ",
 				"AI.DefensivePenaltyChoice() - "})

@@ -5,9 +5,13 @@
 #include "engine/DevButtons.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/PreferenceStore.h"
+#include "match/MatchSaver.h"
+#include "season/PlayerStatsDialog.h"
 #include "season/QuicksimWeek.h"
 #include "season/ScheduleViewerDialog.h"
 #include "season/SeasonDialogHost.h"
+#include "season/SeasonEnd.h"
 #include "season/SeasonSchedule.h"
 #include "season/StandingsDialog.h"
 #include "table/DevButtonsWindow.h"
@@ -25,6 +29,7 @@ const engine::ComponentRegistry::Registration<TestScheduleViewer> kTestScheduleV
 	"TestScheduleViewer", [](auto &type) {
 		type.Field("scheduleViewerDialog", &TestScheduleViewer::scheduleViewerDialog)
 			.Field("standingsDialog", &TestScheduleViewer::standingsDialog)
+			.Field("playerStatsDialog", &TestScheduleViewer::playerStatsDialog)
 			.Field("gameControl", &TestScheduleViewer::gameControl);
 	});
 
@@ -76,7 +81,7 @@ void TestScheduleViewer::SimulateGames()
 						   + std::to_string(game.team2Score));
 		seasonSchedule->SaveResult(game.team1, game.team1Score, game.team2, game.team2Score);
 	}
-	NotBuilt("Player Stats");
+	ShowPlayerStats();
 }
 
 void TestScheduleViewer::ViewStandings()
@@ -99,6 +104,55 @@ void TestScheduleViewer::TestForEvents()
 		seasonSchedule->TestForSpecialEvents();
 }
 
+void TestScheduleViewer::SaveSeason()
+{
+	if(seasonSchedule)
+		seasonSchedule->Save(GetEngine().Store());
+	else
+		engine::Log::Write("TestScheduleViewer - no season to save");
+}
+
+void TestScheduleViewer::RestoreSeason()
+{
+	auto season = std::make_shared<SeasonSchedule>();
+	if(!SeasonSchedule::SaveExists(GetEngine().Store()) || !season->Restore(GetEngine().Store()))
+	{
+		engine::Log::Write("TestScheduleViewer - no saved season to restore");
+		return;
+	}
+	seasonSchedule = std::move(season);
+	weekQuicksims.reset();
+}
+
+void TestScheduleViewer::ShowPlayerStats()
+{
+	PlayerStatsDialog *stats = playerStatsDialog.Get();
+	if(!stats || !seasonSchedule)
+	{
+		engine::Log::Write("TestScheduleViewer - no season or no statistics dialog");
+		return;
+	}
+	// The first team's last game counted as the end of a season game counts it.
+	const Teams team = seasonSchedule->GetPlayersTeam();
+	PlayerStatsDialog::SeasonGame game;
+	if(const ScheduledGame *last = seasonSchedule->GetLastPlayedGameForTeam(team))
+	{
+		const bool first = last->team1 == team;
+		game.pointsScored = first ? last->team1Score : last->team2Score;
+		game.pointsConceded = first ? last->team2Score : last->team1Score;
+	}
+	game.seasonOver = SeasonEnd::IsOver(*seasonSchedule);
+	game.wonFinal = seasonSchedule->IsSeasonComplete() && seasonSchedule->IsTeamChampion(team);
+	game.madeFinal = seasonSchedule->WasTeamInVantorBowl(team);
+	game.madePlayoffs = seasonSchedule->IsTeamInPlayoffSpot(team);
+	stats->ShowDialog(team, game);
+}
+
+void TestScheduleViewer::EraseSave()
+{
+	MatchSaver::Of(gameControl.Get()).EraseSave();
+}
+
 double TestScheduleViewer::NextUpdateDue() const
 {
 	return DeveloperScreens::UpdateDue(GetEngine());
@@ -118,27 +172,21 @@ void TestScheduleViewer::Update(float)
 	if(window.Button("View Schedule"))
 		ViewSchedule();
 	if(window.Button("Save Season"))
-		NotBuilt("Save Season");
+		SaveSeason();
 	if(window.Button("Restore Season"))
-		NotBuilt("Restore Season");
+		RestoreSeason();
 	if(window.Button("Test For Events"))
 		TestForEvents();
 	if(window.Button("Player Stats"))
-		NotBuilt("Player Stats");
+		ShowPlayerStats();
 	if(window.Button("Erase Save"))
-		NotBuilt("Erase Save");
+		EraseSave();
 	if(window.Button("Generate Schedule - 6 Teams"))
 		GenerateSchedule(6);
 	if(window.Button("Generate Schedule - 8 Teams"))
 		GenerateSchedule(8);
 	if(window.Button("Generate Schedule - 10 Teams"))
 		GenerateSchedule(10);
-}
-
-void TestScheduleViewer::NotBuilt(std::string_view action)
-{
-	engine::Log::Write("TestScheduleViewer - " + std::string(action)
-					   + " waits for the saved season and the career statistics");
 }
 
 }  // namespace gridiron

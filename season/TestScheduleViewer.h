@@ -7,11 +7,11 @@
 #include "engine/Ref.h"
 
 #include <memory>
-#include <string_view>
 #include <vector>
 
 namespace gridiron {
 
+class PlayerStatsDialog;
 class QuicksimWeek;
 class ScheduleViewerDialog;
 class SeasonSchedule;
@@ -20,8 +20,9 @@ class StandingsDialog;
 // A developer screen that drives a season without the match table, drawn while the developer
 // flag is on and its object is shown: draw up a league of 4, 6, 8 or 10 teams (San Francisco
 // the player's), simulate and record the current week, test for the week's events, and open
-// the standings and the schedule. The saved season and the career statistics are not built
-// yet: their buttons say so in the log.
+// the standings and the schedule, save the season to the store or restore it from there, erase
+// the saved game and season, and count the first team's last game in the career statistics as
+// the end of a season game would (after each simulated week too), showing them.
 class TestScheduleViewer : public engine::Component {
 public:
 	// The leagues of the four Generate buttons, the player's team first.
@@ -33,9 +34,14 @@ public:
 	void ViewStandings();
 	void ViewSchedule();
 	void TestForEvents();
+	void SaveSeason();
+	void RestoreSeason();
+	void ShowPlayerStats();
+	void EraseSave();
 
 	engine::Ref<ScheduleViewerDialog> scheduleViewerDialog;
 	engine::Ref<StandingsDialog> standingsDialog;
+	engine::Ref<PlayerStatsDialog> playerStatsDialog;
 	engine::Ref<GameControl> gameControl;  // the card dictionary and the host of the dialogs
 	std::shared_ptr<SeasonSchedule> seasonSchedule;
 	std::unique_ptr<QuicksimWeek> weekQuicksims;  // made at the first simulation
@@ -46,9 +52,6 @@ public:
 protected:
 	void Update(float dt) override;
 	double NextUpdateDue() const override;
-
-private:
-	static void NotBuilt(std::string_view action);
 };
 
 }  // namespace gridiron

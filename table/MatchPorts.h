@@ -10,11 +10,11 @@ namespace gridiron {
 // and the saved game) are implemented by components on the match controller's object, so that
 // the floor that implements one is free to stand above the floor that calls it. Each port's
 // Of() finds its implementation there, the first whose component is enabled, or gives the
-// port's none form when there is no controller or no such implementation on it.
+// port's none form when there is no controller, it is on no object, or no such implementation is on it.
 template <class Port>
 Port &PortOn(const GameControl *control)
 {
-	if(control)
+	if(control && control->IsAttached())
 		for(Port *port : control->GetObject().GetComponents<Port>())
 			if(const auto *component = dynamic_cast<const engine::Component *>(port);
 				component && component->IsEnabled())

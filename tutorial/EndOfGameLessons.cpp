@@ -3,6 +3,7 @@
 
 #include "core/GameControl.h"
 #include "table/TutorialLessons.h"
+#include "tutorial/LessonKit.h"
 #include "tutorial/LessonRow.h"
 #include "tutorial/TutorialScript.h"
 #include "tutorial/TutorialScriptedDialog.h"
@@ -17,6 +18,9 @@ using S = TutorialStates;
 using D = TutorialDisplay;
 using Players = GameControl::Players;
 
+// Every lesson's first step shows Next and Prev: a lesson that opens at an event, or later than
+// its usual moment, may follow one whose last step waited for a move with them hidden.
+
 constexpr const char *kDrawAfterSixCards =
 	"If the game is still tied after 6 cards, then the game ends as a draw. In the playoffs though, overtime "
 	"continues until there is a winner.";
@@ -24,11 +28,13 @@ constexpr const char *kDrawAfterSixCards =
 void AddGameOverLessons(TutorialScript &script)
 {
 	script.Add(S::DoSectionGameOverWin_1,
-		LessonRow("Fine game, Coach! That's a great pre-season win.").Layout(D::Hands));
+		LessonRow("Fine game, Coach! That's a great pre-season win.").Layout(D::Hands).NavButtons(true));
 	script.Add(S::DoSectionGameOverWin_2, LessonRow("You're ready to coach a team through a full season."));
 
 	script.Add(S::DoSectionGameOverLoss_1,
-		LessonRow("We couldn't hold our halftime lead, and this pre-season game is lost.").Layout(D::Hands));
+		LessonRow("We couldn't hold our halftime lead, and this pre-season game is lost.")
+			.Layout(D::Hands)
+			.NavButtons(true));
 	script.Add(S::DoSectionGameOverLoss_2,
 		LessonRow("Running through the tutorial again before a full season may help."));
 }
@@ -37,11 +43,7 @@ void AddGameOverLessons(TutorialScript &script)
 // close-up layout and the turned card come back.
 TutorialStep::Action TurnedCardBack(int cardId)
 {
-	return [cardId](TutorialScriptedDialog &dialog) {
-		dialog.SetDisplay(D::CardCloseup);
-		dialog.ShowCardCloseup(cardId);
-		dialog.RotateCardCloseup();
-	};
+	return LessonKit::CloseUpAgain(TutorialStep::Card(cardId), true);
 }
 
 void AddCardTour(TutorialScript &script)
@@ -50,7 +52,8 @@ void AddCardTour(TutorialScript &script)
 		LessonRow(
 			"Before you coach a full season on your own, let me show you a few special plays that may not "
 			"have come up in this game.")
-			.Layout(D::Hands));
+			.Layout(D::Hands)
+			.NavButtons(true));
 
 	script.Add(S::CardTour_2, LessonRow("DEAN ARLINGMOOR of Dallas has a special MOJO offensive play.")
 								  .Layout(D::CardCloseup)
@@ -126,13 +129,15 @@ void AddOvertimeLessons(TutorialScript &script)
 			"One final lesson: overtime. I don't want you to lose a playoff game for want of knowing how it "
 			"works.")
 			.Layout(D::Hands)
+			.NavButtons(true)
 			.HideCard());
 	script.Add(S::Overtime1_2,
 		LessonRow::Either(ScoresLevel,
 			"This game has ended in a tie, so we need to go to overtime to get a winner.",
 			"Let's pretend that New England had managed to tie the game on their last play."));
 
-	script.Add(S::Overtime2_1, LessonRow("In overtime, each team is dealt 3 cards.").Layout(D::Hands));
+	script.Add(S::Overtime2_1,
+		LessonRow("In overtime, each team is dealt 3 cards.").Layout(D::Hands).NavButtons(true));
 	script.Add(S::Overtime2_2, LessonRow("Drives start from the 30-yard line instead of the 45."));
 	script.Add(S::Overtime2_3, LessonRow("There are no audibles, field goals or injuries."));
 	script.Add(
@@ -159,7 +164,8 @@ void AddOvertimeLessons(TutorialScript &script)
 								> dialog.gameControl->GetScore(Players::Player2);
 		return std::optional<TutorialStep>(
 			LessonRow(won ? "Excellent! Nice win." : "Nice try, but New England has won this experiment.")
-				.Layout(D::Hands));
+				.Layout(D::Hands)
+				.NavButtons(true));
 	}));
 	// After a second round these two were said there already.
 	script.Add(
@@ -173,7 +179,8 @@ void AddOvertimeLessons(TutorialScript &script)
 
 	script.Add(S::Overtime4_1,
 		LessonRow("The game is still tied after 3 cards, so another round with 3 more cards follows.")
-			.Layout(D::Hands));
+			.Layout(D::Hands)
+			.NavButtons(true));
 	script.Add(S::Overtime4_2, LessonRow(kDrawAfterSixCards));
 }
 

@@ -4,6 +4,7 @@
 #include "core/CardContentNames.h"
 #include "core/GameControl.h"
 #include "table/ResolvePlayNotify.h"
+#include "tutorial/LessonKit.h"
 #include "tutorial/LessonRow.h"
 #include "tutorial/TutorialScript.h"
 #include "tutorial/TutorialScriptedDialog.h"
@@ -17,6 +18,9 @@ namespace {
 using S = TutorialStates;
 using D = TutorialDisplay;
 
+// Every lesson's first step shows Next and Prev: a lesson that opens at an event, or later than
+// its usual moment, may follow one whose last step waited for a move with them hidden.
+
 void AddLesson32(TutorialScript &script)
 {
 	// The notice's Run Play comes back at once (a press is refused while the lesson shows); its
@@ -24,6 +28,7 @@ void AddLesson32(TutorialScript &script)
 	script.Add(S::Section32_1,
 		LessonRow("New England has answered our last play of the half with a defensive audible.")
 			.Layout(D::PlayPreview1)
+			.NavButtons(true)
 			.NormalPlay());
 	script.Add(S::Section32_2, LessonRow("Notice that the Offensive Audible button cannot be pushed?"));
 	script.Add(S::Section32_3, LessonRow("Only one audible call is allowed on any given play."));
@@ -37,8 +42,9 @@ void AddLesson32(TutorialScript &script)
 
 void AddLesson33(TutorialScript &script)
 {
-	script.Add(S::Section33_1,
-		LessonRow("The last card play of the half works a little differently.").Layout(D::SelectAudible));
+	script.Add(S::Section33_1, LessonRow("The last card play of the half works a little differently.")
+								   .Layout(D::SelectAudible)
+								   .NavButtons(true));
 	script.Add(S::Section33_2,
 		LessonRow("We started this half, so our hand has no card left to answer New England's last play."));
 	script.Add(S::Section33_3,
@@ -54,7 +60,8 @@ void AddLesson34(TutorialScript &script)
 {
 	script.Add(S::Section34_1,
 		LessonRow("The card we drew doesn't fit: it has a Run defense, and New England is passing.")
-			.Layout(D::PlayPreview1));
+			.Layout(D::PlayPreview1)
+			.NavButtons(true));
 	script.Add(S::Section34_2, LessonRow("New England uses its long 30-yard pass to our right."));
 	script.Add(S::Section34_3,
 		LessonRow("Because of the play-call mismatch, New England draws for bonus yards: the top card of the "
@@ -66,14 +73,14 @@ void AddLesson34(TutorialScript &script)
 		LessonRow(
 			"Action cards have separate bonus-yardage areas for run plays and pass plays, of roughly equal "
 			"size."));
-	script.Add(
-		S::Section34_6, LessonRow("Here, even the smallest bonus draw gives New England a touchdown.")
-							.OnLeave([](TutorialScriptedDialog &dialog) { dialog.EnableNormalPlay(); }));
+	script.Add(S::Section34_6, LessonRow("Here, even the smallest bonus draw gives New England a touchdown.")
+								   .OnLeave(LessonKit::NormalPlayOn()));
 }
 
 void AddLesson35(TutorialScript &script)
 {
-	script.Add(S::Section35_1, LessonRow("What an exciting half! We lead by a field goal.").Layout(D::Hands));
+	script.Add(S::Section35_1,
+		LessonRow("What an exciting half! We lead by a field goal.").Layout(D::Hands).NavButtons(true));
 	script.Add(S::Section35_2, LessonRow("Now comes the halftime draft."));
 	script.Add(S::Section35_3,
 		LessonRow(
@@ -94,7 +101,8 @@ void AddHelmetDefenseLesson(TutorialScript &script)
 	script.Add(S::HelmetDefense_1,
 		LessonRow(
 			"There haven't been many play-call mismatches so far, and this one shows off Helmet Defense.")
-			.Layout(D::PlayPreview2));
+			.Layout(D::PlayPreview2)
+			.NavButtons(true));
 	script.Add(S::HelmetDefense_2,
 		LessonRow::Either(LessonRow::HumanDefends,
 			"On the defensive side of things, when there is a playcall mismatch, the defensive play is "

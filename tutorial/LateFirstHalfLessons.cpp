@@ -6,6 +6,7 @@
 #include "table/DialogSteps.h"
 #include "table/ResolvePlayNotify.h"
 #include "table/TwoPointConversionDialog.h"
+#include "tutorial/LessonKit.h"
 #include "tutorial/LessonRow.h"
 #include "tutorial/TutorialScript.h"
 #include "tutorial/TutorialScriptedDialog.h"
@@ -17,6 +18,9 @@ namespace {
 using S = TutorialStates;
 using D = TutorialDisplay;
 using Direction = OffensivePlay::PlayDirection;
+
+// Every lesson's first step shows Next and Prev: a lesson that opens at an event, or later than
+// its usual moment, may follow one whose last step waited for a move with them hidden.
 
 // Lesson 28's steps wait for the player to pick a direction in the open play notice.
 TutorialStep::Condition DirectionChosen(Direction direction)
@@ -57,7 +61,8 @@ void AddLesson28(TutorialScript &script)
 {
 	script.Add(S::Section28_1,
 		LessonRow("This time the draw is good! A short pass up the middle will score our first touchdown.")
-			.Layout(D::PlayPreview1));
+			.Layout(D::PlayPreview1)
+			.NavButtons(true));
 	script.Add(S::Section28_2,
 		LessonRow("The card we drew, JORY DUNMORROW, threatens two plays: a 25-yard pass to the right or a "
 				  "15-yard pass up the middle.")
@@ -120,9 +125,8 @@ void AddLesson29(TutorialScript &script)
 	script.Add(S::Section29_4,
 		LessonRow("Their 15-yard pass play would go out of bounds, just as you learned a moment ago."));
 	script.Add(S::Section29_5, LessonRow("So New England must play an audible to score a touchdown."));
-	script.Add(
-		S::Section29_6, LessonRow("Let's play the strongest defensive card of our whole team.")
-							.OnRewind([](TutorialScriptedDialog &dialog) { dialog.SetDisplay(D::Hands); }));
+	script.Add(S::Section29_6, LessonRow("Let's play the strongest defensive card of our whole team.")
+								   .OnRewind(LessonKit::Layout(D::Hands)));
 	script.Add(S::Section29_7,
 		LessonRow("BRENDA HOLLISTER has a Run defense with 2 helmets in every area of the field.")
 			.Card(1)
@@ -140,13 +144,16 @@ void AddLessons30And30B(TutorialScript &script)
 	script.Add(S::Section30_1,
 		LessonRow(
 			"Their pass against our Run defense is a play-call mismatch, so our defensive play is not used.")
-			.Layout(D::PlayPreview1));
+			.Layout(D::PlayPreview1)
+			.NavButtons(true));
 	script.Add(S::Section30_2,
 		LessonRow(
 			"But the pass New England drew is too long as well, so they must settle for a field-goal try."));
 
-	script.Add(S::Section30B_1,
-		LessonRow("We stopped New England from scoring a touchdown from the 5-yard line!").Layout(D::Top));
+	script.Add(
+		S::Section30B_1, LessonRow("We stopped New England from scoring a touchdown from the 5-yard line!")
+							 .Layout(D::Top)
+							 .NavButtons(true));
 	script.Add(S::Section30B_2, LessonRow("Now they will try a very easy field goal for 3 points."));
 	script.Add(S::Section30B_3,
 		LessonRow(
@@ -160,7 +167,7 @@ void AddLessons30And30B(TutorialScript &script)
 		LessonRow(
 			"Because the action deck still holds a few Blocked Field Goal cards, and one of them could come "
 			"out right here.")
-			.OnLeave([](TutorialScriptedDialog &dialog) { dialog.EnableNormalPlay(); }));
+			.OnLeave(LessonKit::NormalPlayOn()));
 }
 
 void AddLesson31(TutorialScript &script)
@@ -169,7 +176,8 @@ void AddLesson31(TutorialScript &script)
 		LessonRow(
 			"Here is a new defensive play: PREVENT. It cuts the offense's yardage to 0 against a pass of 25 "
 			"yards or more.")
-			.Layout(D::PlayPreview1));
+			.Layout(D::PlayPreview1)
+			.NavButtons(true));
 	script.Add(S::Section31_2,
 		LessonRow("Our play is a 15-yard pass up the middle, so the NO GAIN part does not affect it."));
 	script.Add(S::Section31_3,

@@ -1,6 +1,7 @@
 // SecondHalfLessons.cpp
 #include "tutorial/SecondHalfLessons.h"
 
+#include "tutorial/LessonKit.h"
 #include "tutorial/LessonRow.h"
 #include "tutorial/TutorialScript.h"
 #include "tutorial/TutorialScriptedDialog.h"
@@ -12,9 +13,13 @@ namespace {
 using S = TutorialStates;
 using D = TutorialDisplay;
 
+// Every lesson's first step shows Next and Prev: a lesson that opens at an event, or later than
+// its usual moment, may follow one whose last step waited for a move with them hidden.
+
 void AddSafetiesLesson(TutorialScript &script)
 {
-	script.Add(S::Safeties_1, LessonRow("Now let's talk about safeties.").Layout(D::PlayPreview1));
+	script.Add(
+		S::Safeties_1, LessonRow("Now let's talk about safeties.").Layout(D::PlayPreview1).NavButtons(true));
 	script.Add(
 		S::Safeties_2, LessonRow("There are three ways to score: touchdowns, field goals and safeties."));
 	script.Add(S::Safeties_3,
@@ -41,7 +46,8 @@ void AddDraftLessons(TutorialScript &script)
 {
 	script.Add(
 		S::DraftIntro_1, LessonRow("At halftime both teams get to adjust their line-ups for the second half.")
-							 .Layout(D::Hands));
+							 .Layout(D::Hands)
+							 .NavButtons(true));
 	script.Add(S::DraftIntro_2,
 		LessonRow(
 			"Each team chooses 5 new cards. The draftable cards are grouped in 2 sets of 6, and the set in "
@@ -65,7 +71,8 @@ void AddDraftLessons(TutorialScript &script)
 	script.Add(S::DraftStrategy_1,
 		LessonRow("There are many ways to approach this draft. I'll give you my view, then you pick our "
 				  "second-half line-up.")
-			.Layout(D::Hands));
+			.Layout(D::Hands)
+			.NavButtons(true));
 	script.Add(
 		S::DraftStrategy_2, LessonRow("We lead by 3 points, so I would go for good defensive players."));
 	script.Add(S::DraftStrategy_3,
@@ -75,12 +82,10 @@ void AddDraftLessons(TutorialScript &script)
 		LessonRow("Any player with helmets in 2 or more areas of the field is worth considering."));
 	// Leaving by Next or Prev hands the draft pool back to the player.
 	script.Add(S::DraftStrategy_5,
-		LessonRow("Go ahead and choose our 5 new players.").OnLeave([](TutorialScriptedDialog &dialog) {
-			dialog.EnableNormalPlay();
-		}));
+		LessonRow("Go ahead and choose our 5 new players.").OnLeave(LessonKit::NormalPlayOn()));
 
 	script.Add(S::DoSectionDraftDiscards_1,
-		LessonRow("The drafting is over. Now some players must be cut.").Layout(D::Hands));
+		LessonRow("The drafting is over. Now some players must be cut.").Layout(D::Hands).NavButtons(true));
 	script.Add(S::DoSectionDraftDiscards_2,
 		LessonRow("Our hand holds 20 cards, and it must come down to 15 before the second half can start."));
 	script.Add(S::DoSectionDraftDiscards_3,
@@ -91,7 +96,8 @@ void AddDraftLessons(TutorialScript &script)
 
 void AddSecondHalfStartLesson(TutorialScript &script)
 {
-	script.Add(S::SecondHalfStart_1, LessonRow("The second half is about to start.").Layout(D::Hands));
+	script.Add(S::SecondHalfStart_1,
+		LessonRow("The second half is about to start.").Layout(D::Hands).NavButtons(true));
 	script.Add(S::SecondHalfStart_2,
 		LessonRow(
 			"I'll still recommend cards, but I won't insist any more, and I'll only step in when something "

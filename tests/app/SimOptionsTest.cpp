@@ -79,6 +79,7 @@ TEST(SimOptionsTest, RefusesBadArgumentsByName)
 		{{"--season", "12"}, "bad value 12 for --season"},
 		{{"--season", "04"}, "bad value 04 for --season"},
 		{{"--kill-resume"}, "--kill-resume needs --season"},
+		{{"--tutorial", "--season", "6"}, "--tutorial and --season are two different launches"},
 		{{"--season", "4", "--until", "halftime"},
 			"--until does not apply to a season, which is played to its end"},
 	};

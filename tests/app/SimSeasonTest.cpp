@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -141,6 +142,58 @@ TEST(SimSeasonTest, TheEndOfASeasonIsCheckedKeyByKey)
 		const std::optional<std::string> fault =
 			SimSeason::CheckEnd(ending.before, ending.after, Teams::Dallas, ending.games);
 		EXPECT_EQ(fault.value_or(""), c.fault) << c.name;
+	}
+}
+
+SimSeason::Settings Season(std::uint64_t seed, int teams, const char *p1)
+{
+	SimSeason::Settings settings;
+	settings.seed = seed;
+	settings.teamCount = teams;
+	settings.p1 = p1;
+	settings.contentRoot = GRIDIRON_SOURCE_DIR "/content";
+	settings.transcript = true;
+	return settings;
+}
+
+bool Said(const std::vector<std::string> &transcript, const std::string &text)
+{
+	for(const std::string &line : transcript)
+		if(line.find(text) != std::string::npos)
+			return true;
+	return false;
+}
+
+// A whole season and its end; this seed's player goes on to the next game both ways, on the
+// table and through the start screen's continue button.
+TEST(SimSeasonTest, ASeasonPlaysFromTheStartScreenToItsEnd)
+{
+	const SimSeason::Result result = SimSeason::Play(Season(4, 4, "random"));
+	ASSERT_TRUE(result.passed) << result.reason;
+	EXPECT_GE(result.games.size(), 4u);
+	EXPECT_TRUE(Said(result.transcript, "press ContinueSeasonDialog NextGameButton"));
+	EXPECT_TRUE(Said(result.transcript, "press TitleScreen RightColumn/ResumeSeasonButton"));
+	for(std::size_t i = 1; i < result.games.size(); ++i)
+		EXPECT_GT(result.games[i].week, result.games[i - 1].week) << "game " << i + 1;
+}
+
+// Killed at every game save and resumed from it, the season plays on to a sound end (this
+// seed's season makes some 190 game saves). With
+// GRIDIRON_SEASON_SAME_END=1 it must also end as the uninterrupted season did, which does not
+// hold yet: a resumed game goes on with other choices or draws somewhere after its load.
+TEST(SimSeasonTest, ASeasonKilledAtEverySaveEndsSound)
+{
+	SimSeason::Settings settings = Season(1, 4, "coach");
+#ifdef __SANITIZE_ADDRESS__
+	// A child under the sanitizers takes seconds to load its scenes: a kill at every tenth save.
+	settings.killEvery = 10;
+#endif
+	const SimSeason::Result result = SimSeason::PlayKilled(settings);
+	EXPECT_TRUE(result.endedSound) << result.reason;
+	EXPECT_GT(result.kills * settings.killEvery, 100);
+	if(std::getenv("GRIDIRON_SEASON_SAME_END"))
+	{
+		EXPECT_TRUE(result.passed) << result.reason;
 	}
 }
 

@@ -78,7 +78,7 @@ SeasonSchedule KnockOutWeek()
 
 // A season game of Dallas at its end: the season saved in the store and restored onto the
 // table, this week's opponent across, the week's other games set up, the final score given.
-class SeasonEnd : public ::testing::Test {
+class SeasonGameEnd : public ::testing::Test {
 protected:
 	void Prepare(const SeasonSchedule &season, int dallasScore, int opponentScore,
 		const std::vector<Teams> &simulatedRanking = {})
@@ -163,6 +163,7 @@ protected:
 		table.RunUntil([&] { return table.Object(kStats).IsActiveSelf(); }, "the statistics");
 		// Closed once every label is moved: 14 changes at most, 0.8 s each.
 		table.runner.RunFor(14 * 0.8 + 0.5);
+		bells = table.SoundCount(Sounds::Bell);  // the table is gone once the start scene loads
 		ASSERT_TRUE(table.Get<engine::Button>(std::string(kStats) + "/CloseButton").Press());
 	}
 	void Answer(const char *button)
@@ -218,6 +219,7 @@ protected:
 	std::vector<std::string> labelTexts;
 	double statsShownAt = -1.;
 	bool scoreboardShown = true;  // as the table last showed it
+	int bells = 0;                // rung while the statistics were up
 	struct Change {
 		std::size_t label;
 		double at;
@@ -228,7 +230,7 @@ protected:
 // A level regular-season game: a tie and both scores counted, no season; the standings, the
 // scoreboard sent off, the statistics label by label, and the question; its no returns to the
 // start scene with the season saved and the week moved on.
-TEST_F(SeasonEnd, ATiedWeekIsCountedAsATieAndTheSeasonGoesOn)
+TEST_F(SeasonGameEnd, ATiedWeekIsCountedAsATieAndTheSeasonGoesOn)
 {
 	Prepare(OrderedSeason(4), 21, 21);
 	Close(kStandings);
@@ -268,14 +270,14 @@ TEST_F(SeasonEnd, ATiedWeekIsCountedAsATieAndTheSeasonGoesOn)
 	EXPECT_NEAR(changes[0].at - statsShownAt, 0.6, 2 * frame);
 	for(std::size_t i = 1; i < changes.size(); ++i)
 		EXPECT_NEAR(changes[i].at - changes[i - 1].at, 0.8, 2 * frame) << i;
-	EXPECT_EQ(table.SoundCount(Sounds::Bell), 6);
+	EXPECT_EQ(bells, 6);
 	EXPECT_EQ(labelTexts[1], "0-0-1");
 	EXPECT_EQ(labelTexts[2], "21-21");
 }
 
 // The bowl game won: the season's end sound, the schedule (the playoffs have started), a
 // whole season counted with its title, the champion marker set, the season erased.
-TEST_F(SeasonEnd, AFinalWonCountsTheSeasonAndItsTitle)
+TEST_F(SeasonGameEnd, AFinalWonCountsTheSeasonAndItsTitle)
 {
 	const std::vector<Teams> ranking = League(4);
 	SeasonSchedule season = OrderedSeason(4);
@@ -302,7 +304,7 @@ TEST_F(SeasonEnd, AFinalWonCountsTheSeasonAndItsTitle)
 // Eliminated in a regular-season week: the standings, then the missed-playoffs notice and its
 // sound, the scoreboard sent off, a season played counted without a playoff place, the marker
 // deleted, the season erased.
-TEST_F(SeasonEnd, AnEliminationCountsASeasonPlayedAndEndsTheSeason)
+TEST_F(SeasonGameEnd, AnEliminationCountsASeasonPlayedAndEndsTheSeason)
 {
 	table.engine.Store().SetInt("Champion", 1);
 	Prepare(KnockOutWeek(), 3, 10, kDallasLast);
@@ -365,7 +367,7 @@ struct NoticeCase {
 	std::vector<std::string> sounds;
 };
 
-class SeasonEndNotices : public SeasonEnd, public ::testing::WithParamInterface<NoticeCase> {};
+class SeasonEndNotices : public SeasonGameEnd, public ::testing::WithParamInterface<NoticeCase> {};
 
 // At most two notices, in order: first place, then the bowl game, or else a playoff place.
 TEST_P(SeasonEndNotices, ShowWhatTheGameDecided)
@@ -412,7 +414,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SeasonEndNotices,
 
 // Yes to the next game: no scene is loaded; the set-up starts again on this table as a
 // continued season, with the next week's opponent and a fresh score, and shows the schedule.
-TEST_F(SeasonEnd, TheNextGameIsSetUpOnTheSameTable)
+TEST_F(SeasonGameEnd, TheNextGameIsSetUpOnTheSameTable)
 {
 	Prepare(OrderedSeason(4), 14, 7);
 	Close(kStandings);

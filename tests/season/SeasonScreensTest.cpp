@@ -384,7 +384,7 @@ TEST_F(SeasonScreensTest, TheDialogsSwapOneForTheOtherAndACloseCountsOnce)
 	EXPECT_TRUE(neitherShown());
 }
 
-TEST_F(SeasonScreensTest, TheDeveloperScreenDrawsUpSimulatesAndShowsASeasonOnlyUnderTheFlag)
+TEST_F(SeasonScreensTest, TheDeveloperScreenDrawsUpSimulatesSavesAndShowsASeasonOnlyUnderTheFlag)
 {
 	control->playerDictionary = &ShippedCards();
 	auto &tester = scene->CreateObject("Tests").AddComponent<TestScheduleViewer>();
@@ -408,10 +408,19 @@ TEST_F(SeasonScreensTest, TheDeveloperScreenDrawsUpSimulatesAndShowsASeasonOnlyU
 	EXPECT_EQ(tester.seasonSchedule->teamList.front(), Teams::SanFrancisco);
 	EXPECT_EQ(tester.seasonSchedule->currentWeek, 1);
 	EXPECT_EQ(log.Count(" ---- "), 5);
-	EXPECT_TRUE(log.Contains("Save Season"));
+	EXPECT_EQ(engine.Store().GetInt("ScheduleCurrentWeek", -1), 1) << "the season saved";
 	runner.RunFor(1.);
 	EXPECT_TRUE(standings.GetObject().IsActiveSelf());
 	EXPECT_EQ(ShownRows(), 10);
+
+	// A later week simulated, then the saved season restored: the week saved comes back.
+	script.Press("Simulate Games");
+	runner.RunFrames(2);
+	ASSERT_EQ(tester.seasonSchedule->currentWeek, 2);
+	script.Press("Restore Season");
+	runner.RunFrames(2);
+	EXPECT_EQ(tester.seasonSchedule->currentWeek, 1);
+	EXPECT_EQ(tester.seasonSchedule->teamList.size(), 10u);
 }
 
 // The box score's panel of the week's simulated games, from a real simulated week.

@@ -4,6 +4,7 @@
 // moves made in the play notice): every step has its row and a text of its own, the End
 // sets that lesson's flag and no other, and the dialog closes with the table handed back. The
 // lessons run in one match, in enumeration order, as their flags would pile up in a match.
+// Each starts with Next and Prev hidden, as a lesson ending on an action step leaves them.
 // Then the three steps that hand the table back already when left by Prev.
 #include "core/OffensivePlay.h"
 #include "table/ResolvePlayNotify.h"
@@ -61,7 +62,10 @@ TEST_F(LateLessonsTest, EveryLessonRunsFromItsFirstStepToItsEndAndSetsOnlyItsFla
 	{
 		SCOPED_TRACE(TutorialStateName(c.first));
 		const std::set<TutorialLesson> before = Flags();
+		// As a lesson whose last step waited for a move leaves them.
+		dialog.HideNavButtons();
 		Open(c.first);
+		EXPECT_TRUE(NavShown());
 		int steps = 0;
 		std::string previous;
 		while(!lesson.IsDone() && !HasFailure())

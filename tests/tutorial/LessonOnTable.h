@@ -1,8 +1,8 @@
 // LessonOnTable.h
-// The game's lessons on the GamePlay table as it loads, in a first-half position with nobody
-// answering the match: a test opens a lesson through the tutorial port as a hook does, moves
-// it with the dialog's own Next and Prev buttons one frame at a time, and reads what the
-// player sees: the text, the layout, the close-up, the Next and Prev buttons and the flags.
+// The lesson test table as a test fixture, in its first-half position with nobody answering
+// the match: a test opens a lesson through the tutorial port as a hook does, moves it with
+// the dialog's own Next and Prev buttons one frame at a time, and reads what the player sees
+// beyond the text: the layout, the close-up, the Next and Prev buttons and the flags.
 #pragma once
 
 #include "core/GameControl.h"
@@ -10,10 +10,10 @@
 #include "engine/RawImage.h"
 #include "engine/RoutineHandle.h"
 #include "engine/SceneObject.h"
-#include "engine/Text.h"
 #include "table/TutorialLessons.h"
 #include "table/TutorialStates.h"
 #include "tests/match/MatchTestTable.h"
+#include "tests/tutorial/LessonTestTable.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialDisplay.h"
 #include "tutorial/TutorialScriptedDialog.h"
@@ -32,32 +32,12 @@ protected:
 	using D = TutorialDisplay;
 	using Players = GameControl::Players;
 
-	LessonOnTable()
-		: tutorial(table.Get<Tutorial>("GameControl"))
-		, dialog(table.Get<TutorialScriptedDialog>("QZUI/TutorialScriptedDialog2"))
-		, control(*table.control)
-	{
-		tutorial.EnableTutorialMode();
-	}
-
 	// Opens the lesson as a hook does and lets its first step show.
-	void Open(TutorialStates first)
-	{
-		lesson = table.Start(tutorial.ShowScriptedAdvice(first), "Tutorial.ShowScriptedAdvice");
-		Frames(1);
-	}
+	void Open(TutorialStates first) { lesson = lessons.Open(first); }
 	void Frames(int count) { table.runner.RunFrames(count); }
 	// The dialog's buttons, pressed as the player does, then one frame for the next step.
-	void Next()
-	{
-		ASSERT_TRUE(dialog.nextButton->Press()) << "Next is off at " << TutorialStateName(dialog.currentStep);
-		Frames(1);
-	}
-	void Prev()
-	{
-		ASSERT_TRUE(dialog.prevButton->Press()) << "Prev is off at " << TutorialStateName(dialog.currentStep);
-		Frames(1);
-	}
+	void Next() { lessons.Next(); }
+	void Prev() { lessons.Prev(); }
 	void NextUntil(TutorialStates state)
 	{
 		while(dialog.currentStep != state && !HasFailure())
@@ -77,11 +57,7 @@ protected:
 	}
 
 	// What the player sees.
-	std::string Text() const
-	{
-		const auto *label = dialog.tutorialText->GetComponentInChildren<engine::Text>(true);
-		return label ? label->text : std::string();
-	}
+	std::string Text() const { return lessons.Text(); }
 	TutorialStates Step() const { return dialog.currentStep; }
 	bool NavShown() const { return dialog.nextButton->GetObject().GetParent()->IsActiveSelf(); }
 	bool CloseUpShown() const { return dialog.cardCloseUpPanel->IsActiveSelf(); }
@@ -105,10 +81,11 @@ protected:
 		return set;
 	}
 
-	MatchTestTable table{MatchTestTable::Options{.answered = false}};
-	Tutorial &tutorial;
-	TutorialScriptedDialog &dialog;
-	GameControl &control;
+	LessonTestTable lessons{MatchTestTable::Options{.answered = false}};
+	MatchTestTable &table = lessons.table;
+	Tutorial &tutorial = lessons.tutorial;
+	TutorialScriptedDialog &dialog = lessons.dialog;
+	GameControl &control = *table.control;
 	engine::RoutineHandle lesson;
 };
 

@@ -43,7 +43,7 @@ bool OfLessonsOneToTwentySix(S state)
 MatchTestTable::Options PracticeMatch()
 {
 	MatchTestTable::Options options = MatchTestTable::AsLoaded();
-	options.answers = {.audibleToSave = 26, .advancesLessons = false};
+	options.answers = {.audibleToSave = 26, .advancesLessons = false, .followsLessonPlan = true};
 	return options;
 }
 
