@@ -10,6 +10,7 @@
 #include "core/GameControl.h"
 #include "core/PlayerCardDictionary.h"
 #include "engine/Button.h"
+#include "engine/Engine.h"
 #include "engine/HandlerBinding.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
@@ -192,7 +193,7 @@ bool SimPlayer::AtRest() const
 {
 	if(control->activeTeam != GameControl::Players::Player1 || RoadRunning())
 		return false;
-	return !(uiRoot && uiRoot->IsUIDialogActive());
+	return !(uiRoot && uiRoot->IsUIDialogShown());
 }
 
 bool SimPlayer::MayMakeLastPlay() const
@@ -289,6 +290,40 @@ void SimPlayer::AnswerResolvePlay(std::int64_t frame, ResolvePlayNotify &dialog)
 	dialog.runPlayButton->Press();
 }
 
+const SimPlayer::DialogLook &SimPlayer::LookAt(const engine::SceneObject &dialog)
+{
+	// A press may show, hide or make objects: the looks hold only while the tree is unchanged.
+	const std::uint64_t version = dialog.GetEngine().TreeVersion();
+	if(version != looksVersion)
+	{
+		looks.clear();
+		looksVersion = version;
+	}
+	auto [at, made] = looks.try_emplace(&dialog);
+	DialogLook &look = at->second;
+	if(!made)
+		return look;
+	look.answered =
+		!dialog.GetComponentInChildren<ResolvePlayNotify>() && !dialog.GetComponentInChildren<ZoomDialog>();
+	if(!look.answered)
+		return look;
+	for(engine::Button *button : dialog.GetComponentsInChildren<engine::Button>())
+	{
+		std::string_view choice;
+		for(const engine::HandlerBinding &binding : button->onClick)
+		{
+			const auto known = std::find(kChoices.begin(), kChoices.end(), binding.HandlerName());
+			if(known != kChoices.end())
+			{
+				choice = *known;
+				break;
+			}
+		}
+		look.buttons.emplace_back(button, choice);
+	}
+	return look;
+}
+
 void SimPlayer::AnswerDialogs(std::int64_t frame)
 {
 	const engine::SceneObject *resolve =
@@ -296,9 +331,10 @@ void SimPlayer::AnswerDialogs(std::int64_t frame)
 	for(int i = 0; dialogRoot && i < dialogRoot->ChildCount(); ++i)
 	{
 		const engine::SceneObject &dialog = dialogRoot->GetChild(i);
-		if(!dialog.IsActiveInHierarchy() || &dialog == resolve
-			|| dialog.GetComponentInChildren<ResolvePlayNotify>()
-			|| dialog.GetComponentInChildren<ZoomDialog>())
+		if(!dialog.IsActiveInHierarchy() || &dialog == resolve)
+			continue;
+		const DialogLook &look = LookAt(dialog);
+		if(!look.answered)
 			continue;
 		if(control->audiblePrompt && &dialog == &control->audiblePrompt->GetObject())
 			continue;
@@ -307,22 +343,15 @@ void SimPlayer::AnswerDialogs(std::int64_t frame)
 		std::vector<std::pair<std::string_view, engine::Button *>> choices;
 		std::vector<engine::Button *> pressable;
 		bool answered = false;
-		for(engine::Button *button : dialog.GetComponentsInChildren<engine::Button>())
+		for(const auto &[button, choice] : look.buttons)
 		{
 			if(pressed.contains({&dialog, button}))
 				answered = true;
 			if(!button->IsInteractable())
 				continue;
 			pressable.push_back(button);
-			for(const engine::HandlerBinding &binding : button->onClick)
-			{
-				const auto known = std::find(kChoices.begin(), kChoices.end(), binding.HandlerName());
-				if(known != kChoices.end())
-				{
-					choices.emplace_back(*known, button);
-					break;
-				}
-			}
+			if(!choice.empty())
+				choices.emplace_back(choice, button);
 		}
 		if(answered)
 			continue;
@@ -478,7 +507,7 @@ bool SimPlayer::MayPlayOffensiveAudible() const
 	const engine::SceneObject *target = control->offensiveAudibleTarget;
 	return control->gameState == GameControl::GameStates::OffensiveAudible && !audibleDropped && target
 		   && target->IsActiveInHierarchy() && control->GetOffensiveTeam() == GameControl::Players::Player1
-		   && !(uiRoot && uiRoot->IsUIDialogActive()) && LastPlayCard() != nullptr;
+		   && !(uiRoot && uiRoot->IsUIDialogShown()) && LastPlayCard() != nullptr;
 }
 
 void SimPlayer::PlayOffensiveAudible(std::int64_t frame)
@@ -498,7 +527,7 @@ void SimPlayer::ReplaceInjuredPlayer(std::int64_t frame)
 {
 	InjuryDraftPool *pool = control->injuryDraftPool;
 	if(!move.IsDone() || !pool || pool->player != GameControl::Players::Player1 || pool->GetCardCount() == 0
-		|| !pool->GetObject().IsActiveInHierarchy() || (uiRoot && uiRoot->IsUIDialogActive())
+		|| !pool->GetObject().IsActiveInHierarchy() || (uiRoot && uiRoot->IsUIDialogShown())
 		|| pool->AnyCardAnimating())
 		return;
 	DeckCard *planned = PlanCard(*pool, Tutorial::kLessonReplacement);
@@ -516,7 +545,7 @@ bool SimPlayer::MayMoveDuringSetUp() const
 {
 	if(!move.IsDone() || control->activeTeam != GameControl::Players::Player1)
 		return false;
-	if(uiRoot && uiRoot->IsUIDialogActive())
+	if(uiRoot && uiRoot->IsUIDialogShown())
 		return false;
 	return !MatchTable::Hand(*control, GameControl::Players::Player1).AnyCardAnimating();
 }
@@ -567,7 +596,7 @@ void SimPlayer::DiscardForTakeAKnee(std::int64_t frame)
 	const bool turn =
 		control->player1DiscardCnt == 0
 		&& (control->activeTeam == GameControl::Players::Player1 || control->player2DiscardCnt > 0);
-	if(!turn || !move.IsDone() || (uiRoot && uiRoot->IsUIDialogActive()) || hand.GetCardCount() == 0
+	if(!turn || !move.IsDone() || (uiRoot && uiRoot->IsUIDialogShown()) || hand.GetCardCount() == 0
 		|| !target || !target->IsActiveInHierarchy() || hand.AnyCardAnimating())
 		return;
 	DeckCard &card = policy.ChooseCard(hand);

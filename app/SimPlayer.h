@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -168,6 +169,15 @@ private:
 	int PickChoice(const std::vector<std::string_view> &handlers);
 	std::string ResultText(const ResolvePlayNotify &dialog) const;
 
+	// What a shown dialog offers, found once for as long as the shown tree stays the same:
+	// whether the player answers it here, and its shown buttons in the scene's order, each
+	// with the player's choice it makes (empty for another kind of button).
+	struct DialogLook {
+		bool answered = true;
+		std::vector<std::pair<engine::Button *, std::string_view>> buttons;
+	};
+	const DialogLook &LookAt(const engine::SceneObject &dialog);
+
 	GameControl *control = nullptr;  // none in the start scene
 	const engine::Scene *startScene = nullptr;
 	MenuAnswers menus;
@@ -179,6 +189,8 @@ private:
 	Options options;
 	// The buttons pressed in the showing of their dialog that is still on screen.
 	std::set<std::pair<const engine::SceneObject *, const engine::Button *>> pressed;
+	std::map<const engine::SceneObject *, DialogLook> looks;
+	std::uint64_t looksVersion = 0;  // the engine's tree version the looks were found at
 	engine::RoutineHandle road;
 	engine::RoutineHandle move;  // a move made while the set-up's routine still runs
 	// The save of the audible: its phase may open inside a draft pick that is still running.

@@ -148,7 +148,7 @@ SimTableRun::Outcome SimTableRun::Step()
 	else if(gameOver && quiet && !options.season)
 		return Outcome::Passed;
 
-	const bool blocked = uiRoot && uiRoot->IsUIDialogActive();
+	const bool blocked = uiRoot && uiRoot->IsUIDialogShown();
 	const bool resting = quiet && !player.MayPlay() && !blocked;
 	atRest = resting ? atRest + 1 : 0;
 	// A routine that waits on a condition nothing will make true, while the player has

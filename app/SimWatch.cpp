@@ -4,6 +4,7 @@
 #include "app/SimTranscript.h"
 #include "core/Deck.h"
 #include "core/PlayerCardDictionary.h"
+#include "engine/Engine.h"
 #include "engine/RecordingAudioBackend.h"
 #include "engine/SceneObject.h"
 #include "match/MatchTable.h"
@@ -82,7 +83,9 @@ void SimWatch::Observe(std::int64_t frame, const std::vector<std::string> &logLi
 	ObserveNumber(frame, "score Player1", control.player1Score, score1);
 	ObserveNumber(frame, "score Player2", control.player2Score, score2);
 
-	for(std::size_t r = 0; r < uiRoots.size(); ++r)
+	// The dialogs shown change only with the shown tree.
+	const std::uint64_t version = control.GetEngine().TreeVersion();
+	for(std::size_t r = 0; (first || version != treeVersion) && r < uiRoots.size(); ++r)
 	{
 		const engine::SceneObject &root = *uiRoots[r];
 		std::vector<bool> &shown = dialogsShown[r];
@@ -99,6 +102,7 @@ void SimWatch::Observe(std::int64_t frame, const std::vector<std::string> &logLi
 			shown[static_cast<std::size_t>(i)] = now;
 		}
 	}
+	treeVersion = version;
 
 	const std::vector<engine::RecordingAudioBackend::Event> &events = audio.Events();
 	for(; soundsSeen < events.size(); ++soundsSeen)
@@ -141,10 +145,10 @@ void SimWatch::ObservePile(std::int64_t frame, Players player, Pile &seen)
 	seen = now;
 }
 
-void SimWatch::ObserveNumber(std::int64_t frame, const std::string &what, int now, int &seen)
+void SimWatch::ObserveNumber(std::int64_t frame, std::string_view what, int now, int &seen)
 {
 	if(first || now != seen)
-		transcript.Add(frame, what + " " + std::to_string(now));
+		transcript.Add(frame, std::string(what).append(" ").append(std::to_string(now)));
 	seen = now;
 }
 

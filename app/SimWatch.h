@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -50,7 +51,7 @@ private:
 		int count = 0;
 	};
 	void ObservePile(std::int64_t frame, Players player, Pile &seen);
-	void ObserveNumber(std::int64_t frame, const std::string &what, int now, int &seen);
+	void ObserveNumber(std::int64_t frame, std::string_view what, int now, int &seen);
 
 	GameControl &control;
 	std::vector<const engine::SceneObject *> uiRoots;
@@ -69,6 +70,7 @@ private:
 	int score1 = 0;
 	int score2 = 0;
 	std::vector<std::vector<bool>> dialogsShown;  // per UI root, per child
+	std::uint64_t treeVersion = 0;                // the engine's, at the last look at them
 	std::size_t soundsSeen = 0;
 	std::string lastStandIn;
 };

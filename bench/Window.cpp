@@ -1,6 +1,8 @@
 // Benchmarks of the window: one real-time frame of the match table while its set-up deals
 // the hands and the first notices come up (events, the engine's step and the drawing, the
-// present left out), with the mean, the 99th percentile and the worst frame of the run, on
+// present left out), with the mean, the 99th percentile and the worst frame of the run (the
+// first frame, which starts the table and renders its first texts, apart; and the worst in
+// the thread's own CPU time, which a busy machine's preemption does not inflate), on
 // SDL's offscreen video driver and software renderer; and the start of the game to its
 // first presented frame (`gridiron --frames 1`, to the process's end) on the same drivers.
 #include "engine/Engine.h"
@@ -21,6 +23,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -47,6 +50,13 @@ void BM_WindowFrame(benchmark::State &state)
 	UseOffscreenDrivers();
 	const std::filesystem::path content = GRIDIRON_SOURCE_DIR "/content";
 	std::vector<double> times;
+	std::vector<double> cpuTimes;
+	std::vector<double> firstTimes;
+	auto threadMilliseconds = [] {
+		timespec now{};
+		clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+		return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+	};
 	for(auto _ : state)
 	{
 		state.PauseTiming();
@@ -75,9 +85,17 @@ void BM_WindowFrame(benchmark::State &state)
 		for(int frame = 0; frame < kFrames; ++frame)
 		{
 			const auto start = std::chrono::steady_clock::now();
+			const double cpuStart = threadMilliseconds();
 			opened.app->RunFrame(frame == 0 ? 0. : engine::SdlApp::kFrameTime);
-			times.push_back(
-				std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+			const double spent =
+				std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+			if(frame == 0)
+				firstTimes.push_back(spent);
+			else
+			{
+				times.push_back(spent);
+				cpuTimes.push_back(threadMilliseconds() - cpuStart);
+			}
 			state.PauseTiming();
 			SDL_RenderPresent(opened.app->Window().Renderer());
 			state.ResumeTiming();
@@ -93,6 +111,10 @@ void BM_WindowFrame(benchmark::State &state)
 	state.counters["mean_ms"] = times.empty() ? 0. : sum / static_cast<double>(times.size());
 	state.counters["p99_ms"] = times.empty() ? 0. : times[times.size() * 99 / 100];
 	state.counters["worst_ms"] = times.empty() ? 0. : times.back();
+	state.counters["worst_cpu_ms"] =
+		cpuTimes.empty() ? 0. : *std::max_element(cpuTimes.begin(), cpuTimes.end());
+	state.counters["first_ms"] =
+		firstTimes.empty() ? 0. : *std::max_element(firstTimes.begin(), firstTimes.end());
 }
 BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 

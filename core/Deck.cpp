@@ -477,19 +477,11 @@ void Deck::ShowChooser(DeckCardChooser::DialogModes mode, int selectedCardId)
 	chooser->ShowDialog(mode, *this, selectedCardId);
 }
 
-engine::SceneObject &Deck::SlotAt(int idx) const
+void Deck::ThrowNoSlot(int idx) const
 {
 	if(idx < 0 || idx >= SlotCount())
 		throw std::out_of_range("Deck - " + Name() + " has no slot " + std::to_string(idx));
-	engine::SceneObject *slot = cards[static_cast<std::size_t>(idx)].Get();
-	if(!slot)
-		throw std::logic_error("Deck - slot " + std::to_string(idx) + " of " + Name() + " is not set");
-	return *slot;
-}
-
-bool Deck::IsSlotShown(int idx) const
-{
-	return SlotAt(idx).IsActiveSelf();
+	throw std::logic_error("Deck - slot " + std::to_string(idx) + " of " + Name() + " is not set");
 }
 
 Deck::Child Deck::ResolveChild(const char *caller) const

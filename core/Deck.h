@@ -11,6 +11,7 @@
 #include "engine/Task.h"
 #include "engine/Vec3.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -143,8 +144,15 @@ protected:
 	// The object's name, which prefixes the stored keys and the diagnostics.
 	const std::string &Name() const { return GetObject().GetName(); }
 	int SlotCount() const { return static_cast<int>(cards.size()); }
-	engine::SceneObject &SlotAt(int idx) const;
-	bool IsSlotShown(int idx) const;
+	// Inline: the top-card lookups walk every slot, and a driver asks for them every frame.
+	engine::SceneObject &SlotAt(int idx) const
+	{
+		if(idx >= 0 && idx < SlotCount())
+			if(engine::SceneObject *slot = cards[static_cast<std::size_t>(idx)].Get())
+				return *slot;
+		ThrowNoSlot(idx);
+	}
+	bool IsSlotShown(int idx) const { return SlotAt(idx).IsActiveSelf(); }
 
 private:
 	// Where a move or deal to the child goes: a deck or a row.
@@ -153,6 +161,7 @@ private:
 		CardRow *row = nullptr;
 	};
 	Child ResolveChild(const char *caller) const;
+	[[noreturn]] void ThrowNoSlot(int idx) const;
 	// The component that hosts long routines: the match controller.
 	engine::Component &Host(const char *caller) const;
 	// Starts a row's deal on the host. Kept out of the routines: GCC 12 mishandles a

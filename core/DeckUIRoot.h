@@ -11,6 +11,9 @@ public:
 	virtual ~DeckUIRoot() = default;
 
 	virtual bool IsUIDialogActive() const = 0;
+	// The same answer without the debug line the game's own asks write: for a driver that
+	// asks every frame.
+	virtual bool IsUIDialogShown() const { return IsUIDialogActive(); }
 };
 
 }  // namespace gridiron

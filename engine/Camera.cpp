@@ -8,6 +8,8 @@
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
 
+#include <cstdint>
+
 namespace engine {
 
 namespace {
@@ -21,19 +23,31 @@ const ComponentRegistry::Registration<Camera> kCameraType("Camera", [](auto &typ
 // The engine's service that remembers the camera set as main.
 struct MainCameraSlot {
 	Ref<Camera> camera;
+	// The camera the scene walk found, good while the tree is unchanged (a hand row asks
+	// every frame).
+	Ref<Camera> found;
+	std::uint64_t foundAt = 0;
 };
 
 }  // namespace
 
 Camera *Camera::Main(Engine &engine)
 {
-	if(Camera *set = engine.Service<MainCameraSlot>().camera.Get())
+	MainCameraSlot &slot = engine.Service<MainCameraSlot>();
+	if(Camera *set = slot.camera.Get())
 		return set;
+	if(slot.foundAt == engine.TreeVersion())
+		return slot.found.Get();
+	slot.found = nullptr;
+	slot.foundAt = engine.TreeVersion();
 	for(const Scene *scene : {&engine.Scenes().ActiveScene(), &engine.Scenes().KeptObjects()})
 		for(int i = 0; i < scene->RootCount(); ++i)
 			for(Camera *camera : scene->GetRoot(i).GetComponentsInChildren<Camera>())
 				if(camera->IsEnabled())
+				{
+					slot.found = Ref<Camera>(camera);
 					return camera;
+				}
 	return nullptr;
 }
 

@@ -45,12 +45,10 @@ Scene *SceneObject::GetScene() const
 	return root->scene;
 }
 
-SceneObject &SceneObject::GetChild(int index) const
+void SceneObject::ThrowNoChild(int index) const
 {
-	if(index < 0 || index >= ChildCount())
-		throw std::out_of_range(
-			"SceneObject.GetChild() - \"" + name + "\" has no child " + std::to_string(index));
-	return *children[static_cast<std::size_t>(index)];
+	throw std::out_of_range(
+		"SceneObject.GetChild() - \"" + name + "\" has no child " + std::to_string(index));
 }
 
 int SceneObject::GetSiblingIndex() const

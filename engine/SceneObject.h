@@ -46,7 +46,12 @@ public:
 	SceneObject *GetParent() const { return parent; }
 	Scene *GetScene() const;
 	int ChildCount() const { return static_cast<int>(children.size()); }
-	SceneObject &GetChild(int index) const;
+	SceneObject &GetChild(int index) const
+	{
+		if(index < 0 || index >= ChildCount())
+			ThrowNoChild(index);
+		return *children[static_cast<std::size_t>(index)];
+	}
 	int GetSiblingIndex() const;
 	// Moves the object among its siblings; the index is clamped to the valid range.
 	void SetSiblingIndex(int index);
@@ -153,6 +158,7 @@ private:
 	friend class SceneManager;
 
 	void Attach(std::unique_ptr<Component> component);
+	[[noreturn]] void ThrowNoChild(int index) const;
 	template <class T>
 	void CollectInChildren(std::vector<T *> &found, bool includeHidden) const
 	{

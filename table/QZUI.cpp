@@ -20,6 +20,13 @@ const engine::ComponentRegistry::Registration<QZUI> kQZUIType("QZUI", [](auto &t
 
 bool QZUI::IsUIDialogActive() const
 {
+	const bool result = IsUIDialogShown();
+	engine::Log::Write(std::string("RWUI.IsUIDialogActive returns ") + (result ? "True" : "False"));
+	return result;
+}
+
+bool QZUI::IsUIDialogShown() const
+{
 	bool result = false;
 	const engine::SceneObject &root = GetObject();
 	for(int i = 0; i < root.ChildCount() && !result; ++i)
@@ -29,7 +36,6 @@ bool QZUI::IsUIDialogActive() const
 			child.IsActiveInHierarchy()
 			&& std::find(kExemptNames.begin(), kExemptNames.end(), child.GetName()) == kExemptNames.end();
 	}
-	engine::Log::Write(std::string("RWUI.IsUIDialogActive returns ") + (result ? "True" : "False"));
 	return result;
 }
 

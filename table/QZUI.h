@@ -22,6 +22,7 @@ public:
 
 	// Whether a shown child with a name outside the exempt list is open.
 	bool IsUIDialogActive() const override;
+	bool IsUIDialogShown() const override;
 
 	// Developer stepping through the children, one shown at a time; the backward step skips
 	// the tap-beside background "InvisibleBG". Nothing of the game calls them.

@@ -8,11 +8,76 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <utility>
 
 namespace engine {
+
+namespace {
+
+// A file's reads that end as soon as the flag is set, so that a decode being made when the
+// game quits gives up at once instead of holding the quit up until the clip is whole.
+struct StoppableFile {
+	SDL_RWops *file;
+	const std::atomic<bool> *stop;
+};
+
+std::size_t ReadUnlessStopped(SDL_RWops *ops, void *buffer, std::size_t size, std::size_t count)
+{
+	auto *source = static_cast<StoppableFile *>(ops->hidden.unknown.data1);
+	return *source->stop ? 0 : SDL_RWread(source->file, buffer, size, count);
+}
+
+Sint64 SeekIn(SDL_RWops *ops, Sint64 offset, int whence)
+{
+	return SDL_RWseek(static_cast<StoppableFile *>(ops->hidden.unknown.data1)->file, offset, whence);
+}
+
+Sint64 SizeOf(SDL_RWops *ops)
+{
+	return SDL_RWsize(static_cast<StoppableFile *>(ops->hidden.unknown.data1)->file);
+}
+
+std::size_t WriteNothing(SDL_RWops *, const void *, std::size_t, std::size_t)
+{
+	return 0;
+}
+
+int CloseNothing(SDL_RWops *)
+{
+	return 0;
+}
+
+Mix_Chunk *LoadUnlessStopped(const std::filesystem::path &path, const std::atomic<bool> &stop)
+{
+	SDL_RWops *file = SDL_RWFromFile(path.c_str(), "rb");
+	if(!file)
+		return nullptr;
+	StoppableFile source{file, &stop};
+	SDL_RWops *ops = SDL_AllocRW();
+	Mix_Chunk *chunk = nullptr;
+	if(ops)
+	{
+		ops->size = SizeOf;
+		ops->seek = SeekIn;
+		ops->read = ReadUnlessStopped;
+		ops->write = WriteNothing;
+		ops->close = CloseNothing;
+		ops->type = SDL_RWOPS_UNKNOWN;
+		ops->hidden.unknown.data1 = &source;
+		chunk = Mix_LoadWAV_RW(ops, 0);
+		SDL_FreeRW(ops);
+	}
+	SDL_RWclose(file);
+	if(chunk && stop)
+	{
+		Mix_FreeChunk(chunk);
+		return nullptr;
+	}
+	return chunk;
+}
+
+}  // namespace
 
 MixerAudioBackend::OpenResult MixerAudioBackend::Open(const std::filesystem::path &contentRoot)
 {
@@ -53,8 +118,12 @@ MixerAudioBackend::MixerAudioBackend(std::filesystem::path soundFolder, int freq
 
 MixerAudioBackend::~MixerAudioBackend()
 {
-	*stopDecoding = true;
-	CollectDecoded(true);
+	if(decoding.joinable())
+	{
+		decoder->stop = true;
+		decoding.join();
+		CollectDecoded();
+	}
 	Mix_HaltChannel(-1);
 	for(auto &entry : clips)
 		Mix_FreeChunk(entry.second.chunk);
@@ -72,9 +141,47 @@ std::optional<double> MixerAudioBackend::Load(const std::string &clip)
 
 AudioBackend::VoiceId MixerAudioBackend::Play(const std::string &clip, float volume, bool loop)
 {
+	if(CollectDecoded() && !clips.count(clip) && !clip.empty() && !failed.count(clip))
+	{
+		std::error_code error;
+		if(std::filesystem::is_regular_file(soundFolder / clip, error))
+		{
+			{
+				const std::lock_guard<std::mutex> lock(decoder->mutex);
+				decoder->wanted.push_back(clip);
+			}
+			const VoiceId voice = nextVoice++;
+			pending.emplace(voice, PendingVoice{clip, volume, loop});
+			return voice;
+		}
+	}
 	const Clip *found = Find(clip);
 	if(!found)
 		return kNoVoice;
+	return StartVoice(nextVoice++, clip, *found, volume, loop);
+}
+
+void MixerAudioBackend::StartPending()
+{
+	const bool working = CollectDecoded();
+	for(auto it = pending.begin(); it != pending.end();)
+	{
+		auto found = clips.find(it->second.clip);
+		if(found == clips.end() && working)
+		{
+			++it;
+			continue;
+		}
+		// A clip the thread could not decode gets its own try, which reports it.
+		if(const Clip *clip = found != clips.end() ? &found->second : Find(it->second.clip))
+			StartVoice(it->first, it->second.clip, *clip, it->second.volume, it->second.loop);
+		it = pending.erase(it);
+	}
+}
+
+AudioBackend::VoiceId MixerAudioBackend::StartVoice(
+	VoiceId voice, const std::string &clip, const Clip &found, float volume, bool loop)
+{
 	int channel = FreeChannel();
 	if(channel < 0)
 	{
@@ -83,12 +190,11 @@ AudioBackend::VoiceId MixerAudioBackend::Play(const std::string &clip, float vol
 	}
 	// The volume is set first so that the clip never starts louder than asked.
 	Mix_Volume(channel, MixerVolume(volume));
-	if(Mix_PlayChannel(channel, found->chunk, loop ? -1 : 0) < 0)
+	if(Mix_PlayChannel(channel, found.chunk, loop ? -1 : 0) < 0)
 	{
 		Log::Write("MixerAudioBackend.Play() - cannot play " + clip + ": " + Mix_GetError());
 		return kNoVoice;
 	}
-	VoiceId voice = nextVoice++;
 	VoiceId previous = channelVoices[static_cast<std::size_t>(channel)];
 	if(previous != kNoVoice)
 		voiceChannels.erase(previous);
@@ -99,6 +205,8 @@ AudioBackend::VoiceId MixerAudioBackend::Play(const std::string &clip, float vol
 
 void MixerAudioBackend::Stop(VoiceId voice)
 {
+	if(pending.erase(voice))
+		return;
 	int channel = ChannelOf(voice);
 	if(channel >= 0)
 		Mix_HaltChannel(channel);
@@ -106,6 +214,11 @@ void MixerAudioBackend::Stop(VoiceId voice)
 
 void MixerAudioBackend::SetVolume(VoiceId voice, float volume)
 {
+	if(auto waiting = pending.find(voice); waiting != pending.end())
+	{
+		waiting->second.volume = volume;
+		return;
+	}
 	int channel = ChannelOf(voice);
 	if(channel >= 0 && Mix_Playing(channel))
 		Mix_Volume(channel, MixerVolume(volume));
@@ -113,40 +226,66 @@ void MixerAudioBackend::SetVolume(VoiceId voice, float volume)
 
 bool MixerAudioBackend::IsPlaying(VoiceId voice) const
 {
+	if(pending.count(voice))
+		return true;
 	int channel = ChannelOf(voice);
 	return channel >= 0 && Mix_Playing(channel) != 0;
 }
 
 void MixerAudioBackend::StartDecoding()
 {
-	if(decoding.valid())
+	if(decoding.joinable())
 		return;
+	decoder = std::make_shared<Decoder>();
 	// The thread only reads files and makes chunks; the clips are taken over on this one.
-	decoding = std::async(std::launch::async, [folder = soundFolder, stop = stopDecoding] {
-		std::vector<std::pair<std::string, Mix_Chunk *>> decoded;
+	decoding = std::thread([folder = soundFolder, shared = decoder] {
+		std::vector<std::string> remaining;
 		std::error_code error;
 		for(const std::filesystem::directory_entry &entry :
 			std::filesystem::recursive_directory_iterator(folder, error))
 		{
 			const std::string extension = entry.path().extension().string();
-			if(*stop)
-				break;
-			if(!entry.is_regular_file(error) || (extension != ".ogg" && extension != ".wav"))
-				continue;
-			if(Mix_Chunk *chunk = Mix_LoadWAV(entry.path().c_str()))
-				decoded.emplace_back(
-					std::filesystem::relative(entry.path(), folder, error).generic_string(), chunk);
+			if(entry.is_regular_file(error) && (extension == ".ogg" || extension == ".wav"))
+				remaining.push_back(std::filesystem::relative(entry.path(), folder, error).generic_string());
 		}
-		return decoded;
+		while(!remaining.empty() && !shared->stop)
+		{
+			// A clip a voice waits for first, else the next in the folder's order.
+			auto next = remaining.begin();
+			{
+				const std::lock_guard<std::mutex> lock(shared->mutex);
+				for(const std::string &clip : shared->wanted)
+					if(auto wanted = std::find(remaining.begin(), remaining.end(), clip);
+						wanted != remaining.end())
+					{
+						next = wanted;
+						break;
+					}
+			}
+			const std::string clip = *next;
+			remaining.erase(next);
+			Mix_Chunk *chunk = LoadUnlessStopped(folder / clip, shared->stop);
+			const std::lock_guard<std::mutex> lock(shared->mutex);
+			if(chunk)
+				shared->decoded.emplace_back(clip, chunk);
+		}
+		const std::lock_guard<std::mutex> lock(shared->mutex);
+		shared->finished = true;
 	});
 }
 
-void MixerAudioBackend::CollectDecoded(bool wait)
+bool MixerAudioBackend::CollectDecoded()
 {
-	if(!decoding.valid()
-		|| (!wait && decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready))
-		return;
-	for(auto &[clip, chunk] : decoding.get())
+	if(!decoder)
+		return false;
+	std::vector<std::pair<std::string, Mix_Chunk *>> decoded;
+	bool working = false;
+	{
+		const std::lock_guard<std::mutex> lock(decoder->mutex);
+		decoded.swap(decoder->decoded);
+		working = !decoder->finished;
+	}
+	for(auto &[clip, chunk] : decoded)
 	{
 		if(clips.count(clip))
 		{
@@ -156,11 +295,12 @@ void MixerAudioBackend::CollectDecoded(bool wait)
 		const double seconds = static_cast<double>(chunk->alen) / bytesPerFrame / frequency;
 		clips.emplace(clip, Clip{chunk, seconds});
 	}
+	return working;
 }
 
 const MixerAudioBackend::Clip *MixerAudioBackend::Find(const std::string &clip)
 {
-	CollectDecoded(false);
+	CollectDecoded();
 	auto found = clips.find(clip);
 	if(found != clips.end())
 		return &found->second;

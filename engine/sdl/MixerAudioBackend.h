@@ -12,12 +12,13 @@
 
 #include <atomic>
 #include <filesystem>
-#include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -54,8 +55,13 @@ public:
 	int ChannelCount() const { return static_cast<int>(channelVoices.size()); }
 	// Decodes every clip of the sound folder on a thread of its own, so that no play waits for
 	// a decoder in the middle of a frame and the first frame waits for none either. A clip
-	// played before the thread has reached it is decoded there and then, as without it.
+	// played before the thread has delivered it is asked of the thread first and its voice
+	// starts once it is there (StartPending, each frame): until then the voice counts as
+	// playing. A clip whose length is asked for first is decoded there and then.
 	void StartDecoding();
+	// Starts the voices whose clips the thread has delivered since; whether any still wait.
+	void StartPending();
+	bool HasPending() const { return !pending.empty(); }
 
 private:
 	struct Clip {
@@ -63,10 +69,26 @@ private:
 		double seconds;
 	};
 
+	// What the decoding thread and this one share: the clips asked for first, and the clips
+	// decoded and not yet taken over.
+	struct Decoder {
+		std::mutex mutex;
+		std::vector<std::string> wanted;
+		std::vector<std::pair<std::string, Mix_Chunk *>> decoded;
+		bool finished = false;
+		std::atomic<bool> stop = false;
+	};
+	struct PendingVoice {
+		std::string clip;
+		float volume;
+		bool loop;
+	};
+
 	MixerAudioBackend(std::filesystem::path soundFolder, int frequency, int bytesPerFrame);
 	const Clip *Find(const std::string &clip);
-	// Takes over what the decoding thread has finished (waiting for it when told).
-	void CollectDecoded(bool wait);
+	// Takes over what the decoding thread has finished; whether the thread is still at work.
+	bool CollectDecoded();
+	VoiceId StartVoice(VoiceId voice, const std::string &clip, const Clip &found, float volume, bool loop);
 	// The channel of a voice that still owns one, or -1.
 	int ChannelOf(VoiceId voice) const;
 	int FreeChannel();
@@ -76,9 +98,10 @@ private:
 	int frequency;
 	int bytesPerFrame;
 	std::map<std::string, Clip> clips;
-	std::future<std::vector<std::pair<std::string, Mix_Chunk *>>> decoding;
-	// Set on closing: the thread stops after the clip it is decoding.
-	std::shared_ptr<std::atomic<bool>> stopDecoding = std::make_shared<std::atomic<bool>>(false);
+	// The thread stops after the clip it is decoding once told; it is joined on closing.
+	std::shared_ptr<Decoder> decoder;
+	std::thread decoding;
+	std::map<VoiceId, PendingVoice> pending;
 	std::set<std::string> failed;
 	// The voice each channel last played (kNoVoice: never used).
 	std::vector<VoiceId> channelVoices;

@@ -38,6 +38,7 @@ SdlApp::OpenResult SdlApp::Open(Engine &engine, Options options)
 		result.error = opened.error;
 		return result;
 	}
+	MixerAudioBackend *mixer = nullptr;
 	if(!options.run.screenshot)
 	{
 		// Without a sound device the game still runs, silent (the recording backend stays).
@@ -45,10 +46,21 @@ SdlApp::OpenResult SdlApp::Open(Engine &engine, Options options)
 		if(audio.backend)
 		{
 			audio.backend->StartDecoding();
+			mixer = audio.backend.get();
 			AudioBackend::Install(engine, std::move(audio.backend));
 		}
 	}
 	result.app.reset(new SdlApp(engine, std::move(options), std::move(opened.window)));
+	if(mixer)
+	{
+		// The voices of clips still being decoded start in the first frame after theirs is.
+		Engine::HookSchedule whilePending;
+		whilePending.nextDue = [mixer] {
+			return mixer->HasPending() ? Scheduler::kDueNextFrame : Scheduler::kDueOnChange;
+		};
+		result.app->audioHook = engine.AddFrameHook(
+			FramePhase::Input, [mixer](double) { mixer->StartPending(); }, std::move(whilePending));
+	}
 	return result;
 }
 
@@ -99,6 +111,7 @@ SdlApp::~SdlApp()
 {
 	engine.RemoveFrameHook(inputHook);
 	engine.RemoveFrameHook(drawHook);
+	engine.RemoveFrameHook(audioHook);
 	// Whatever still asks for buttons after the window has gone gets none pressed.
 	DevButtons::Install(engine, std::make_unique<ScriptedDevButtons>());
 }

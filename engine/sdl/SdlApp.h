@@ -99,6 +99,7 @@ private:
 	std::unique_ptr<SdlEventPump> events;
 	int inputHook = 0;
 	int drawHook = 0;
+	int audioHook = 0;
 	bool drawFrame = true;
 	// Set by the quit hook when the preference store could not be flushed.
 	std::shared_ptr<bool> flushFailed = std::make_shared<bool>(false);

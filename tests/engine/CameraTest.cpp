@@ -156,6 +156,11 @@ TEST_F(CameraTest, TheMainCameraIsTheSetOneOrTheFirstShown)
 	Camera &kept = scene.CreateObject("Kept").AddComponent<Camera>();
 	engine.Scenes().KeepAcrossLoads(kept.GetObject());
 	EXPECT_EQ(Camera::Main(engine), &kept);
+	// The camera found is asked again after any change of what is shown or enabled.
+	kept.SetEnabled(false);
+	EXPECT_EQ(Camera::Main(engine), nullptr);
+	eye.SetActive(true);
+	EXPECT_EQ(Camera::Main(engine), &camera);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/SceneObject.h"
 #include "tests/engine_sdl/SdlTestSupport.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -104,6 +105,40 @@ TEST_F(MixerAudioBackendTest, PlaysOverlappingOneShotsAndLoopsOnTheDummyDriver)
 	audio.SetVolume(loop, 1.f);
 	EXPECT_FALSE(audio.IsPlaying(AudioBackend::kNoVoice));
 	EXPECT_FALSE(audio.IsPlaying(9999));
+}
+
+TEST_F(MixerAudioBackendTest, VoicesPlayedWhileTheClipsAreDecodedStartOnceTheyAre)
+{
+	MixerAudioBackend::OpenResult opened = MixerAudioBackend::Open(root);
+	ASSERT_NE(opened.backend, nullptr) << opened.error;
+	MixerAudioBackend &audio = *opened.backend;
+	LogCapture log;
+	audio.StartDecoding();
+
+	// Whether or not the decoder has reached a clip yet, a voice plays at once or waits as
+	// playing; a voice stopped while it waits never starts; a missing clip is none.
+	const AudioBackend::VoiceId loop = audio.Play("crowd.wav", 0.5f, true);
+	const AudioBackend::VoiceId stopped = audio.Play("beep.wav", 1.f, false);
+	ASSERT_NE(loop, AudioBackend::kNoVoice);
+	ASSERT_NE(stopped, AudioBackend::kNoVoice);
+	EXPECT_NE(loop, stopped);
+	EXPECT_TRUE(audio.IsPlaying(loop));
+	audio.SetVolume(loop, 0.25f);
+	audio.Stop(stopped);
+	EXPECT_FALSE(audio.IsPlaying(stopped));
+	EXPECT_EQ(audio.Play("nothing.wav", 1.f, false), AudioBackend::kNoVoice);
+
+	for(int frame = 0; frame < 1000 && audio.HasPending(); ++frame)
+	{
+		SDL_Delay(5);
+		audio.StartPending();
+	}
+	EXPECT_FALSE(audio.HasPending());
+	EXPECT_TRUE(audio.IsPlaying(loop));
+	EXPECT_FALSE(audio.IsPlaying(stopped));
+	audio.Stop(loop);
+	EXPECT_FALSE(audio.IsPlaying(loop));
+	EXPECT_EQ(log.Count("MixerAudioBackend.Load() - cannot load"), 1);
 }
 
 TEST_F(MixerAudioBackendTest, AMissingClipPlaysNothingAndIsReportedOnce)
