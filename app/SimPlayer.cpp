@@ -596,8 +596,8 @@ void SimPlayer::DiscardForTakeAKnee(std::int64_t frame)
 	const bool turn =
 		control->player1DiscardCnt == 0
 		&& (control->activeTeam == GameControl::Players::Player1 || control->player2DiscardCnt > 0);
-	if(!turn || !move.IsDone() || (uiRoot && uiRoot->IsUIDialogShown()) || hand.GetCardCount() == 0
-		|| !target || !target->IsActiveInHierarchy() || hand.AnyCardAnimating())
+	if(!turn || !move.IsDone() || (uiRoot && uiRoot->IsUIDialogShown()) || hand.GetCardCount() == 0 || !target
+		|| !target->IsActiveInHierarchy() || hand.AnyCardAnimating())
 		return;
 	DeckCard &card = policy.ChooseCard(hand);
 	if(!card.movementAllowed || !card.movementEnabled)
