@@ -5,10 +5,12 @@
 // half. Also the gathering of a team's cards back into its team deck and a new season's
 // other teams.
 #include "core/ActionDeck.h"
+#include "core/ActionDeckDiscards.h"
 #include "core/Deck.h"
 #include "core/GameControl.h"
 #include "core/GameLog.h"
 #include "core/GameSettings.h"
+#include "core/InjuredPlayerDeck.h"
 #include "core/PlayDeck.h"
 #include "core/TeamDeck.h"
 #include "engine/Engine.h"
@@ -226,7 +228,22 @@ bool GameControl::SetupNextSeasonGame()
 		Log::Write("GameControl.SetupNextSeasonGame() - no launch settings; the start scene follows");
 		return false;
 	}
-	// The season's next game is set up on this very table, from the season just saved.
+	// The season's next game is set up on this very table, from the season just saved, and
+	// starts from empty piles and rows as a freshly loaded table does: a card whose flight to
+	// its pile ended after the last game's cards were collected stayed there, and the
+	// rebuilt team deck held it a second time.
+	for(Players player : {Players::Player1, Players::Player2})
+	{
+		for(Deck *pile : {&MatchTable::InPlay(*this, player), &MatchTable::Discards(*this, player),
+				&MatchTable::SavedAudibleDeck(*this, player)})
+			pile->DeleteAllCards();
+		for(PlayerHand *row : {GetHand(player), GetSavedAudible(player), GetDraftPool(player)})
+			if(row)
+				row->DeleteAllCards();
+	}
+	for(Deck *pile : {static_cast<Deck *>(actionDeckDiscards), static_cast<Deck *>(injuredPlayerDeck)})
+		if(pile)
+			pile->DeleteAllCards();
 	gameSettings->launchType = GameSettings::LaunchTypes::ResumeSeason;
 	StartRoutine(Setup(), "GameControl.Setup");
 	return true;

@@ -414,11 +414,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, SeasonEndNotices,
 
 // Yes to the next game: no scene is loaded; the set-up starts again on this table as a
 // continued season, with the next week's opponent and a fresh score, and shows the schedule.
+// A card left on a pile by the last game (one whose flight landed after the cards were
+// collected) is gone, not dealt a second time from the rebuilt team deck.
 TEST_F(SeasonGameEnd, TheNextGameIsSetUpOnTheSameTable)
 {
 	Prepare(OrderedSeason(4), 14, 7);
 	Close(kStandings);
 	CloseStatistics();
+	table.InPlay(Players::Player1).AddCard(table.TeamDeck(Players::Player1).GetCardAt(0).cardId, true);
 	Answer("NextGameButton");
 	RunToTheEnd();
 	table.RunUntil([&] { return table.Object(kViewer).IsActiveSelf(); }, "the next game's schedule");
@@ -431,6 +434,7 @@ TEST_F(SeasonGameEnd, TheNextGameIsSetUpOnTheSameTable)
 	EXPECT_EQ(control.player1Score, 0);
 	ASSERT_TRUE(table.Get<engine::Button>(std::string(kViewer) + "/CloseButton").Press());
 	table.RunUntil([&] { return control.coinFlipHeadsTailsDialog->GetObject().IsActiveSelf(); }, "the call");
+	EXPECT_EQ(table.InPlay(Players::Player1).GetCardCount(), 0);
 	EXPECT_EQ(StoredOverall().gamesWon, 1);
 }
 
