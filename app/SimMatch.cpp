@@ -20,7 +20,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <utility>
 
 namespace gridiron {
@@ -75,28 +74,18 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 
 	engine::SeededRandom random(settings.seed);
 	engine::LogCapture log;
-	// The draws at a save: the engine's, then each policy's own, one a line, so that the
-	// human's ties too are drawn as they would have been uninterrupted.
 	std::function<void(const SimWatchedStore::Entries &, const std::string &)> onSave;
 	if(settings.onSave)
 		onSave = [&settings, &p1, &p2](const SimWatchedStore::Entries &saved, const std::string &engineDraw) {
-			settings.onSave(saved, engineDraw + "\n" + p1->DrawState() + "\n" + p2->DrawState());
+			settings.onSave(saved, SimPolicy::JoinDraws(engineDraw, *p1, *p2));
 		};
 	SimTable table(random, settings.contentRoot, std::make_unique<SimWatchedStore>(random, onSave));
 	engine::Engine &engine = table.engine;
 	if(settings.resume)
 		Put(engine.Store(), *settings.resume);
 	Put(engine.Store(), settings.stored);
-	if(settings.resume)
-	{
-		std::istringstream draws(settings.resumeDraw);
-		std::string engineDraw;
-		std::string p1Draw;
-		std::string p2Draw;
-		if(!std::getline(draws, engineDraw) || !std::getline(draws, p1Draw) || !std::getline(draws, p2Draw)
-			|| !random.SetState(engineDraw) || !p1->SetDrawState(p1Draw) || !p2->SetDrawState(p2Draw))
-			return finish(false, "the resumed draws' state cannot be read");
-	}
+	if(settings.resume && !SimPolicy::RestoreDraws(settings.resumeDraw, random, *p1, *p2))
+		return finish(false, "the resumed draws' state cannot be read");
 	engine.Store().SetInt("useInjuries", result.injuries ? 1 : 0);
 	// A returning player: the first run's privacy notice was closed long ago.
 	engine.Store().SetInt("showedPrivacyPolicy", 1);

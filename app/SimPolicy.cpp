@@ -86,4 +86,20 @@ bool SimPolicy::CallsOffensiveAudible(bool previewLoses)
 	return kind == Kind::Random ? random.Range(0, kRandomAudibleOdds) == 0 : previewLoses;
 }
 
+std::string SimPolicy::JoinDraws(const std::string &engineDraw, const SimPolicy &p1, const SimPolicy &p2)
+{
+	return engineDraw + "\n" + p1.DrawState() + "\n" + p2.DrawState();
+}
+
+bool SimPolicy::RestoreDraws(
+	const std::string &draws, engine::SeededRandom &engineDraw, SimPolicy &p1, SimPolicy &p2)
+{
+	std::istringstream lines(draws);
+	std::string engineState;
+	std::string p1State;
+	std::string p2State;
+	return std::getline(lines, engineState) && std::getline(lines, p1State) && std::getline(lines, p2State)
+		   && engineDraw.SetState(engineState) && p1.SetDrawState(p1State) && p2.SetDrawState(p2State);
+}
+
 }  // namespace gridiron

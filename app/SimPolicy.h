@@ -47,6 +47,12 @@ public:
 	// The state of its own draw, to carry it across a killed process as the engine's is.
 	std::string DrawState() const { return random.State(); }
 	bool SetDrawState(const std::string &state) { return random.SetState(state); }
+	// The draws at a save: the engine's, then each side's policy's own, one a line, so that a
+	// resumed run draws as the uninterrupted one would have. Restoring returns false when the
+	// text is not three readable states (some may then have been set).
+	static std::string JoinDraws(const std::string &engineDraw, const SimPolicy &p1, const SimPolicy &p2);
+	static bool RestoreDraws(
+		const std::string &draws, engine::SeededRandom &engineDraw, SimPolicy &p1, SimPolicy &p2);
 	// How many choices it has made (each may have drawn from its random source).
 	std::uint64_t Choices() const { return choices; }
 	// Whether to call the offensive audible the play-resolution dialog offers, given whether

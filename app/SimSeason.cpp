@@ -233,11 +233,10 @@ SimSeason::Result SimSeason::Play(const Settings &settings)
 
 	engine::SeededRandom random(settings.seed);
 	engine::LogCapture log;
-	// The draws at a save: the engine's, then each policy's own, one a line.
 	std::function<void(const Entries &, const std::string &)> onGameSave;
 	if(settings.onGameSave)
 		onGameSave = [&settings, &p1, &p2](const Entries &saved, const std::string &engineDraw) {
-			settings.onGameSave(saved, engineDraw + "\n" + p1->DrawState() + "\n" + p2->DrawState());
+			settings.onGameSave(saved, SimPolicy::JoinDraws(engineDraw, *p1, *p2));
 		};
 	std::unique_ptr<engine::PreferenceStore> store;
 	engine::FileStore *opened = nullptr;
@@ -267,13 +266,8 @@ SimSeason::Result SimSeason::Play(const Settings &settings)
 	// it puts their saved cards back, draws the uninterrupted game never took.
 	bool drawsPending = settings.resumed;
 	auto takeDraws = [&]() {
-		std::istringstream draws(settings.resumeDraw);
-		std::string engineDraw;
-		std::string p1Draw;
-		std::string p2Draw;
 		drawsPending = false;
-		return std::getline(draws, engineDraw) && std::getline(draws, p1Draw) && std::getline(draws, p2Draw)
-			   && random.SetState(engineDraw) && p1->SetDrawState(p1Draw) && p2->SetDrawState(p2Draw);
+		return SimPolicy::RestoreDraws(settings.resumeDraw, random, *p1, *p2);
 	};
 	if(!settings.resumed)
 	{
