@@ -1,11 +1,11 @@
 // PracticeMatchLessonsTest.cpp
-// The practice match from the tutorial's launch towards the end of lesson 26, played headless on
-// the GamePlay table: the scripted player answers the match's dialogs and plays its cards, and a
-// student does what each lesson asks, pressing Next at every text step and making the move an
-// action step waits for (a tap on a card, the saved audible's view and back, DESMOND KARLE
-// found, GORDON BRISKMAN taken, the offensive audibles). Every step the student sees is noted
-// as LessonWalk.h writes it. The lessons before the first drive's plays open in the schedule's
-// order, every step reached has its row and a text, and no lesson is left open.
+// The practice match from the tutorial's launch to halftime, played headless on the GamePlay
+// table: the scripted player answers the match's dialogs and plays its cards, and a student does
+// what each lesson asks, pressing Next at every text step (Prev once where a step puts the table
+// back), making the move an action step waits for (a tap on a card, the saved audible's view and
+// back, DESMOND KARLE found, GORDON BRISKMAN taken, the offensive audibles, the play's
+// direction) and trying Run Play once in lesson 32. Every step the student sees is one line of
+// LessonWalk.h, compared with the golden transcript practice-match-first-half.txt.
 #include "core/DeckCard.h"
 #include "core/GameSettings.h"
 #include "engine/Finger.h"
