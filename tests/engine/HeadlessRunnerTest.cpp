@@ -153,7 +153,8 @@ TEST(HeadlessRunnerTest, AFrameHookWithAFrameOfItsOwnGetsThatFrame)
 	Engine::HookSchedule schedule;
 	schedule.nextDue = [] { return Scheduler::kDueOnChange; };
 	schedule.nextDueFrame = [&] { return wanted; };
-	engine.AddFrameHook(FramePhase::Input, [&](double) { ran.push_back(engine.FrameCount()); }, schedule);
+	engine.AddFrameHook(
+		FramePhase::Input, [&](double) { ran.push_back(engine.FrameCount()); }, schedule);
 	runner.RunFrames(1);
 	EXPECT_EQ(runner.IdleFrames(1000), 23);
 	runner.RunFrames(40);
