@@ -23,6 +23,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace engine {
@@ -140,7 +141,11 @@ int SdlApp::RunRealTime()
 	{
 		Frame(dt, true);
 		if(options.run.frames && ++presented >= *options.run.frames)
+		{
+			// Said at once, so that whoever times the start sees the moment, not the teardown.
+			Log::Write("SdlApp - " + std::to_string(presented) + " frames presented; quitting");
 			engine.Quit();
+		}
 		// A vsynced present has waited already; one that came back early is held to the rate.
 		double spent = since(last);
 		if(spent < frameTime)
