@@ -42,18 +42,15 @@ SdlApp::OpenResult SdlApp::Open(Engine &engine, Options options)
 	MixerAudioBackend *mixer = nullptr;
 	if(!options.run.screenshot)
 	{
-		// Without a sound device the game still runs, silent (the recording backend stays).
-		MixerAudioBackend::OpenResult audio = MixerAudioBackend::Open(options.contentRoot);
-		if(audio.backend)
-		{
-			audio.backend->StartDecoding();
-			mixer = audio.backend.get();
-			AudioBackend::Install(engine, std::move(audio.backend));
-		}
+		// Its device is opened after the first present; without one the game runs silent.
+		std::unique_ptr<MixerAudioBackend> audio = MixerAudioBackend::Unopened(options.contentRoot);
+		mixer = audio.get();
+		AudioBackend::Install(engine, std::move(audio));
 	}
 	result.app.reset(new SdlApp(engine, std::move(options), std::move(opened.window)));
 	if(mixer)
 	{
+		result.app->unopenedAudio = mixer;
 		// The voices of clips still being decoded start in the first frame after theirs is.
 		Engine::HookSchedule whilePending;
 		whilePending.nextDue = [mixer] {
@@ -210,6 +207,7 @@ void SdlApp::RunFrame(double dt)
 	events->Poll(true);
 	if(!engine.QuitRequested())
 		engine.Step(dt);
+	OpenAudio();
 }
 
 void SdlApp::Frame(double dt, bool feedInput)
@@ -219,7 +217,19 @@ void SdlApp::Frame(double dt, bool feedInput)
 		return;
 	engine.Step(dt);
 	if(drawFrame && !options.run.screenshot)
+	{
 		SDL_RenderPresent(window->Renderer());
+		OpenAudio();
+	}
+}
+
+void SdlApp::OpenAudio()
+{
+	if(!unopenedAudio)
+		return;
+	if(unopenedAudio->OpenDevice().empty())
+		unopenedAudio->StartDecoding();
+	unopenedAudio = nullptr;
 }
 
 }  // namespace engine
