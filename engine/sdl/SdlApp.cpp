@@ -76,11 +76,18 @@ SdlApp::SdlApp(Engine &engine, Options options, std::unique_ptr<SdlWindow> windo
 	DevButtons::Install(engine, std::make_unique<ImGuiDevButtons>(*imgui));
 
 	// Neither hook needs a frame of its own: the picture changes only with the scene, whose
-	// parts ask for their frames, and the developer buttons come with their screens' updates.
+	// parts ask for their frames, and the developer buttons come with their screens' updates;
+	// but texts left out of a frame for its budget are drawn in the next.
 	Engine::HookSchedule whenChanged;
 	whenChanged.nextDue = [] { return Scheduler::kDueOnChange; };
 	inputHook = engine.AddFrameHook(
 		FramePhase::Input, [this](double) { imgui->OpenFrame(); }, whenChanged);
+	if(!this->options.run.screenshot)
+		sceneRenderer->SetNewTextBudget(kNewTextBudget);
+	Engine::HookSchedule whileTextsLeftOut;
+	whileTextsLeftOut.nextDue = [this] {
+		return sceneRenderer->LeftTextsOut() ? Scheduler::kDueNextFrame : Scheduler::kDueOnChange;
+	};
 	drawHook = engine.AddFrameHook(
 		FramePhase::Draw,
 		[this](double) {
@@ -92,7 +99,7 @@ SdlApp::SdlApp(Engine &engine, Options options, std::unique_ptr<SdlWindow> windo
 			sceneRenderer->Draw();
 			imgui->Render();
 		},
-		whenChanged);
+		std::move(whileTextsLeftOut));
 	// The hook outlives the app, so it holds only the engine and the shared flag.
 	Engine *target = &engine;
 	std::shared_ptr<bool> failed = flushFailed;

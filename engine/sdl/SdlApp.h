@@ -46,6 +46,9 @@ public:
 	static constexpr double kMaxFrameTime = 0.1;
 	// The longest sleep of a still table between two looks at it.
 	static constexpr double kMaxStillWait = 0.5;
+	// What a real-time frame may spend on texts it has not drawn before; the rest come in the
+	// frames after (a screenshot's frame draws them all).
+	static constexpr double kNewTextBudget = 0.0005;
 
 	struct Options {
 		std::string title = "gridiron";
