@@ -1,6 +1,7 @@
 // SimPlayer.cpp
 #include "app/SimPlayer.h"
 
+#include "app/SimLessonAdvice.h"
 #include "app/SimPolicy.h"
 #include "app/SimTranscript.h"
 #include "app/SimWatch.h"
@@ -24,6 +25,7 @@
 #include "table/PlayerHand.h"
 #include "table/QZUI.h"
 #include "table/ResolvePlayNotify.h"
+#include "table/TutorialHooks.h"
 #include "table/TutorialStates.h"
 #include "table/ZoomDialog.h"
 #include "tutorial/Tutorial.h"
@@ -155,6 +157,8 @@ void SimPlayer::Act(std::int64_t frame)
 		MakeLastPlay(frame);
 	else if(MayPlayOffensiveAudible())
 		PlayOffensiveAudible(frame);
+	else if(MayPlayAdvisedAudible())
+		PlayAdvisedAudible(frame);
 	else if(control->gameState == GameControl::GameStates::Injury)
 		ReplaceInjuredPlayer(frame);
 	else if(IsDraftPhase(control->gameState))
@@ -425,6 +429,15 @@ void SimPlayer::AdvanceLesson(std::int64_t frame)
 	}
 }
 
+DeckCard *SimPlayer::AdvisedCard(
+	PlayerHand &row, int (*advice)(const PlayerCardDictionary &, const std::vector<int> &)) const
+{
+	// The halftime lessons' advice, in the practice match.
+	if(!LessonPlan() || control->half != 2 || !control->playerDictionary)
+		return nullptr;
+	return row.GetCardForId(advice(*control->playerDictionary, row.CardIdsFromLeft()));
+}
+
 void SimPlayer::PlayCard(std::int64_t frame)
 {
 	PlayerHand &hand = MatchTable::Hand(*control, GameControl::Players::Player1);
@@ -434,6 +447,18 @@ void SimPlayer::PlayCard(std::int64_t frame)
 	DeckCard &card = planned ? *planned : policy.ChooseCard(hand);
 	if(!card.movementAllowed || !card.movementEnabled)
 		return;
+	// The advice after the first half may be to discard the card for a defensive audible.
+	const std::optional<AIPlay::AIPlayTypes> type = planned ? plan->RecommendedPlayType() : std::nullopt;
+	if(type && *type != AIPlay::AIPlayTypes::NormalPlay)
+	{
+		advisedAudible = type;
+		transcript.Add(frame, "drop Player1 " + std::to_string(card.cardId) + " on the audible target");
+		++actions;
+		TutorialHooks::Of(control).CloseCardPlayAdvice();  // as the card's pick-up closes it
+		road = control->StartRoutine(MatchActions::Of(control).DiscardForDefensiveAudible(card),
+			"GameControl.DiscardForDefensiveAudible");
+		return;
+	}
 	transcript.Add(frame, "drop Player1 " + std::to_string(card.cardId) + " on the play target");
 	++cardsPlayed;
 	++actions;
@@ -486,6 +511,37 @@ void SimPlayer::MakeLastPlay(std::int64_t frame)
 	++actions;
 	road = control->StartRoutine(
 		MatchActions::Of(control).PlayDefensiveAudible(card, parent), "GameControl.PlayDefensiveAudible");
+}
+
+bool SimPlayer::MayPlayAdvisedAudible() const
+{
+	const engine::SceneObject *target = control->defensiveAudibleTarget;
+	return advisedAudible && control->gameState == GameControl::GameStates::DefensiveAudible && target
+		   && target->IsActiveInHierarchy() && AtRest();
+}
+
+void SimPlayer::PlayAdvisedAudible(std::int64_t frame)
+{
+	// The saved audible when the advice names it and it lies ready, else the team deck's top card.
+	Deck *saved = dynamic_cast<Deck *>(control->GetSavedAudibleDeck(GameControl::Players::Player1));
+	Deck *deck = dynamic_cast<Deck *>(control->GetTeamDeck(GameControl::Players::Player1));
+	const bool useSaved = *advisedAudible == AIPlay::AIPlayTypes::DiscardForSavedAudible;
+	DeckCard *card = nullptr;
+	for(Deck *pile : {useSaved ? saved : deck, useSaved ? deck : saved})
+		if(!card && pile && pile->GetObject().IsActiveInHierarchy())
+			if(DeckCard *top = pile->GetTopCard(); top && top->movementAllowed && top->movementEnabled)
+				card = top;
+	if(!card)
+		return;
+	advisedAudible.reset();
+	engine::SceneObject *parent = card->GetObject().GetParent();
+	transcript.Add(frame, "drop Player1 " + std::to_string(card->cardId) + " from "
+							  + (parent ? parent->GetName() : std::string("?"))
+							  + " on the defensive-audible target");
+	++cardsPlayed;
+	++actions;
+	road = control->StartRoutine(
+		MatchActions::Of(control).PlayDefensiveAudible(*card, parent), "GameControl.PlayDefensiveAudible");
 }
 
 bool SimPlayer::PreviewLoses(const ResolvePlayNotify &dialog, Direction direction) const
@@ -557,7 +613,8 @@ void SimPlayer::DraftCard(std::int64_t frame)
 	if(!MayMoveDuringSetUp() || !pool || pool->GetCardCount() == 0 || hand.GetCardCount() == 0
 		|| !pool->GetObject().IsActiveInHierarchy() || pool->AnyCardAnimating())
 		return;
-	DeckCard &card = policy.ChooseCard(*pool);
+	DeckCard *advised = AdvisedCard(*pool, SimLessonAdvice::DraftPick);
+	DeckCard &card = advised ? *advised : policy.ChooseCard(*pool);
 	if(!card.movementAllowed || !card.movementEnabled)
 		return;
 	// Dropped on the hand's leftmost card, as a drag onto the hand row does.
@@ -580,7 +637,8 @@ void SimPlayer::DiscardCard(std::int64_t frame)
 	if(!MayMoveDuringSetUp() || hand.GetCardCount() <= DraftDiscardsDialog::kHandSize || !target
 		|| !target->IsActiveInHierarchy())
 		return;
-	DeckCard &card = policy.ChooseCard(hand);
+	DeckCard *advised = AdvisedCard(hand, SimLessonAdvice::Cut);
+	DeckCard &card = advised ? *advised : policy.ChooseCard(hand);
 	if(!card.movementAllowed || !card.movementEnabled)
 		return;
 	transcript.Add(frame, "drop Player1 " + std::to_string(card.cardId) + " on the draft-discard target");

@@ -4,6 +4,7 @@
 #include "core/OffensivePlay.h"
 #include "core/TeamInfo.h"
 #include "engine/RoutineHandle.h"
+#include "match/AIPlay.h"
 
 #include <cstdint>
 #include <map>
@@ -25,6 +26,7 @@ namespace gridiron {
 class DeckCard;
 class DeckUIRoot;
 class GameControl;
+class PlayerCardDictionary;
 class PlayerHand;
 class ResolvePlayNotify;
 class SimPolicy;
@@ -135,6 +137,14 @@ private:
 	bool PreviewLoses(const ResolvePlayNotify &dialog, OffensivePlay::PlayDirection direction) const;
 	bool MayPlayOffensiveAudible() const;
 	void PlayOffensiveAudible(std::int64_t frame);
+	// The defensive audible the advice names, once its discard has opened the choice: the
+	// saved audible or the team deck's top card onto the defensive-audible target.
+	bool MayPlayAdvisedAudible() const;
+	void PlayAdvisedAudible(std::int64_t frame);
+	// The card the halftime advice takes of the row (a draft pick, a cut), in the practice
+	// match's second half; else null.
+	DeckCard *AdvisedCard(
+		PlayerHand &row, int (*advice)(const PlayerCardDictionary &, const std::vector<int> &)) const;
 	void AnswerDialogs(std::int64_t frame);
 	void AdvanceLesson(std::int64_t frame);
 	// Whether a notice shown since a moment ago may still be building up to a lesson.
@@ -198,7 +208,8 @@ private:
 	int cardsPlayed = 0;
 	std::uint64_t actions = 0;
 	int offensiveAudibles = 0;
-	bool audibleDropped = false;  // the open audible choice has had its card
+	bool audibleDropped = false;                        // the open audible choice has had its card
+	std::optional<AIPlay::AIPlayTypes> advisedAudible;  // the advice's audible, its discard made
 	// The lesson step that has waited since that frame for a move the player does not make.
 	std::map<const engine::SceneObject *, std::int64_t> noticeShown;  // since which frame
 	int waitingStep = -1;

@@ -11,6 +11,7 @@
 #include "match/MatchTable.h"
 #include "table/PlayerHand.h"
 #include "table/Scoreboard.h"
+#include "table/TutorialHooks.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -76,6 +77,17 @@ std::optional<std::string> Differs(
 
 }  // namespace
 
+bool SimRuleInvariants::LevelledByLesson(const GameControl &control, bool computer, int points)
+{
+	// The practice match's overtime lesson levels a won game, once, by raising the computer's
+	// score to the human's; the quarter cells stay as they were.
+	if(levelledPoints != 0 || !computer || control.player2Score != control.player1Score
+		|| !TutorialHooks::Of(&control).IsLessonCompleted(TutorialLesson::LessonOvertime1))
+		return false;
+	levelledPoints = points;
+	return true;
+}
+
 std::optional<std::string> SimRuleInvariants::CheckScoreChanges(const GameControl &control)
 {
 	std::optional<std::string> reason;
@@ -95,6 +107,8 @@ std::optional<std::string> SimRuleInvariants::CheckScoreChanges(const GameContro
 		const TeamStats &stats = Stats(control, team);
 		const std::string what =
 			Name(team) + "'s score rose by " + std::to_string(points) + " to " + std::to_string(now);
+		if(LevelledByLesson(control, team == Players::Player2, points))
+			continue;
 		if(points == 6)
 		{
 			if(control.GetFieldPosition(team) > 0 && team != control.activeTeam)
@@ -128,7 +142,8 @@ std::optional<std::string> SimRuleInvariants::CheckAtRest(const GameControl &con
 	for(Players team : kTeams)
 	{
 		const std::array<int, 5> &cells = Cells(control, team);
-		const int sum = std::accumulate(cells.begin(), cells.end(), 0);
+		const int sum =
+			std::accumulate(cells.begin(), cells.end(), 0) + (team == Players::Player2 ? levelledPoints : 0);
 		if(sum != control.GetScore(team))
 			return Name(team) + "'s score " + std::to_string(control.GetScore(team))
 				   + " is not the sum of its quarter cells, " + std::to_string(sum);

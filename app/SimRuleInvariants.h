@@ -23,12 +23,13 @@ public:
 	// Every frame: a score rises only by the points of something that has just happened to
 	// that team: 6 for a touchdown (its position at the goal line) or a defensive touchdown
 	// (it defends), then 1 or 2 once for the point after, 2 for a safety (the other team past
-	// its own goal line), 3 for a kick under way (a try counted and not yet made).
+	// its own goal line), 3 for a kick under way (a try counted and not yet made); and once, at
+	// the practice match's overtime lesson, the computer's score raised to the human's.
 	std::optional<std::string> CheckScoreChanges(const GameControl &control);
-	// At rest: each score is the sum of its quarter cells; in play, the scoreboard reads what
-	// the controller holds (score, yards to go, field-goal target, audibles left, quarter);
-	// and in overtime, after a pair of plays, a team whose drive went on has kept its cards in
-	// play and added the one it played, while a team whose drive ended has none left there.
+	// At rest: each score is the sum of its quarter cells (and of the lesson's points); in play, the
+	// scoreboard reads what the controller holds (score, yards to go, field-goal target, audibles left,
+	// quarter); and in overtime, after a pair of plays, a team whose drive went on has kept its cards in play
+	// and added the one it played, while a team whose drive ended has none left there.
 	std::optional<std::string> CheckAtRest(const GameControl &control);
 
 	// Whether nothing can happen of itself in the next frame: the last frame changed nothing,
@@ -51,10 +52,13 @@ private:
 		std::size_t drives = 0;
 	};
 
+	// Whether the computer's score has just been raised by the overtime lesson.
+	bool LevelledByLesson(const GameControl &control, bool computer, int points);
 	std::optional<std::string> CheckScoreboard(const GameControl &control) const;
 	std::optional<std::string> CheckOvertimeCards(const GameControl &control);
 
 	bool scoresSeen = false;
+	int levelledPoints = 0;  // the points the overtime lesson gave the computer (its cells lack them)
 	std::array<Team, 2> teams{};
 	std::optional<int> overtimeRound;  // at overtime's last rest
 	std::array<OvertimeSide, 2> overtime{};

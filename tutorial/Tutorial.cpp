@@ -181,6 +181,13 @@ std::optional<int> Tutorial::RecommendedCardId() const
 	return recommendedCardId;
 }
 
+std::optional<AIPlay::AIPlayTypes> Tutorial::RecommendedPlayType() const
+{
+	if(!RecommendedCardId())
+		return std::nullopt;
+	return aiPlay->aiPlayType;
+}
+
 void Tutorial::BadPlayDetected(BadPlay mode)
 {
 	StartRoutine(BadPlayDetectedRoutine(mode), "Tutorial.BadPlayDetectedRoutine");

@@ -54,6 +54,8 @@ public:
 	void ClearCardPlayRecommendation() override;
 	// The card recommended now; none without a recommendation in force.
 	std::optional<int> RecommendedCardId() const;
+	// How the recommended card is to be played: normally, or discarded for an audible.
+	std::optional<AIPlay::AIPlayTypes> RecommendedPlayType() const;
 	bool IsCardPlayAdviceShowing() const { return tutorialCardPlayAdviceShowing; }
 
 	// The refusal of a wrong move: its notice until OK, then the recommendation again after a

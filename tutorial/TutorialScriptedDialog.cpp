@@ -347,7 +347,8 @@ void TutorialScriptedDialog::EnableNormalPlay()
 
 void TutorialScriptedDialog::SwitchNormalPlay(bool on)
 {
-	if(resolvePlayNotify)
+	// Held choices wait for the preview's own lesson, which releases them when it opens.
+	if(resolvePlayNotify && !(on && resolvePlayNotify->ChoicesHeld()))
 	{
 		// Back on, the audible button follows the rules, and only while its dialog is up.
 		if(!on)
