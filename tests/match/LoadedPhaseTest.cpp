@@ -12,7 +12,6 @@ namespace gridiron {
 namespace {
 
 using Players = GameControl::Players;
-using GameStates = GameControl::GameStates;
 
 TEST(LoadedPhaseTest, TheLastPlayOfAHalfGoesOnWithItsPrePlayLook)
 {
@@ -33,7 +32,7 @@ TEST(LoadedPhaseTest, TheLastPlayOfAHalfGoesOnWithItsPrePlayLook)
 	drive.push_back(clutch);
 	table.PutInPlay(Players::Player2, drive);
 	control.opponentOffensiveThreat->SetCard(clutch);
-	control.gameState = GameStates::LastPlayOfHalf;
+	control.gameState = GameControl::GameStates::LastPlayOfHalf;
 	control.activeTeam = Players::Player1;
 	table.StackActionDeck({1, 2, 3});
 	const int actionCards = control.actionDeck->GetCardCount();
@@ -45,7 +44,7 @@ TEST(LoadedPhaseTest, TheLastPlayOfAHalfGoesOnWithItsPrePlayLook)
 	EXPECT_EQ(table.Shown("NextPlayNotify"), 1);
 	EXPECT_EQ(table.Shown("TeamToPlayNotify"), 1);
 	EXPECT_TRUE(control.defensiveAudibleTarget->IsActiveInHierarchy()) << "the last play set up";
-	EXPECT_EQ(control.gameState, GameStates::LastPlayOfHalf);
+	EXPECT_EQ(control.gameState, GameControl::GameStates::LastPlayOfHalf);
 }
 
 }  // namespace

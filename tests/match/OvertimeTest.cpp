@@ -3,6 +3,7 @@
 // human's card face down until the computer's is down, a level pair of plays at the end of
 // the second round of a single game (the match ends level) and of a playoff game (a third
 // round), a round dealt from a team deck of one card, and where overtime saves.
+#include "tests/match/FakeTutorial.h"
 #include "tests/match/MatchTestTable.h"
 
 #include "core/ActionDeckDiscards.h"
@@ -346,16 +347,12 @@ TEST(OvertimeTest, APairIsSavedOnceSettledLevelAndNeverWhenItEndsTheMatch)
 		SCOPED_TRACE(c.name);
 		MatchTestTable table;
 		GameControl &control = *table.control;
-		for(MatchSaver *own : control.GetObject().GetComponents<MatchSaver>())
-			dynamic_cast<engine::Component &>(*own).SetEnabled(false);
-		const auto saves = control.GetObject().AddComponent<RecordingSaver>().saves;
+		const auto saves = Replace<RecordingSaver, MatchSaver>(control).saves;
 		table.EnterOvertime(1);
 		const auto pair = table.FindQuietPair();
 		ASSERT_TRUE(pair);
 		const auto [human, computer] = *pair;
-		int other = 1;
-		while(other == human || other == computer)
-			++other;
+		const int other = MatchTestTable::CardBesides(*pair);
 		control.player1Score = 20;
 		control.player2Score = 20 + c.computerLead;
 		table.GiveHand(
