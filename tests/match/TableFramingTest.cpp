@@ -71,19 +71,6 @@ public:
 		engine.Step(kFrame);
 		engine.Step(kFrame);
 	}
-	// Where a table object's quad lies on the screen.
-	engine::UIRectArea QuadScreenArea(const engine::SceneObject &object)
-	{
-		const engine::Camera &camera = *engine::Camera::Main(engine);
-		const auto &quad = *object.GetComponent<engine::QuadRenderer>();
-		const engine::Vec3 centre = object.WorldPosition();
-		const engine::Vec3 scale = object.WorldScale();
-		const float halfWidth = quad.width * scale.x / 2.f;
-		const float halfHeight = quad.height * scale.y / 2.f;
-		const engine::Vec3 low = camera.WorldToScreen({centre.x - halfWidth, centre.y - halfHeight, 0.f});
-		const engine::Vec3 high = camera.WorldToScreen({centre.x + halfWidth, centre.y + halfHeight, 0.f});
-		return engine::UIRectArea{{low.x, low.y}, {high.x, high.y}};
-	}
 	// The quad's corners, in the main camera's viewport, lie within 0 to 1.
 	void ExpectInView(const engine::SceneObject &object, WindowSize size)
 	{
