@@ -225,6 +225,22 @@ void SdlSceneRenderer::DrawCanvas(const CanvasList &list)
 		DrawObject(drawn, scale);
 }
 
+namespace {
+
+// Whether a canvas object is turned upside down: its own turn about z and its parents' add up
+// to an odd number of half turns (a card shown turned in a panel).
+bool UpsideDown(const SceneObject &object)
+{
+	float turn = 0.f;
+	for(const SceneObject *up = &object; up; up = up->GetParent())
+		turn += up->LocalEuler().z;
+	const float halfTurns = turn / 180.f;
+	const float whole = std::round(halfTurns);
+	return std::abs(halfTurns - whole) < 1e-4f && std::fmod(std::abs(whole), 2.f) == 1.f;
+}
+
+}  // namespace
+
 void SdlSceneRenderer::DrawObject(const DrawnObject &drawn, float canvasScale)
 {
 	const SceneObject &object = *drawn.object;
@@ -249,14 +265,14 @@ void SdlSceneRenderer::DrawObject(const DrawnObject &drawn, float canvasScale)
 		case GraphicKind::Image:
 		{
 			const auto *image = static_cast<const Image *>(graphic);
-			DrawImage(textures.Get(image->sprite), *area, image->color, alpha);
+			DrawImage(textures.Get(image->sprite), *area, image->color, alpha, UpsideDown(object));
 			break;
 		}
 		case GraphicKind::RawImage:
 		{
 			const auto *raw = static_cast<const RawImage *>(graphic);
 			if(!raw->texture.empty())
-				DrawImage(textures.Get(raw->texture), *area, raw->color, alpha);
+				DrawImage(textures.Get(raw->texture), *area, raw->color, alpha, UpsideDown(object));
 			break;
 		}
 		case GraphicKind::Text:
@@ -272,7 +288,8 @@ void SdlSceneRenderer::DrawObject(const DrawnObject &drawn, float canvasScale)
 	}
 }
 
-void SdlSceneRenderer::DrawImage(SDL_Texture *texture, const UIRectArea &area, Color color, float alpha)
+void SdlSceneRenderer::DrawImage(
+	SDL_Texture *texture, const UIRectArea &area, Color color, float alpha, bool upsideDown)
 {
 	SDL_FRect target{area.min.x, FlipY(area.max.y), area.Width(), area.Height()};
 	if(target.w <= 0.f || target.h <= 0.f)
@@ -286,7 +303,9 @@ void SdlSceneRenderer::DrawImage(SDL_Texture *texture, const UIRectArea &area, C
 	}
 	SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
 	SDL_SetTextureAlphaMod(texture, tint.a);
-	SDL_RenderCopyF(renderer, texture, nullptr, &target);
+	// Upside down is flipped both ways, which renderers do without a rotation.
+	SDL_RenderCopyExF(renderer, texture, nullptr, &target, 0., nullptr,
+		upsideDown ? static_cast<SDL_RendererFlip>(SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL) : SDL_FLIP_NONE);
 }
 
 void SdlSceneRenderer::DrawText(

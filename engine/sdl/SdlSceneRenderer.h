@@ -83,7 +83,8 @@ private:
 	void DrawWorld(const Camera &camera);
 	void DrawCanvas(const CanvasList &list);
 	void DrawObject(const DrawnObject &drawn, float canvasScale);
-	void DrawImage(SDL_Texture *texture, const UIRectArea &area, Color color, float alpha);
+	// A canvas image, flipped both ways when its object is turned upside down.
+	void DrawImage(SDL_Texture *texture, const UIRectArea &area, Color color, float alpha, bool upsideDown);
 	void DrawText(
 		const Text &text, const UIRectArea &area, float canvasScale, float layoutScale, float alpha);
 	const TextLine *RenderLine(const std::string &font, int pixelSize, const std::string &line);
