@@ -127,6 +127,8 @@ engine::Task<> GameControl::PreviewAndResolvePlay()
 	ResolvePlayNotify &dialog = MatchTable::Require(resolvePlayNotify, "resolvePlayNotify");
 	// The dialog asks the rule afresh each time it shows, before any lesson can switch it off.
 	dialog.isOffensiveAudiblePossible = [this] { return IsOffensiveAudiblePossible(); };
+	if(MatchTutorial::Of(this).IsTutorialEnabled())
+		dialog.HoldChoices();
 	co_await dialog.ShowDialog(offensiveCardId, defensiveCardId);
 	co_await ShowPreviewLesson(offensiveCardId, defensiveCardId);
 
@@ -189,6 +191,8 @@ engine::Task<> GameControl::ShowPreviewLesson(int offensiveCardId, int defensive
 		&& OffencePosition() - MatchCoach::Of(this).TestMatchup(offensiveCardId, defensiveCardId).totalGain
 			   >= 55)
 		lesson = kSafetyLesson.firstStep;
+	// A lesson opens in this same frame and takes the player's controls before any press.
+	MatchTable::Require(resolvePlayNotify, "resolvePlayNotify").ReleaseChoices();
 	if(lesson)
 		co_await tutorial.ShowScriptedAdvice(*lesson);
 }

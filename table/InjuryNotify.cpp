@@ -80,15 +80,22 @@ engine::Task<> InjuryNotify::ShowDialog(int actionCardId, int offensiveCardId)
 	Stages::SetShown(injuredPlayerPanel, false);
 	Stages::SetShown(chooseReplacementPanel, false);
 	Stages::SetShown(actionCardHighlighter, false);
-	// The OK button closes the notice at any moment; the reveal then ends with it.
-	if(co_await DialogSteps::StageUnlessClosed(Reveal(self, notice, injury), notice))
-		co_return;
-	// The first check's lesson, else the second's; not part of the reveal, so that OK cannot
-	// cut it short.
+	// The first check's lesson, else the second's, comes after the reveal.
 	constexpr TutorialHooks::LessonHook kCheckLessons[] = {
 		{TutorialStates::Section13_1, TutorialLesson::Lesson13},
 		{TutorialStates::Section16_1, TutorialLesson::Lesson16, TutorialLesson::Lesson13},
 	};
+	// The OK button closes the notice at any moment and the reveal ends with it; but while a
+	// lesson is due after the reveal, OK waits for it, so that the lesson cannot be skipped.
+	const TutorialHooks &hooks = TutorialHooks::Of(gameControl.Get());
+	const bool held = hooks.IsTutorialEnabled() && hooks.FirstDueLesson(kCheckLessons);
+	if(held)
+		DialogSteps::SetInteractable(okButton, false);
+	if(co_await DialogSteps::StageUnlessClosed(Reveal(self, notice, injury), notice))
+		co_return;
+	// The lesson is not part of the reveal, so that OK cannot cut it short.
+	if(held)
+		DialogSteps::SetInteractable(self->okButton, true);
 	TutorialHooks &tutorial = TutorialHooks::Of(self->gameControl.Get());
 	if(const std::optional<TutorialStates> lesson = tutorial.FirstDueLesson(kCheckLessons))
 		co_await tutorial.ShowScriptedAdvice(*lesson);

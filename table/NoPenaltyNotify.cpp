@@ -2,6 +2,7 @@
 #include "table/NoPenaltyNotify.h"
 
 #include "core/ActionCardDictionary.h"
+#include "engine/Button.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
@@ -52,12 +53,22 @@ engine::Task<> NoPenaltyNotify::ShowDialog(int actionCardId)
 		actionCardImage->sprite = actionCardDictionary->GetFace(actionCardId);
 	Stages::SetShown(textPanel, false);
 	Stages::SetShown(actionCardHighlighter, false);
-	// The OK button closes the notice at any moment; the reveal then ends with it.
+	const TutorialHooks &tutorial = TutorialHooks::Of(gameControl.Get());
+	constexpr TutorialHooks::LessonHook kLesson{TutorialStates::Section15_1, TutorialLesson::Lesson15};
+	// The OK button closes the notice at any moment and the reveal ends with it; but while a
+	// lesson is due after the reveal, OK waits for it, so that the lesson cannot be skipped.
+	engine::Ref<engine::Button> ok;
+	if(auto *button = GetObject().GetComponentInChildren<engine::Button>(true))
+		ok = engine::Ref<engine::Button>(*button);
+	const bool held = tutorial.IsTutorialEnabled() && tutorial.IsDue(kLesson);
+	if(held)
+		DialogSteps::SetInteractable(ok, false);
 	if(co_await DialogSteps::StageUnlessClosed(Reveal(self, notice), notice))
 		co_return;
 	// The lesson is not part of the reveal, so that OK cannot cut it short.
-	co_await TutorialHooks::Of(self->gameControl.Get())
-		.ShowLessonWhenDue(TutorialStates::Section15_1, TutorialLesson::Lesson15);
+	if(held)
+		DialogSteps::SetInteractable(ok, true);
+	co_await TutorialHooks::Of(self->gameControl.Get()).ShowLessonWhenDue(kLesson.firstStep, kLesson.lesson);
 	if(!notice || !notice->IsActiveSelf())
 		co_return;
 	co_await Stages::SlideNoticeOut(notice, self->gameControl);

@@ -142,9 +142,9 @@ engine::Task<> ResolvePlayNotify::ShowDialog(int offensiveCardId, int defensiveC
 	SetShown(offensiveAudibleButtonPanel, false);
 	SetShown(continueButtonPanel, false);
 	if(runPlayButton)
-		runPlayButton->interactable = true;
+		runPlayButton->interactable = !choicesHeld;
 	if(continueButton)
-		continueButton->interactable = true;
+		continueButton->interactable = !choicesHeld;
 	if(computerOffence)
 		SetShown(continueButtonPanel, true);
 	else
@@ -152,7 +152,7 @@ engine::Task<> ResolvePlayNotify::ShowDialog(int offensiveCardId, int defensiveC
 		SetShown(runPlayButtonPanel, true);
 		SetShown(offensiveAudibleButtonPanel, true);
 		if(offensiveAudibleButton)
-			offensiveAudibleButton->interactable = IsOffensiveAudiblePossible();
+			offensiveAudibleButton->interactable = !choicesHeld && IsOffensiveAudiblePossible();
 	}
 
 	SetPlayCountBadge();
@@ -435,6 +435,21 @@ bool ResolvePlayNotify::RefuseOffensiveAudible()
 		return false;
 	hooks.BadPlayDetected(TutorialHooks::BadPlay::BadOffensiveAudible);
 	return true;
+}
+
+void ResolvePlayNotify::ReleaseChoices()
+{
+	if(!choicesHeld)
+		return;
+	choicesHeld = false;
+	if(choiceAccepted || !GetObject().IsActiveSelf())
+		return;
+	if(runPlayButton)
+		runPlayButton->interactable = true;
+	if(continueButton)
+		continueButton->interactable = true;
+	if(offensiveAudibleButton)
+		offensiveAudibleButton->interactable = IsOffensiveAudiblePossible();
 }
 
 void ResolvePlayNotify::AcceptChoice(UserChoices choice)

@@ -110,6 +110,14 @@ public:
 	// here by the table. Unset, no audible is offered.
 	std::function<bool()> isOffensiveAudiblePossible;
 
+	// In tutorial mode the caller holds Run Play, Audible and Continue before ShowDialog and
+	// releases them once the lesson this preview may open is up: a press during the fade-in
+	// would close the dialog under a lesson still to come. While held, switching the player's
+	// controls back on leaves them off. Not held, they are usable from the start of the reveal.
+	void HoldChoices() { choicesHeld = true; }
+	void ReleaseChoices();
+	bool ChoicesHeld() const { return choicesHeld; }
+
 private:
 	TutorialHooks &Tutorial() const;
 	bool IsOffensiveAudiblePossible() const;
@@ -126,6 +134,7 @@ private:
 	PlayResult preview;
 	// Set by the first accepted choice; cleared by ShowDialog.
 	bool choiceAccepted = false;
+	bool choicesHeld = false;
 };
 
 }  // namespace gridiron

@@ -4,7 +4,8 @@
 // the step, the dialog's layout, the Next and Prev buttons, the card close-up, whether the
 // player's controls are on, the text, both field positions and the score. A lesson that closes
 // adds a line with the flags set so far. The lines are compared with a transcript kept under
-// tests/tutorial/transcripts; GRIDIRON_UPDATE_TRANSCRIPTS=1 writes it anew instead.
+// tests/tutorial/transcripts, up to the first line that differs; GRIDIRON_UPDATE_TRANSCRIPTS=1
+// writes it anew instead.
 #pragma once
 
 #include "core/GameControl.h"
@@ -128,9 +129,19 @@ public:
 		std::vector<std::string> expected;
 		for(std::string line; std::getline(in, line);)
 			expected.push_back(line);
+		// The first difference only: what follows it mostly differs because of it.
 		for(std::size_t i = 0; i < std::max(expected.size(), lines.size()); ++i)
-			EXPECT_EQ(i < lines.size() ? lines[i] : "(none)", i < expected.size() ? expected[i] : "(none)")
-				<< name << " line " << i + 1;
+		{
+			const std::string seen = i < lines.size() ? lines[i] : "(none)";
+			const std::string wanted = i < expected.size() ? expected[i] : "(none)";
+			if(seen != wanted)
+			{
+				ADD_FAILURE() << name << " line " << i + 1
+							  << " differs (GRIDIRON_UPDATE_TRANSCRIPTS=1 rewrites it)"
+							  << "\n  seen:     " << seen << "\n  expected: " << wanted;
+				return;
+			}
+		}
 	}
 
 	MatchTestTable &table;

@@ -1,11 +1,11 @@
 // PracticeMatchLessonsTest.cpp
-// The practice match from the tutorial's launch towards the end of lesson 26, played headless on
-// the GamePlay table: the scripted player answers the match's dialogs and plays its cards, and a
-// student does what each lesson asks, pressing Next at every text step and making the move an
-// action step waits for (a tap on a card, the saved audible's view and back, DESMOND KARLE
-// found, GORDON BRISKMAN taken, the offensive audibles). Every step the student sees is noted
-// as LessonWalk.h writes it. The lessons before the first drive's plays open in the schedule's
-// order, every step reached has its row and a text, and no lesson is left open.
+// The practice match from the tutorial's launch to halftime, played headless on the GamePlay
+// table: the scripted player answers the match's dialogs and plays its cards, and a student does
+// what each lesson asks, pressing Next at every text step (Prev once where a step puts the table
+// back), making the move an action step waits for (a tap on a card, the saved audible's view and
+// back, DESMOND KARLE found, GORDON BRISKMAN taken, the offensive audibles, the play's
+// direction) and trying Run Play once in lesson 32. Every step the student sees is one line of
+// LessonWalk.h, compared with the golden transcript practice-match-first-half.txt.
 #include "core/DeckCard.h"
 #include "core/GameSettings.h"
 #include "engine/Finger.h"
@@ -18,12 +18,17 @@
 #include "table/ResolvePlayNotify.h"
 #include "table/ZoomDialog.h"
 #include "tests/tutorial/LessonWalk.h"
+#include "tutorial/TutorialBadPlayNotify.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gridiron::test {
@@ -32,18 +37,14 @@ namespace {
 using S = TutorialStates;
 using Players = GameControl::Players;
 
-// Lessons 6 and 22 sit at the head of the enumeration, the others of 1 to 26 in one run.
-bool OfLessonsOneToTwentySix(S state)
-{
-	const int value = static_cast<int>(state);
-	return value <= static_cast<int>(S::End22)
-		   || (value >= static_cast<int>(S::Section1_1) && value <= static_cast<int>(S::End26));
-}
-
 MatchTestTable::Options PracticeMatch()
 {
 	MatchTestTable::Options options = MatchTestTable::AsLoaded();
-	options.answers = {.audibleToSave = 26, .advancesLessons = false, .followsLessonPlan = true};
+	options.answers = {
+		.preferred = {"NoButtonPressed", "SinglePointButtonPressed", "defenseYardsButtonPressed"},
+		.audibleToSave = 26,
+		.advancesLessons = false,
+		.followsLessonPlan = true};
 	return options;
 }
 
@@ -56,8 +57,11 @@ public:
 		, dialog(walk.dialog)
 	{}
 
-	// The first step of each lesson opened, in order.
+	// The first step of each lesson opened, in order, and the match's phase then.
 	std::vector<S> opened;
+	std::vector<GameControl::GameStates> phaseAtOpening;
+	// The refusal notices seen, with the step shown under them.
+	std::vector<std::pair<S, std::string>> refusals;
 
 	// Once a frame, before the scripted player.
 	void Look()
@@ -72,15 +76,37 @@ public:
 			return;
 		}
 		if(!wasShown)
+		{
 			opened.push_back(dialog.currentStep);
+			phaseAtOpening.push_back(table.control->gameState);
+		}
 		wasShown = true;
+		if(Refusal())
+			return;
 		if(!dialog.nextButton->interactable || (seen && *seen == dialog.currentStep))
 			return;
 		seen = dialog.currentStep;
 		walk.lines.push_back(walk.Line());
 		if(walk.NavShown())
 		{
-			dialog.nextButton->Press();
+			// Where a step puts the table back on the way back, the student goes back once.
+			if(kPrevAt.contains(dialog.currentStep) && !wentBack.contains(dialog.currentStep)
+				&& dialog.prevButton->IsInteractable())
+			{
+				wentBack.insert(dialog.currentStep);
+				walk.lines.push_back("  Prev");
+				dialog.prevButton->Press();
+			}
+			// Lesson 32 asks for no move: the student tries Run Play once anyway.
+			else if(dialog.currentStep == S::Section32_1 && !triedRunPlay)
+			{
+				triedRunPlay = true;
+				walk.lines.push_back("  Run Play");
+				table.control->resolvePlayNotify->runPlayButton->Press();
+				Refusal();
+			}
+			else
+				dialog.nextButton->Press();
 			seen.reset();
 			return;
 		}
@@ -88,6 +114,36 @@ public:
 	}
 
 private:
+	// The steps where the Parts test a way back.
+	inline static const std::set<S> kPrevAt = {
+		S::Section4_2, S::Section6_3, S::Section10_4, S::Section22_2, S::Section29_2, S::Section33_5};
+
+	// A refusal notice up: noted once and closed with its OK.
+	bool Refusal()
+	{
+		TutorialBadPlayNotify *notice = walk.tutorial.tutorialBadPlayNotify.Get();
+		if(!notice || !notice->GetObject().IsActiveInHierarchy())
+		{
+			// The frame the notice has gone, the lesson dialog still stands aside.
+			const bool closing = refusalNoted;
+			refusalNoted = false;
+			return closing;
+		}
+		if(!refusalNoted)
+		{
+			refusalNoted = true;
+			const std::string text = notice->textArea ? notice->textArea->text : "";
+			refusals.emplace_back(dialog.currentStep, text);
+			walk.lines.push_back(
+				"  refused at " + std::string(TutorialStateName(dialog.currentStep)) + " | " + text);
+			return true;
+		}
+		if(engine::Button *ok = notice->GetObject().GetComponentInChildren<engine::Button>();
+			ok && ok->Press())
+			seen.reset();
+		return true;
+	}
+
 	PlayerHand &Hand() { return table.Hand(Players::Player1); }
 	HandManager &Manager()
 	{
@@ -122,6 +178,12 @@ private:
 		case S::Section26_9:
 			control.resolvePlayNotify->offensiveAudibleButton->Press();
 			break;
+		case S::Section28_5:
+			control.resolvePlayNotify->rightPlayButton->Press();
+			break;
+		case S::Section28_7:
+			control.resolvePlayNotify->middlePlayButton->Press();
+			break;
 		default:
 			break;  // the scripted player makes the move (the toss, Run Play, Continue, the penalty)
 		}
@@ -132,10 +194,27 @@ private:
 	TutorialScriptedDialog &dialog;
 	std::optional<S> seen;  // the step noted and acted on
 	bool wasShown = false;
+	bool refusalNoted = false;
+	bool triedRunPlay = false;
+	std::set<S> wentBack;
 	std::shared_ptr<engine::Finger> finger;
 };
 
-TEST(PracticeMatchLessonsTest, FromTheLaunchTheLessonsOpenInTheirOrderWithEveryStepWrittenAndNoneLeftOpen)
+// Runs the match until the condition holds; a failure comes soon after the last step shown,
+// since each step must follow the one before within a short budget.
+void RunUntilWithSteps(MatchTestTable &table, const LessonWalk &walk, const std::function<bool()> &done)
+{
+	constexpr int kFramesPerStep = 60 * 60;
+	while(!done())
+	{
+		const std::size_t noted = walk.lines.size();
+		table.runner.RunUntil([&] { return done() || walk.lines.size() != noted; }, kFramesPerStep,
+			"the next lesson step after: "
+				+ (walk.lines.empty() ? std::string("the launch") : walk.lines.back()));
+	}
+}
+
+TEST(PracticeMatchLessonsTest, FromTheLaunchToHalftimeEveryStepMatchesTheTranscript)
 {
 	MatchTestTable table(PracticeMatch());
 	LessonWalk walk(table);
@@ -153,36 +232,57 @@ TEST(PracticeMatchLessonsTest, FromTheLaunchTheLessonsOpenInTheirOrderWithEveryS
 	engine::LogCapture log;
 	engine::RoutineHandle setup = table.Start(table.control->Setup(), "GameControl.Setup");
 
-	const auto taught = [&] { return walk.dialog.IsCompleted(TutorialLesson::Lesson26) && !walk.Shown(); };
-	try
-	{
-		table.runner.RunUntil(taught, MatchTestTable::kFrameBudget, "the end of lesson 26");
-	}
-	catch(const std::exception &)
-	{
-		// Until the practice match follows its script to lesson 26, the lessons it reaches are
-		// checked below.
-	}
+	// To the close of lesson 35, at halftime; the transcript holds lessons 1 to 26 and on.
+	ASSERT_NO_THROW(RunUntilWithSteps(
+		table, walk, [&] { return !walk.lines.empty() && walk.lines.back().starts_with("End35 | closed"); }));
+	walk.ExpectTranscript("practice-match-first-half");
 
-	// The lessons before the first play and those of the first drive open in the schedule's order.
-	const std::vector<S> firstLessons = {S::Section1_1, S::Section2_1, S::Section3_1, S::Section4_1,
-		S::Section5_1, S::Section6_1, S::Section7_1, S::Section9_1, S::Section10_1, S::Section12_1};
-	ASSERT_GE(student.opened.size(), firstLessons.size());
-	EXPECT_EQ(
-		std::vector<S>(student.opened.begin(), student.opened.begin() + firstLessons.size()), firstLessons);
-	// Every step of these lessons that the match reached has its row and its text, and no lesson is
-	// left open waiting for a move the table can no longer make.
-	for(const std::string &line : log.Lines())
-		if(line.starts_with("TutorialScriptedDialog.ShowStep() - no lesson step"))
-		{
-			const std::string state = line.substr(line.rfind(' ') + 1);
-			const std::optional<S> step = TutorialStateFromName(state);
-			ASSERT_TRUE(step.has_value()) << line;
-			EXPECT_FALSE(OfLessonsOneToTwentySix(*step)) << line;
-		}
+	// Every lesson of the first half, in the schedule's order; the helmet-defence lesson at the
+	// half's last play.
+	const std::vector<S> firstHalf = {S::Section1_1, S::Section2_1, S::Section3_1, S::Section4_1,
+		S::Section5_1, S::Section6_1, S::Section7_1, S::Section9_1, S::Section10_1, S::Section12_1,
+		S::Section14_1, S::Section15_1, S::Section17_1, S::Section18_1, S::Section19_1, S::Section20_1,
+		S::Section21_1, S::Section21B_1, S::Section22_1, S::Section23_1, S::Section24_1, S::Section24B_1,
+		S::Section25_1, S::Section26_1, S::Section27_1, S::Section28_1, S::SectionTwoPtConv_1, S::Section29_1,
+		S::Section30_1, S::Section30B_1, S::Section31_1, S::Section32_1, S::Section33_1, S::HelmetDefense_1,
+		S::Section34_1, S::Section35_1};
+	std::vector<std::string> opened, expected;
+	for(S step : student.opened)
+		opened.emplace_back(TutorialStateName(step));
+	for(S step : firstHalf)
+		expected.emplace_back(TutorialStateName(step));
+	EXPECT_EQ(::testing::PrintToString(opened), ::testing::PrintToString(expected));
+	const auto helmet = std::find(student.opened.begin(), student.opened.end(), S::HelmetDefense_1);
+	ASSERT_NE(helmet, student.opened.end());
+	EXPECT_EQ(student.phaseAtOpening[static_cast<std::size_t>(helmet - student.opened.begin())],
+		GameControl::GameStates::LastPlayOfHalf);
+
+	// Run Play pressed in lesson 32 is refused with its words and the lesson goes on.
+	ASSERT_EQ(student.refusals.size(), 1u);
+	EXPECT_EQ(student.refusals[0].first, S::Section32_1);
+	EXPECT_EQ(student.refusals[0].second,
+		TutorialBadPlayNotify::Text(TutorialHooks::BadPlay::BadRunPlayDuringAudibleLesson));
+
+	// The human's script runs out at the half's last play, after lesson 33: that play is the
+	// player's own, and the half still ends.
+	const std::vector<std::string> &lines = log.Lines();
+	const auto lesson33 = std::find(lines.begin(), lines.end(),
+		"Tutorial.ShowScriptedAdvice() - displaying tutorial section Section33_1");
+	const auto playedOut = std::find(lines.begin(), lines.end(),
+		"TutorialCardPlayRecommendations.GetRecommendation() - the script of player 1 is played out");
+	ASSERT_NE(playedOut, lines.end());
+	EXPECT_LT(lesson33 - lines.begin(), playedOut - lines.begin());
+	EXPECT_EQ(std::count(lines.begin(), lines.end(), *playedOut), 1);
+
+	// The lead of a field goal that lesson 35 speaks of.
+	EXPECT_EQ(table.control->player1Score, 13);
+	EXPECT_EQ(table.control->player2Score, 10);
+
+	// Every step of the first half has its row and its text.
+	for(const std::string &line : lines)
+		EXPECT_FALSE(line.starts_with("TutorialScriptedDialog.ShowStep() - no lesson step")) << line;
 	for(const std::string &line : walk.lines)
 		EXPECT_FALSE(line.ends_with("| ")) << "a step without a text: " << line;
-	EXPECT_FALSE(walk.Shown()) << "a lesson still open: " << walk.Line();
 	(void)setup;
 }
 
