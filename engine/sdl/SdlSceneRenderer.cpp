@@ -227,22 +227,6 @@ void SdlSceneRenderer::DrawCanvas(const CanvasList &list)
 		DrawObject(drawn, scale);
 }
 
-namespace {
-
-// Whether a canvas object is turned upside down: its own turn about z and its parents' add up
-// to an odd number of half turns (a card shown turned in a panel).
-bool UpsideDown(const SceneObject &object)
-{
-	float turn = 0.f;
-	for(const SceneObject *up = &object; up; up = up->GetParent())
-		turn += up->LocalEuler().z;
-	const float halfTurns = turn / 180.f;
-	const float whole = std::round(halfTurns);
-	return std::abs(halfTurns - whole) < 1e-4f && std::fmod(std::abs(whole), 2.f) == 1.f;
-}
-
-}  // namespace
-
 void SdlSceneRenderer::DrawObject(const DrawnObject &drawn, float canvasScale)
 {
 	const SceneObject &object = *drawn.object;
@@ -290,6 +274,15 @@ void SdlSceneRenderer::DrawObject(const DrawnObject &drawn, float canvasScale)
 	}
 }
 
+bool SdlSceneRenderer::UpsideDown(const SceneObject &object)
+{
+	// Layout ignores turns, but a picture turned by half a turn (a card close-up shown the other
+	// way up) is drawn so; other angles are drawn square.
+	const float halfTurns = object.LocalEuler().z / 180.f;
+	const float whole = std::round(halfTurns);
+	return std::abs(halfTurns - whole) < 1e-4f && std::fmod(std::abs(whole), 2.f) == 1.f;
+}
+
 void SdlSceneRenderer::DrawImage(
 	SDL_Texture *texture, const UIRectArea &area, Color color, float alpha, bool upsideDown)
 {
@@ -305,9 +298,11 @@ void SdlSceneRenderer::DrawImage(
 	}
 	SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
 	SDL_SetTextureAlphaMod(texture, tint.a);
-	// Upside down is flipped both ways, which renderers do without a rotation.
-	SDL_RenderCopyExF(renderer, texture, nullptr, &target, 0., nullptr,
-		upsideDown ? static_cast<SDL_RendererFlip>(SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL) : SDL_FLIP_NONE);
+	if(upsideDown)
+		SDL_RenderCopyExF(renderer, texture, nullptr, &target, 0., nullptr,
+			static_cast<SDL_RendererFlip>(SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL));
+	else
+		SDL_RenderCopyF(renderer, texture, nullptr, &target);
 }
 
 void SdlSceneRenderer::DrawText(

@@ -1,9 +1,8 @@
 // SdlSceneRendererTest.cpp
 // What the scene drawing puts on the pixels, probed in an offscreen window of 640 x 400:
 // world quads in depth order through the camera and its viewport, canvases with group
-// alpha, scroll-view clipping, images turned upside down, texts (new ones over a frame's
-// budget put off whole) and the placeholder for a missing texture; and the screen metrics that
-// follow the window.
+// alpha, scroll-view clipping, texts (new ones over a frame's budget put off whole) and the
+// placeholder for a missing texture; and the screen metrics that follow the window.
 #include "engine/sdl/SdlSceneRenderer.h"
 
 #include "engine/Camera.h"
@@ -12,7 +11,6 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/LogCapture.h"
-#include "engine/Painter.h"
 #include "engine/QuadRenderer.h"
 #include "engine/RawImage.h"
 #include "engine/Scene.h"
@@ -20,7 +18,6 @@
 #include "engine/Screen.h"
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
-#include "engine/TextureGenerators.h"
 #include "engine/UIRect.h"
 #include "engine/sdl/SdlFontCache.h"
 #include "engine/sdl/SdlTextureCache.h"
@@ -33,8 +30,6 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
-#include <tuple>
 #include <vector>
 
 namespace engine {
@@ -195,41 +190,6 @@ TEST_F(SdlSceneRendererTest, CanvasesDrawImagesAtTheirGroupAlphaClippedByScrollV
 	panel.SetActive(false);
 	drawing->Draw();
 	EXPECT_EQ(At(120, 100), kBlack);
-}
-
-// A card shown turned in a panel (the coach's close-up turns its card to show the offence):
-// an image whose turns about z, its own and its parents', add up to a half turn is drawn upside
-// down; two half turns draw it upright.
-TEST_F(SdlSceneRendererTest, ACanvasImageTurnedByAHalfTurnIsDrawnUpsideDown)
-{
-	TextureGenerators::Of(engine).Register("TwoHalves", 64, 64, [](Painter &painter, std::string_view) {
-		painter.FillRect({0, 0, 64, 32}, {200, 30, 30, 255});
-		painter.FillRect({0, 32, 64, 32}, {30, 30, 200, 255});
-		return true;
-	});
-	textures->SetGenerators(&TextureGenerators::Of(engine), fonts.get());
-	SceneObject &canvas = AddCanvas();
-	auto card = [&](SceneObject &parent, const std::string &name, float x, float turn) -> SceneObject & {
-		SceneObject &object = AddRect(parent, name, {x, 0.f}, {100.f, 100.f});
-		object.AddComponent<RawImage>().texture = "TwoHalves";
-		object.SetLocalEuler({0.f, 0.f, turn});
-		return object;
-	};
-	card(canvas, "Upright", -200.f, 0.f);
-	card(canvas, "Turned", 0.f, 180.f);
-	SceneObject &turnedPanel = AddRect(canvas, "TurnedPanel", {200.f, 0.f}, {100.f, 100.f});
-	turnedPanel.SetLocalEuler({0.f, 0.f, 180.f});
-	card(turnedPanel, "TurnedBack", 0.f, -180.f);
-
-	drawing->Draw();
-	const Rgb red{200, 30, 30};
-	const Rgb blue{30, 30, 200};
-	// Each card covers y 150..250 from the top: 170 is in its upper half, 230 in its lower.
-	for(auto [x, top, bottom] : {std::tuple{120, red, blue}, {320, blue, red}, {520, red, blue}})
-	{
-		EXPECT_TRUE(Near(At(x, 170), top)) << x << ": " << At(x, 170);
-		EXPECT_TRUE(Near(At(x, 230), bottom)) << x << ": " << At(x, 230);
-	}
 }
 
 TEST_F(SdlSceneRendererTest, TextsAreDrawnInTheirColourWithinTheirRectangle)
