@@ -4,11 +4,12 @@
 // recommends, discarding it for a defensive audible where the recommendation says so. The
 // advice leaves a few choices open (the second half's saved audible, the offensive audibles,
 // the overtime cards), which the run's policy makes; the practice match's cards are fixed, so
-// each policy gives one match. Three policies pin the three ways the match ends: a win, whose
-// praise, card tour and overtime lessons open in order, with overtime decided in its first
-// round (the leftmost card) or in its second (cards 30 and 22 first); and a loss (the coach's
-// own choices), in which New England threatens a safety, which opens its lesson, and which
-// ends with the consolation alone.
+// each policy gives one match. Four policies pin the ways the match ends: a win, whose praise,
+// card tour and overtime lessons open in order, with overtime decided in its first round (the
+// leftmost card) or in its second (cards 30 and 22 first); a tie (card 4 first, which also
+// takes the recommended defensive audible from the saved card), which opens overtime's
+// introduction alone before overtime; and a loss (the coach's own choices), in which New
+// England threatens a safety, which opens its lesson, and which ends with the consolation.
 #include "app/SimLessonAdvice.h"
 #include "app/SimMatch.h"
 #include "core/CardContentLoader.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,6 +45,21 @@ std::vector<int> CardsOn(
 			found.push_back(std::stoi(line.substr(at + prefix.size())));
 	}
 	return found;
+}
+
+// The index of the first line that holds the text after the first that holds after (the
+// transcript's size when there is none).
+std::size_t Index(
+	const std::vector<std::string> &transcript, const std::string &text, const std::string &after = "")
+{
+	bool looking = after.empty();
+	for(std::size_t i = 0; i < transcript.size(); ++i)
+	{
+		if(looking && transcript[i].find(text) != std::string::npos)
+			return i;
+		looking = looking || transcript[i].find(after) != std::string::npos;
+	}
+	return transcript.size();
 }
 
 // The last score of the side before the line that holds the text, and its first after it.
@@ -95,16 +112,23 @@ TEST(PracticeMatchEndTest, TheAdviceWinsOrLosesByTheChoicesItLeavesOpen)
 		std::vector<std::string> lessons;
 		int player1;
 		int player2;
+		// The steps of the last overtime lesson shown: the rules of a draw in the regular
+		// season are passed over once the second round's lesson has given them.
+		std::vector<std::string> overtime3;
+		// The recommended cards discarded for a defensive audible.
+		std::size_t advisedAudibles;
 	};
+	const std::vector<std::string> allSteps = {"Overtime3_1", "Overtime3_2", "Overtime3_3", "Overtime3_4"};
 	const std::vector<Case> cases = {
 		{"leftmost",
 			then({"DoSectionGameOverWin_1", "CardTour_1", "Overtime1_1", "Overtime2_1", "Overtime3_1"}), 39,
-			27},
+			27, allSteps, 0},
 		{"30,22",
 			then({"DoSectionGameOverWin_1", "CardTour_1", "Overtime1_1", "Overtime2_1", "Overtime4_1",
 				"Overtime3_1"}),
-			47, 41},
-		{"coach", then({"Safeties_1", "DoSectionGameOverLoss_1"}), 20, 23},
+			47, 41, {"Overtime3_1", "Overtime3_4"}, 0},
+		{"4", then({"Overtime1_1", "Overtime2_1", "Overtime3_1"}), 20, 27, allSteps, 1},
+		{"coach", then({"Safeties_1", "DoSectionGameOverLoss_1"}), 20, 23, {}, 0},
 	};
 	for(const Case &c : cases)
 	{
@@ -120,7 +144,21 @@ TEST(PracticeMatchEndTest, TheAdviceWinsOrLosesByTheChoicesItLeavesOpen)
 		EXPECT_EQ(result.player1Score, c.player1);
 		EXPECT_EQ(result.player2Score, c.player2);
 		EXPECT_EQ(result.occurrences.count("phase GameOver"), 1U);
-		if(c.lessons.back() != "DoSectionGameOverLoss_1")
+		std::vector<std::string> overtime3;
+		for(const std::string &line : result.transcript)
+			if(const std::size_t at = line.find("lesson Overtime3_");
+				at != std::string::npos && line.ends_with(" next"))
+				overtime3.push_back(line.substr(at + 7, line.size() - at - 7 - 5));
+		EXPECT_EQ(overtime3, c.overtime3);
+
+		// What the halftime lessons say of the table: New England drafts first, and plays the
+		// second half's first card.
+		EXPECT_LT(Index(result.transcript, "drafts card "), Index(result.transcript, "from draftPool"));
+		EXPECT_LT(Index(result.transcript, "card New England", "SecondHalfStart_1 opened"),
+			Index(result.transcript, "card San Francisco", "SecondHalfStart_1 opened"));
+		EXPECT_EQ(
+			CardsOn(result.transcript, "drop Player1 ", "on the audible target").size(), c.advisedAudibles);
+		if(std::find(c.lessons.begin(), c.lessons.end(), "DoSectionGameOverWin_1") != c.lessons.end())
 		{
 			// Overtime's introduction raises the computer's score to the human's.
 			const std::string human = ScoresAround(result.transcript, "Overtime1_1 opened", "Player1").first;
