@@ -68,7 +68,10 @@ engine::Task<> GameControl::CoinFlip(std::function<void(Players)> callback)
 	if(player1Wins)
 	{
 		CoinFlipGoFirst &goFirst = MatchTable::Require(coinFlipGoFirstDialog, "coinFlipGoFirstDialog");
+		const bool tutorial = MatchTutorial::Of(this).IsTutorialEnabled();
+		goFirst.HoldChoices(tutorial);
 		co_await goFirst.ShowDialog(Players::Player1, tails);
+		goFirst.HoldChoices(false);
 		co_await MatchTutorial::Of(this).ShowScriptedAdvice(TutorialStates::Section2_1);
 		co_await MatchTable::UntilHidden(goFirst);
 		firstTeam = goFirst.userChoice == CoinFlipGoFirst::UserChoices::FirstHalf ? Players::Player1

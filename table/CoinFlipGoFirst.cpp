@@ -1,6 +1,8 @@
 // CoinFlipGoFirst.cpp
 #include "table/CoinFlipGoFirst.h"
 
+#include "engine/Button.h"
+
 #include "core/TeamInfo.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Image.h"
@@ -50,6 +52,12 @@ void CoinFlipGoFirst::secondHalfButtonPressed()
 {
 	userChoice = UserChoices::SecondHalf;
 	HideDialog();
+}
+
+void CoinFlipGoFirst::HoldChoices(bool held)
+{
+	for(engine::Button *button : GetObject().GetComponentsInChildren<engine::Button>(true))
+		button->interactable = !held;
 }
 
 void CoinFlipGoFirst::HideDialog()

@@ -30,6 +30,10 @@ public:
 	void firstHalfButtonPressed();
 	void secondHalfButtonPressed();
 
+	// In tutorial mode the match holds both choices while the dialog grows in and lets them go
+	// in the frame lesson 2 opens, which then allows only the first-half one: a press in
+	// between would make a choice the lesson is there to steer.
+	void HoldChoices(bool held);
 	// Hiding, started on the match controller's object.
 	void HideDialog();
 	engine::Task<> HideDialogRoutine();

@@ -4,6 +4,8 @@
 // to come and the lesson's action step would then talk over nothing. Outside tutorial mode the
 // same dialog takes the press as soon as its button shows.
 #include "engine/Button.h"
+#include "table/CoinFlipGoFirst.h"
+#include "table/CoinFlipHeadsTails.h"
 #include "table/InjuryNotify.h"
 #include "table/NoPenaltyNotify.h"
 #include "table/ResolvePlayNotify.h"
@@ -15,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -125,6 +128,43 @@ TEST(LessonBeforeAnswerTest, InTutorialModeTheAnswerWaitsForTheDialogsLesson)
 		lessons.table.RunUntil([&] { return !lessons.Shown(); }, "the lesson closed");
 		shown.Stop();
 	}
+}
+
+// Lesson 2 opens over the go-first question of the coin toss and allows only the first-half
+// choice; while the question grows in, before the lesson is up, neither choice is taken (the
+// practice match's script cannot play from a second-half choice).
+TEST(LessonBeforeAnswerTest, InTutorialModeTheGoFirstChoiceWaitsForLessonTwo)
+{
+	MatchTestTable::Options options = LessonTestTable::Defaults();
+	options.answered = false;
+	LessonTestTable lessons(options);
+	GameControl &control = *lessons.table.control;
+	std::optional<Players> first;
+	engine::RoutineHandle toss =
+		lessons.table.Start(control.CoinFlip([&first](Players team) { first = team; }), "coin toss");
+	PressAtTheEarliestFrame(lessons.table, ButtonIn(control.coinFlipHeadsTailsDialog->GetObject()), nullptr);
+
+	engine::SceneObject &question = control.coinFlipGoFirstDialog->GetObject();
+	engine::Button &firstHalf = *question.Find("FirstHalfButton")->GetComponent<engine::Button>();
+	engine::Button &secondHalf = *question.Find("SecondHalfButton")->GetComponent<engine::Button>();
+	bool lessonSeen = false;
+	for(int frame = 0; frame < 60 * 10 && !first; ++frame)
+	{
+		EXPECT_FALSE(secondHalf.Press()) << "the second-half choice was taken at frame " << frame;
+		lessonSeen = lessons.Shown() && lessons.Step() == Step::Section2_1;
+		if(lessonSeen)
+		{
+			EXPECT_TRUE(firstHalf.Press());
+			break;
+		}
+		EXPECT_FALSE(firstHalf.Press())
+			<< "the first-half choice was taken before lesson 2, at frame " << frame;
+		lessons.table.runner.RunFrames(1);
+	}
+	EXPECT_TRUE(lessonSeen) << "lesson 2 never opened";
+	lessons.table.RunUntil([&first] { return first.has_value(); }, "the coin toss ended");
+	EXPECT_EQ(first, Players::Player1);
+	toss.Stop();
 }
 
 TEST(LessonBeforeAnswerTest, OutsideTutorialModeTheAnswerTakesAsSoonAsItShows)
