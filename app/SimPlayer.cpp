@@ -661,7 +661,10 @@ void SimPlayer::DraftCard(std::int64_t frame)
 void SimPlayer::DiscardCard(std::int64_t frame)
 {
 	PlayerHand &hand = MatchTable::Hand(*control, GameControl::Players::Player1);
-	if(!MayMoveDuringSetUp() || hand.GetCardCount() <= DraftDiscardsDialog::kHandSize)
+	// Dropped on the target, which a loaded game shows only once it has set the discards up again.
+	const engine::SceneObject *target = control->draftDiscardTarget;
+	if(!MayMoveDuringSetUp() || hand.GetCardCount() <= DraftDiscardsDialog::kHandSize || !target
+		|| !target->IsActiveInHierarchy())
 		return;
 	DeckCard *advised = AdvisedCard(hand, SimLessonAdvice::Cut);
 	DeckCard &card = advised ? *advised : policy.ChooseCard(hand);

@@ -306,6 +306,14 @@ public:
 	{
 		return FindPairBothWays([yards](const PlayResult &r) { return r.totalGain >= yards; });
 	}
+	// The lowest card id that is neither of a pair's.
+	static int CardBesides(const std::pair<int, int> &pair)
+	{
+		int other = 1;
+		while(other == pair.first || other == pair.second)
+			++other;
+		return other;
+	}
 
 	engine::LogCapture log;
 	engine::ScriptedRandom random;  // scripted draws first, then the seed's
