@@ -22,7 +22,7 @@ bash "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DGRID
 # matches and a whole season of each size; the tests have run in the two builds above.
 NINJA_FLAGS="gridiron gridiron-sim gridiron-gallery" \
   bash "$root/scripts/build.sh" "$root/build-release" -DCMAKE_BUILD_TYPE=Release -DGRIDIRON_BENCH=OFF
-"$root/build-release/app/gridiron-sim" --seed 1 --matches 4 --until end
+"$root/build-release/app/gridiron-sim" --seed 1 --matches 50 --until end
 for teams in 4 6 8 10; do "$root/build-release/app/gridiron-sim" --season "$teams" --seed 1; done
 
 bash "$root/scripts/fuzz.sh" 20

@@ -29,6 +29,10 @@
 #include "table/ZoomDialogCardController.h"
 
 #include <memory>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
 
 namespace gridiron {
 
@@ -36,14 +40,40 @@ namespace {
 
 const engine::ComponentRegistry::Registration<TableCards> kTableCardsType("TableCards", [](auto &) {});
 
-// Every component of type T in the scene, hidden ones and templates included.
-template <class T, class Visit>
-void ForEach(const engine::Scene &scene, Visit visit)
-{
-	for(int i = 0; i < scene.RootCount(); ++i)
-		for(T *component : scene.GetRoot(i).GetComponentsInChildren<T>(true))
-			visit(*component);
-}
+// The scene's components, hidden ones and templates included, by their concrete type: the
+// table holds thousands of components of a few dozen types, and whether one is a T depends on
+// its type alone, so that each type is cast once instead of each component once per T.
+class ComponentsByType {
+public:
+	explicit ComponentsByType(const engine::Scene &scene)
+	{
+		for(int i = 0; i < scene.RootCount(); ++i)
+			Collect(scene.GetRoot(i));
+	}
+
+	template <class T, class Visit>
+	void ForEach(Visit visit) const
+	{
+		for(const auto &[type, components] : byType)
+			if(dynamic_cast<T *>(components.front()))
+				for(engine::Component *component : components)
+					visit(static_cast<T &>(*component));
+	}
+
+private:
+	void Collect(const engine::SceneObject &object)
+	{
+		for(int c = 0; c < object.ComponentCount(); ++c)
+		{
+			engine::Component &component = object.GetComponentAt(c);
+			byType[std::type_index(typeid(component))].push_back(&component);
+		}
+		for(int i = 0; i < object.ChildCount(); ++i)
+			Collect(object.GetChild(i));
+	}
+
+	std::unordered_map<std::type_index, std::vector<engine::Component *>> byType;
+};
 
 }  // namespace
 
@@ -68,51 +98,52 @@ void TableCards::HandOut(const PlayerCardDictionary &players, const ActionCardDi
 	const engine::Scene *scene = GetObject().GetScene();
 	if(!scene)
 		return;
-	ForEach<PlayerHand>(*scene, [&](PlayerHand &row) { row.playerDictionary = &players; });
-	ForEach<Deck>(*scene, [&](Deck &deck) {
+	const ComponentsByType components(*scene);
+	components.ForEach<PlayerHand>([&](PlayerHand &row) { row.playerDictionary = &players; });
+	components.ForEach<Deck>([&](Deck &deck) {
 		bool actionCards = dynamic_cast<ActionDeck *>(&deck) || dynamic_cast<ActionDeckDiscards *>(&deck);
 		deck.SetCardDictionary(actionCards ? static_cast<const CardDictionary *>(&actions) : &players);
 	});
-	ForEach<ActionDeck>(*scene, [&](ActionDeck &deck) { deck.actionCardDictionary = &actions; });
-	ForEach<TeamDeck>(*scene, [&](TeamDeck &deck) { deck.playerCardDictionary = &players; });
-	ForEach<PlayDeck>(*scene, [&](PlayDeck &deck) { deck.playerCardDictionary = &players; });
-	ForEach<ZoomDialog>(*scene, [&](ZoomDialog &chooser) { chooser.playerCardDictionary = &players; });
-	ForEach<ZoomDialogCardController>(
-		*scene, [&](ZoomDialogCardController &slot) { slot.playerCardDictionary = &players; });
-	ForEach<OpponentOffensiveThreat>(
-		*scene, [&](OpponentOffensiveThreat &threat) { threat.playerDictionary = &players; });
-	ForEach<OpponentDefensiveThreat>(
-		*scene, [&](OpponentDefensiveThreat &threat) { threat.playerDictionary = &players; });
-	ForEach<ResolvePlayNotify>(
-		*scene, [&](ResolvePlayNotify &dialog) { dialog.playerDictionary = &players; });
-	ForEach<NextPlayNotify>(*scene, [&](NextPlayNotify &notice) { notice.playerDictionary = &players; });
-	ForEach<BonusYardageNotify>(*scene, [&](BonusYardageNotify &notice) {
+	components.ForEach<ActionDeck>([&](ActionDeck &deck) { deck.actionCardDictionary = &actions; });
+	components.ForEach<TeamDeck>([&](TeamDeck &deck) { deck.playerCardDictionary = &players; });
+	components.ForEach<PlayDeck>([&](PlayDeck &deck) { deck.playerCardDictionary = &players; });
+	components.ForEach<ZoomDialog>([&](ZoomDialog &chooser) { chooser.playerCardDictionary = &players; });
+	components.ForEach<ZoomDialogCardController>(
+		[&](ZoomDialogCardController &slot) { slot.playerCardDictionary = &players; });
+	components.ForEach<OpponentOffensiveThreat>(
+		[&](OpponentOffensiveThreat &threat) { threat.playerDictionary = &players; });
+	components.ForEach<OpponentDefensiveThreat>(
+		[&](OpponentDefensiveThreat &threat) { threat.playerDictionary = &players; });
+	components.ForEach<ResolvePlayNotify>(
+		[&](ResolvePlayNotify &dialog) { dialog.playerDictionary = &players; });
+	components.ForEach<NextPlayNotify>([&](NextPlayNotify &notice) { notice.playerDictionary = &players; });
+	components.ForEach<BonusYardageNotify>([&](BonusYardageNotify &notice) {
 		notice.actionCardDictionary = &actions;
 		notice.playerCardDictionary = &players;
 	});
-	ForEach<ClutchBonusYardageNotify>(*scene, [&](ClutchBonusYardageNotify &notice) {
+	components.ForEach<ClutchBonusYardageNotify>([&](ClutchBonusYardageNotify &notice) {
 		notice.actionCardDictionary = &actions;
 		notice.playerCardDictionary = &players;
 	});
-	ForEach<FieldGoalPrompt>(*scene, [&](FieldGoalPrompt &prompt) { prompt.playerDictionary = &players; });
-	ForEach<FieldGoalResultNotify>(*scene, [&](FieldGoalResultNotify &notice) {
+	components.ForEach<FieldGoalPrompt>([&](FieldGoalPrompt &prompt) { prompt.playerDictionary = &players; });
+	components.ForEach<FieldGoalResultNotify>([&](FieldGoalResultNotify &notice) {
 		notice.actionCardDictionary = &actions;
 		notice.playerCardDictionary = &players;
 	});
-	ForEach<PenaltyOffenseDialog>(
-		*scene, [&](PenaltyOffenseDialog &dialog) { dialog.actionCardDictionary = &actions; });
-	ForEach<PenaltyDefenseDialog>(*scene, [&](PenaltyDefenseDialog &dialog) {
+	components.ForEach<PenaltyOffenseDialog>(
+		[&](PenaltyOffenseDialog &dialog) { dialog.actionCardDictionary = &actions; });
+	components.ForEach<PenaltyDefenseDialog>([&](PenaltyDefenseDialog &dialog) {
 		dialog.actionCardDictionary = &actions;
 		dialog.playerDictionary = &players;
 	});
-	ForEach<NoPenaltyNotify>(
-		*scene, [&](NoPenaltyNotify &notice) { notice.actionCardDictionary = &actions; });
-	ForEach<InjuryNotify>(*scene, [&](InjuryNotify &notice) {
+	components.ForEach<NoPenaltyNotify>(
+		[&](NoPenaltyNotify &notice) { notice.actionCardDictionary = &actions; });
+	components.ForEach<InjuryNotify>([&](InjuryNotify &notice) {
 		notice.actionCardDictionary = &actions;
 		notice.playerCardDictionary = &players;
 	});
-	ForEach<TwoPointConversionResultsNotify>(
-		*scene, [&](TwoPointConversionResultsNotify &notice) { notice.actionCardDictionary = &actions; });
+	components.ForEach<TwoPointConversionResultsNotify>(
+		[&](TwoPointConversionResultsNotify &notice) { notice.actionCardDictionary = &actions; });
 }
 
 }  // namespace gridiron

@@ -10,8 +10,10 @@
 #include "tests/match/MatchTestTable.h"
 
 #include "core/ActionDeck.h"
+#include "core/ActionDeckDiscards.h"
 #include "core/CardContentLoader.h"
 #include "core/Deck.h"
+#include "core/DeckCard.h"
 #include "core/GameControl.h"
 #include "core/InPlayDiscards.h"
 #include "core/PlayDeck.h"
@@ -25,19 +27,24 @@
 #include "engine/Screen.h"
 #include "table/AdaptingEventSystemDragThreshold.h"
 #include "table/CardDrag.h"
+#include "table/CardLibrary.h"
 #include "table/DefensiveAudibleTarget.h"
 #include "table/DraftDiscards.h"
 #include "table/DraftPool.h"
 #include "table/HandManager.h"
 #include "table/InjuryDraftPool.h"
+#include "table/InjuryNotify.h"
+#include "table/OpponentDefensiveThreat.h"
 #include "table/PlayerHand.h"
 #include "table/PlayerHandGroup.h"
 #include "table/QZUI.h"
+#include "table/ResolvePlayNotify.h"
 #include "table/ZoomDialog.h"
 #include "table/ZoomDialogCardController.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -174,6 +181,44 @@ TEST(GamePlaySceneTest, DecksHoldEnoughSlotsUnderTheirStoredNames)
 	EXPECT_EQ(table.Get<Deck>("/player1Deck").childDeck.Get(), &HandRow(table, 1).GetObject());
 	EXPECT_EQ(table.Get<Deck>("/player2Deck").childDeck.Get(), &HandRow(table, 2).GetObject());
 	EXPECT_EQ(table.Get<Deck>("/actionDeck").childDeck.Get(), &table.Object("/actionDeckDiscards"));
+}
+
+TEST(GamePlaySceneTest, EveryCardReaderIsHandedTheDictionaries)
+{
+	// Rows, every deck's slots (the action piles' the action cards', the others' the players'),
+	// the threats, the notices and dialogs that name cards, and the chooser's card slots:
+	// every one in the scene, templates and hidden ones included, of each kind the table has.
+	MatchTestTable table(OnScreen(1920, 1200));
+	const PlayerCardDictionary &players = CardLibrary::Of(table.engine).Players();
+	const ActionCardDictionary &actions = CardLibrary::Of(table.engine).Actions();
+	auto expectAll = [&](const char *what, auto all, auto handed) {
+		EXPECT_FALSE(all.empty()) << what;
+		for(const auto *component : all)
+			EXPECT_TRUE(handed(*component)) << what << " " << component->GetObject().GetName();
+	};
+	expectAll("row", table.All<PlayerHand>(),
+		[&](const PlayerHand &row) { return row.playerDictionary == &players; });
+	expectAll("deck", table.All<Deck>(), [&](const Deck &deck) {
+		const bool actionPile =
+			dynamic_cast<const ActionDeck *>(&deck) || dynamic_cast<const ActionDeckDiscards *>(&deck);
+		const CardDictionary *wanted = actionPile ? static_cast<const CardDictionary *>(&actions) : &players;
+		return std::all_of(deck.cards.begin(), deck.cards.end(), [&](const auto &slot) {
+			return slot->template GetComponent<DeckCard>()->cardDictionary == wanted;
+		});
+	});
+	expectAll("team deck", table.All<TeamDeck>(),
+		[&](const TeamDeck &deck) { return deck.playerCardDictionary == &players; });
+	expectAll("action deck", table.All<ActionDeck>(),
+		[&](const ActionDeck &deck) { return deck.actionCardDictionary == &actions; });
+	expectAll("chooser slot", table.All<ZoomDialogCardController>(),
+		[&](const ZoomDialogCardController &slot) { return slot.playerCardDictionary == &players; });
+	expectAll("resolve dialog", table.All<ResolvePlayNotify>(),
+		[&](const ResolvePlayNotify &dialog) { return dialog.playerDictionary == &players; });
+	expectAll("injury notice", table.All<InjuryNotify>(), [&](const InjuryNotify &notice) {
+		return notice.playerCardDictionary == &players && notice.actionCardDictionary == &actions;
+	});
+	expectAll("defence threat", table.All<OpponentDefensiveThreat>(),
+		[&](const OpponentDefensiveThreat &threat) { return threat.playerDictionary == &players; });
 }
 
 TEST(GamePlaySceneTest, TenCardsNeedTheSwipeBarOnlyWhereTheViewIsNarrow)
