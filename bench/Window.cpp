@@ -4,7 +4,8 @@
 // first frame, which starts the table and renders its first texts, apart; and the worst in
 // the thread's own CPU time, which a busy machine's preemption does not inflate), on
 // SDL's offscreen video driver and software renderer; and the start of the game to its
-// first presented frame (`gridiron --frames 1`, to the process's end) on the same drivers.
+// first presented frame (`gridiron --frames 1`: to its first present, and to its end) on the
+// same drivers.
 #include "engine/Engine.h"
 #include "engine/MemoryStore.h"
 #include "engine/SceneLoader.h"
@@ -26,8 +27,15 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -118,20 +126,60 @@ void BM_WindowFrame(benchmark::State &state)
 }
 BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The game started as a process of its own with `--frames 1`: the time from the spawn to the
+// line it writes at its first present (the iteration's time), and to the process's end.
 void BM_StartToFirstFrame(benchmark::State &state)
 {
 	UseOffscreenDrivers();
 	const std::filesystem::path home = std::filesystem::temp_directory_path() / "gridiron-bench-home";
 	std::filesystem::create_directories(home);
-	const std::string command = "XDG_DATA_HOME='" + home.string()
-								+ "' '" GRIDIRON_BINARY_DIR "/app/gridiron' --frames 1 >/dev/null 2>&1";
+	setenv("XDG_DATA_HOME", home.c_str(), 1);
+	const std::string binary = GRIDIRON_BINARY_DIR "/app/gridiron";
+	constexpr std::string_view kPresented = "SdlApp - 1 frames presented";
+	double exitSum = 0.;
 	for(auto _ : state)
-		if(std::system(command.c_str()) != 0)
+	{
+		int pipeEnds[2];
+		if(pipe(pipeEnds) != 0)
 		{
-			state.SkipWithError("gridiron --frames 1 failed");
+			state.SkipWithError("no pipe");
 			return;
 		}
+		posix_spawn_file_actions_t actions;
+		posix_spawn_file_actions_init(&actions);
+		posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+		posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 2);
+		posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+		std::vector<char *> arguments{const_cast<char *>(binary.c_str()), const_cast<char *>("--frames"),
+			const_cast<char *>("1"), nullptr};
+		const auto start = std::chrono::steady_clock::now();
+		pid_t child = 0;
+		const int spawned = posix_spawn(&child, binary.c_str(), &actions, nullptr, arguments.data(), environ);
+		posix_spawn_file_actions_destroy(&actions);
+		close(pipeEnds[1]);
+		std::optional<std::chrono::steady_clock::time_point> presented;
+		std::string log;
+		char buffer[4096];
+		for(ssize_t got = 0; spawned == 0 && (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+		{
+			log.append(buffer, static_cast<std::size_t>(got));
+			if(!presented && log.find(kPresented) != std::string::npos)
+				presented = std::chrono::steady_clock::now();
+		}
+		close(pipeEnds[0]);
+		int status = 0;
+		if(spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)
+			|| WEXITSTATUS(status) != 0 || !presented)
+		{
+			state.SkipWithError("gridiron --frames 1 failed or presented nothing");
+			return;
+		}
+		const auto exited = std::chrono::steady_clock::now();
+		state.SetIterationTime(std::chrono::duration<double>(*presented - start).count());
+		exitSum += std::chrono::duration<double, std::milli>(exited - start).count();
+	}
+	state.counters["exit_ms"] = exitSum / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 }  // namespace

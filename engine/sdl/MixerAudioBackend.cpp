@@ -15,8 +15,8 @@ namespace engine {
 
 namespace {
 
-// A file's reads that end as soon as the flag is set, so that a decode being made when the
-// game quits gives up at once instead of holding the quit up until the clip is whole.
+// A file's reads and seeks that fail as soon as the flag is set, so that a decode being made
+// when the game quits gives up at once instead of holding the quit up until the clip is whole.
 struct StoppableFile {
 	SDL_RWops *file;
 	const std::atomic<bool> *stop;
@@ -28,9 +28,12 @@ std::size_t ReadUnlessStopped(SDL_RWops *ops, void *buffer, std::size_t size, st
 	return *source->stop ? 0 : SDL_RWread(source->file, buffer, size, count);
 }
 
+// Seeks fail too once stopped: the Ogg reader, seeking back for a page that reads no longer
+// bring, would look for it for ever.
 Sint64 SeekIn(SDL_RWops *ops, Sint64 offset, int whence)
 {
-	return SDL_RWseek(static_cast<StoppableFile *>(ops->hidden.unknown.data1)->file, offset, whence);
+	auto *source = static_cast<StoppableFile *>(ops->hidden.unknown.data1);
+	return *source->stop ? -1 : SDL_RWseek(source->file, offset, whence);
 }
 
 Sint64 SizeOf(SDL_RWops *ops)
@@ -82,42 +85,61 @@ Mix_Chunk *LoadUnlessStopped(const std::filesystem::path &path, const std::atomi
 MixerAudioBackend::OpenResult MixerAudioBackend::Open(const std::filesystem::path &contentRoot)
 {
 	OpenResult result;
-	if(SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-	{
-		result.error = std::string("MixerAudioBackend.Open() - cannot start SDL audio: ") + SDL_GetError();
-		Log::Write(result.error);
-		return result;
-	}
-	// Ogg support is optional: WAV needs no decoder library.
-	Mix_Init(MIX_INIT_OGG);
-	if(Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
-	{
-		result.error =
-			std::string("MixerAudioBackend.Open() - cannot open the audio device: ") + Mix_GetError();
-		Log::Write(result.error);
-		Mix_Quit();
-		SDL_QuitSubSystem(SDL_INIT_AUDIO);
-		return result;
-	}
-	int frequency = 0;
-	Uint16 format = 0;
-	int channels = 0;
-	Mix_QuerySpec(&frequency, &format, &channels);
-	int bytesPerFrame = std::max(1, static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * channels);
-	result.backend.reset(
-		new MixerAudioBackend(contentRoot / AudioClip::kFolder, std::max(frequency, 1), bytesPerFrame));
+	result.backend = Unopened(contentRoot);
+	result.error = result.backend->OpenDevice();
+	if(!result.error.empty())
+		result.backend.reset();
 	return result;
 }
 
-MixerAudioBackend::MixerAudioBackend(std::filesystem::path soundFolder, int frequency, int bytesPerFrame)
+std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Unopened(const std::filesystem::path &contentRoot)
+{
+	return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend(contentRoot / AudioClip::kFolder));
+}
+
+MixerAudioBackend::MixerAudioBackend(std::filesystem::path soundFolder)
 	: soundFolder(std::move(soundFolder))
-	, frequency(frequency)
-	, bytesPerFrame(bytesPerFrame)
-	, channelVoices(static_cast<std::size_t>(Mix_AllocateChannels(kInitialChannels)), kNoVoice)
 {}
+
+std::string MixerAudioBackend::OpenDevice()
+{
+	if(device != Device::Unopened)
+		return deviceError;
+	device = Device::Missing;
+	if(SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+		deviceError = std::string("MixerAudioBackend.Open() - cannot start SDL audio: ") + SDL_GetError();
+	else
+	{
+		// Ogg support is optional: WAV needs no decoder library.
+		Mix_Init(MIX_INIT_OGG);
+		if(Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
+		{
+			deviceError =
+				std::string("MixerAudioBackend.Open() - cannot open the audio device: ") + Mix_GetError();
+			Mix_Quit();
+			SDL_QuitSubSystem(SDL_INIT_AUDIO);
+		}
+	}
+	if(!deviceError.empty())
+	{
+		Log::Write(deviceError);
+		pending.clear();
+		return deviceError;
+	}
+	device = Device::Open;
+	int channels = 0;
+	Uint16 format = 0;
+	Mix_QuerySpec(&frequency, &format, &channels);
+	frequency = std::max(frequency, 1);
+	bytesPerFrame = std::max(1, static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * channels);
+	channelVoices.assign(static_cast<std::size_t>(Mix_AllocateChannels(kInitialChannels)), kNoVoice);
+	return deviceError;
+}
 
 MixerAudioBackend::~MixerAudioBackend()
 {
+	if(device != Device::Open)
+		return;
 	if(decoding.joinable())
 	{
 		decoder->stop = true;
@@ -134,6 +156,7 @@ MixerAudioBackend::~MixerAudioBackend()
 
 std::optional<double> MixerAudioBackend::Load(const std::string &clip)
 {
+	OpenDevice();
 	if(const Clip *found = Find(clip))
 		return found->seconds;
 	return std::nullopt;
@@ -141,11 +164,15 @@ std::optional<double> MixerAudioBackend::Load(const std::string &clip)
 
 AudioBackend::VoiceId MixerAudioBackend::Play(const std::string &clip, float volume, bool loop)
 {
-	if(CollectDecoded() && !clips.count(clip) && !clip.empty() && !failed.count(clip))
+	if(device == Device::Missing)
+		return kNoVoice;
+	const bool unopened = device == Device::Unopened;
+	if((unopened || CollectDecoded()) && !clips.count(clip) && !clip.empty() && !failed.count(clip))
 	{
 		std::error_code error;
 		if(std::filesystem::is_regular_file(soundFolder / clip, error))
 		{
+			if(decoder)
 			{
 				const std::lock_guard<std::mutex> lock(decoder->mutex);
 				decoder->wanted.push_back(clip);
@@ -153,6 +180,14 @@ AudioBackend::VoiceId MixerAudioBackend::Play(const std::string &clip, float vol
 			const VoiceId voice = nextVoice++;
 			pending.emplace(voice, PendingVoice{clip, volume, loop});
 			return voice;
+		}
+		if(unopened)
+		{
+			// The reason a decoder would give once the device is open.
+			failed.insert(clip);
+			Log::Write(
+				"MixerAudioBackend.Load() - cannot load " + (soundFolder / clip).string() + ": no such file");
+			return kNoVoice;
 		}
 	}
 	const Clip *found = Find(clip);
@@ -163,6 +198,8 @@ AudioBackend::VoiceId MixerAudioBackend::Play(const std::string &clip, float vol
 
 void MixerAudioBackend::StartPending()
 {
+	if(device != Device::Open)
+		return;
 	const bool working = CollectDecoded();
 	for(auto it = pending.begin(); it != pending.end();)
 	{
@@ -234,9 +271,12 @@ bool MixerAudioBackend::IsPlaying(VoiceId voice) const
 
 void MixerAudioBackend::StartDecoding()
 {
-	if(decoding.joinable())
+	if(decoding.joinable() || device != Device::Open)
 		return;
 	decoder = std::make_shared<Decoder>();
+	// The clips of voices that waited for the device come first.
+	for(const auto &entry : pending)
+		decoder->wanted.push_back(entry.second.clip);
 	// The thread only reads files and makes chunks; the clips are taken over on this one.
 	decoding = std::thread([folder = soundFolder, shared = decoder] {
 		std::vector<std::string> remaining;
@@ -304,7 +344,7 @@ const MixerAudioBackend::Clip *MixerAudioBackend::Find(const std::string &clip)
 	auto found = clips.find(clip);
 	if(found != clips.end())
 		return &found->second;
-	if(clip.empty() || failed.count(clip))
+	if(clip.empty() || failed.count(clip) || device != Device::Open)
 		return nullptr;
 	std::filesystem::path file = soundFolder / clip;
 	Mix_Chunk *chunk = Mix_LoadWAV(file.c_str());

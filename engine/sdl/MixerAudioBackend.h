@@ -41,6 +41,14 @@ public:
 
 	// contentRoot is the folder that holds sounds/.
 	static OpenResult Open(const std::filesystem::path &contentRoot);
+	// A backend whose device is opened later (OpenDevice), since opening one can take a tenth
+	// of a second (where there is no sound card, most of all) that the first frame should not
+	// wait for. Until then every voice of a clip that exists waits, counted as playing, as for a
+	// clip still being decoded; a clip's length asked for opens the device there and then.
+	static std::unique_ptr<MixerAudioBackend> Unopened(const std::filesystem::path &contentRoot);
+	// Opens the device (once; later calls answer as the first did): empty on success. Without a
+	// device the reason is logged and returned, the waiting voices end and nothing plays.
+	std::string OpenDevice();
 	~MixerAudioBackend() override;
 	MixerAudioBackend(const MixerAudioBackend &) = delete;
 	MixerAudioBackend &operator=(const MixerAudioBackend &) = delete;
@@ -84,7 +92,9 @@ private:
 		bool loop;
 	};
 
-	MixerAudioBackend(std::filesystem::path soundFolder, int frequency, int bytesPerFrame);
+	enum class Device { Unopened, Open, Missing };
+
+	explicit MixerAudioBackend(std::filesystem::path soundFolder);
 	const Clip *Find(const std::string &clip);
 	// Takes over what the decoding thread has finished; whether the thread is still at work.
 	bool CollectDecoded();
@@ -95,8 +105,10 @@ private:
 	static int MixerVolume(float volume);
 
 	std::filesystem::path soundFolder;
-	int frequency;
-	int bytesPerFrame;
+	Device device = Device::Unopened;
+	std::string deviceError;
+	int frequency = 1;
+	int bytesPerFrame = 1;
 	std::map<std::string, Clip> clips;
 	// The thread stops after the clip it is decoding once told; it is joined on closing.
 	std::shared_ptr<Decoder> decoder;

@@ -23,6 +23,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace engine {
@@ -41,18 +42,15 @@ SdlApp::OpenResult SdlApp::Open(Engine &engine, Options options)
 	MixerAudioBackend *mixer = nullptr;
 	if(!options.run.screenshot)
 	{
-		// Without a sound device the game still runs, silent (the recording backend stays).
-		MixerAudioBackend::OpenResult audio = MixerAudioBackend::Open(options.contentRoot);
-		if(audio.backend)
-		{
-			audio.backend->StartDecoding();
-			mixer = audio.backend.get();
-			AudioBackend::Install(engine, std::move(audio.backend));
-		}
+		// Its device is opened after the first present; without one the game runs silent.
+		std::unique_ptr<MixerAudioBackend> audio = MixerAudioBackend::Unopened(options.contentRoot);
+		mixer = audio.get();
+		AudioBackend::Install(engine, std::move(audio));
 	}
 	result.app.reset(new SdlApp(engine, std::move(options), std::move(opened.window)));
 	if(mixer)
 	{
+		result.app->unopenedAudio = mixer;
 		// The voices of clips still being decoded start in the first frame after theirs is.
 		Engine::HookSchedule whilePending;
 		whilePending.nextDue = [mixer] {
@@ -78,11 +76,18 @@ SdlApp::SdlApp(Engine &engine, Options options, std::unique_ptr<SdlWindow> windo
 	DevButtons::Install(engine, std::make_unique<ImGuiDevButtons>(*imgui));
 
 	// Neither hook needs a frame of its own: the picture changes only with the scene, whose
-	// parts ask for their frames, and the developer buttons come with their screens' updates.
+	// parts ask for their frames, and the developer buttons come with their screens' updates;
+	// but texts left out of a frame for its budget are drawn in the next.
 	Engine::HookSchedule whenChanged;
 	whenChanged.nextDue = [] { return Scheduler::kDueOnChange; };
 	inputHook = engine.AddFrameHook(
 		FramePhase::Input, [this](double) { imgui->OpenFrame(); }, whenChanged);
+	if(!this->options.run.screenshot)
+		sceneRenderer->SetNewTextBudget(kNewTextBudget);
+	Engine::HookSchedule whileTextsLeftOut;
+	whileTextsLeftOut.nextDue = [this] {
+		return sceneRenderer->LeftTextsOut() ? Scheduler::kDueNextFrame : Scheduler::kDueOnChange;
+	};
 	drawHook = engine.AddFrameHook(
 		FramePhase::Draw,
 		[this](double) {
@@ -94,7 +99,7 @@ SdlApp::SdlApp(Engine &engine, Options options, std::unique_ptr<SdlWindow> windo
 			sceneRenderer->Draw();
 			imgui->Render();
 		},
-		whenChanged);
+		std::move(whileTextsLeftOut));
 	// The hook outlives the app, so it holds only the engine and the shared flag.
 	Engine *target = &engine;
 	std::shared_ptr<bool> failed = flushFailed;
@@ -140,7 +145,11 @@ int SdlApp::RunRealTime()
 	{
 		Frame(dt, true);
 		if(options.run.frames && ++presented >= *options.run.frames)
+		{
+			// Said at once, so that whoever times the start sees the moment, not the teardown.
+			Log::Write("SdlApp - " + std::to_string(presented) + " frames presented; quitting");
 			engine.Quit();
+		}
 		// A vsynced present has waited already; one that came back early is held to the rate.
 		double spent = since(last);
 		if(spent < frameTime)
@@ -205,6 +214,7 @@ void SdlApp::RunFrame(double dt)
 	events->Poll(true);
 	if(!engine.QuitRequested())
 		engine.Step(dt);
+	OpenAudio();
 }
 
 void SdlApp::Frame(double dt, bool feedInput)
@@ -214,7 +224,19 @@ void SdlApp::Frame(double dt, bool feedInput)
 		return;
 	engine.Step(dt);
 	if(drawFrame && !options.run.screenshot)
+	{
 		SDL_RenderPresent(window->Renderer());
+		OpenAudio();
+	}
+}
+
+void SdlApp::OpenAudio()
+{
+	if(!unopenedAudio)
+		return;
+	if(unopenedAudio->OpenDevice().empty())
+		unopenedAudio->StartDecoding();
+	unopenedAudio = nullptr;
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 // SdlApp.h
 // Runs an Engine in the game's window: opens the window (with its texture and font caches,
 // the scene drawing and Dear ImGui), installs the developer buttons and, for real-time runs,
-// the SDL2_mixer audio backend, and drives the frame loop until the engine quits. Quitting
+// the SDL2_mixer audio backend (its device opened after the first present, the voices asked
+// for until then waiting for it), and drives the frame loop until the engine quits. Quitting
 // (closing the window, or Engine::Quit() from the game) is orderly: the engine's quit hook
 // flushes the preference store and the loop ends after the frame. The app sets that hook
 // when it opens; game code that replaces it takes the flush over.
@@ -32,6 +33,7 @@ namespace engine {
 
 class Engine;
 class ImGuiLayer;
+class MixerAudioBackend;
 class SdlEventPump;
 class SdlFontCache;
 class SdlSceneRenderer;
@@ -44,6 +46,9 @@ public:
 	static constexpr double kMaxFrameTime = 0.1;
 	// The longest sleep of a still table between two looks at it.
 	static constexpr double kMaxStillWait = 0.5;
+	// What a real-time frame may spend on texts it has not drawn before; the rest come in the
+	// frames after (a screenshot's frame draws them all).
+	static constexpr double kNewTextBudget = 0.0005;
 
 	struct Options {
 		std::string title = "gridiron";
@@ -88,6 +93,8 @@ private:
 	void Frame(double dt, bool feedInput);
 	// The frames a still table may sleep through (0 while anything moves or is due).
 	std::int64_t StillFrames() const;
+	// Opens the sound device once the first frame is up.
+	void OpenAudio();
 
 	Engine &engine;
 	Options options;
@@ -100,6 +107,7 @@ private:
 	int inputHook = 0;
 	int drawHook = 0;
 	int audioHook = 0;
+	MixerAudioBackend *unopenedAudio = nullptr;
 	bool drawFrame = true;
 	// Set by the quit hook when the preference store could not be flushed.
 	std::shared_ptr<bool> flushFailed = std::make_shared<bool>(false);

@@ -34,6 +34,13 @@ TTF_Font *SdlFontCache::Get(std::string_view key, int pixelSize)
 	return font;
 }
 
+bool SdlFontCache::Has(std::string_view key, int pixelSize) const
+{
+	return fonts.count(
+			   {key.empty() ? std::string(kDefaultFace) : std::string(key), std::clamp(pixelSize, 1, 1000)})
+		   > 0;
+}
+
 TTF_Font *SdlFontCache::Open(const std::string &face, int pixelSize)
 {
 	std::filesystem::path file = directory / (face + ".ttf");

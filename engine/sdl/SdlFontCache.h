@@ -28,6 +28,8 @@ public:
 
 	// The font of a face key at a size in pixels (clamped to 1..1000).
 	TTF_Font *Get(std::string_view key, int pixelSize);
+	// Whether Get has been asked for it (and so answers at once).
+	bool Has(std::string_view key, int pixelSize) const;
 
 private:
 	TTF_Font *Open(const std::string &face, int pixelSize);

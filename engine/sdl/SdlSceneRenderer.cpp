@@ -59,6 +59,8 @@ SdlSceneRenderer::~SdlSceneRenderer()
 void SdlSceneRenderer::Draw()
 {
 	++frame;
+	newTextSeconds = 0.;
+	leftTextsOut = false;
 	screenHeight = Screen::Of(engine).Height();
 	SDL_RenderSetClipRect(renderer, nullptr);
 	SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -297,7 +299,26 @@ void SdlSceneRenderer::DrawText(
 	int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * canvasScale));
 	if(pixelSize <= 0 || layoutScale <= 0.f)
 		return;
+	const bool fontIsNew = !fonts.Has(text.font, pixelSize);
+	if(fontIsNew && OverTextBudget())
+	{
+		leftTextsOut = true;
+		return;
+	}
+	// The time of a text that opens a font or renders a line counts against the budget, as
+	// it goes, so that the budget may stop it between two of its lines.
+	Uint64 mark = SDL_GetPerformanceCounter();
+	bool rendersAnew = fontIsNew;
+	auto charge = [this, &mark, &rendersAnew] {
+		if(!rendersAnew)
+			return;
+		const Uint64 now = SDL_GetPerformanceCounter();
+		newTextSeconds +=
+			static_cast<double>(now - mark) / static_cast<double>(SDL_GetPerformanceFrequency());
+		mark = now;
+	};
 	TTF_Font *font = fonts.Get(text.font, pixelSize);
+	charge();
 	if(!font)
 		return;
 	// A wrapping label breaks its lines to the rectangle's width at the size they are rendered.
@@ -308,6 +329,30 @@ void SdlSceneRenderer::DrawText(
 			return static_cast<float>(width);
 		},
 		area.Width() / layoutScale);
+	// Every line first, so that a text the budget stops halfway is left out whole, not cut.
+	std::vector<const TextLine *> rendered(parts.size(), nullptr);
+	for(std::size_t i = 0; i < parts.size(); ++i)
+	{
+		if(parts[i].empty())
+			continue;
+		TextKey key{text.font, pixelSize, std::string(parts[i])};
+		rendered[i] = FindLine(key);
+		if(rendered[i])
+			continue;
+		charge();
+		if(OverTextBudget())
+		{
+			leftTextsOut = true;
+			return;
+		}
+		if(!rendersAnew)
+		{
+			rendersAnew = true;
+			mark = SDL_GetPerformanceCounter();
+		}
+		rendered[i] = RenderLine(font, std::move(key));
+	}
+	charge();
 	float lineHeight = static_cast<float>(TTF_FontLineSkip(font)) * layoutScale;
 	float blockHeight = lineHeight * static_cast<float>(parts.size());
 	float horizontal = Text::HorizontalFraction(text.alignment);
@@ -317,9 +362,7 @@ void SdlSceneRenderer::DrawText(
 	SDL_Color tint = Tint(text.color, alpha);
 	for(std::size_t i = 0; i < parts.size(); ++i)
 	{
-		if(parts[i].empty())
-			continue;
-		const TextLine *line = RenderLine(text.font, pixelSize, std::string(parts[i]));
+		const TextLine *line = rendered[i];
 		if(!line)
 			continue;
 		float width = static_cast<float>(line->width) * layoutScale;
@@ -332,21 +375,25 @@ void SdlSceneRenderer::DrawText(
 	}
 }
 
-const SdlSceneRenderer::TextLine *SdlSceneRenderer::RenderLine(
-	const std::string &font, int pixelSize, const std::string &line)
+bool SdlSceneRenderer::OverTextBudget() const
 {
-	TextKey key{font, pixelSize, line};
+	return newTextBudget > 0. && newTextSeconds >= newTextBudget;
+}
+
+const SdlSceneRenderer::TextLine *SdlSceneRenderer::FindLine(const TextKey &key)
+{
 	auto found = lines.find(key);
-	if(found != lines.end())
-	{
-		found->second.lastUsed = frame;
-		return &found->second;
-	}
-	TTF_Font *ttf = fonts.Get(font, pixelSize);
-	if(!ttf)
+	if(found == lines.end())
 		return nullptr;
+	found->second.lastUsed = frame;
+	return &found->second;
+}
+
+const SdlSceneRenderer::TextLine *SdlSceneRenderer::RenderLine(TTF_Font *font, TextKey key)
+{
 	// White, so that the label's colour can tint it.
-	SDL_Surface *surface = TTF_RenderUTF8_Blended(ttf, line.c_str(), SDL_Color{255, 255, 255, 255});
+	SDL_Surface *surface =
+		TTF_RenderUTF8_Blended(font, std::get<2>(key).c_str(), SDL_Color{255, 255, 255, 255});
 	if(!surface)
 		return nullptr;
 	SDL_Texture *texture = SDL_CreateTextureFromSurface(renderer, surface);

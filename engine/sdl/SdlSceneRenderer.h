@@ -8,8 +8,9 @@
 //
 // Texts are drawn line by line with SDL2_ttf at the label's size in pixels; a rendered line
 // is kept, by font, size and text (the colour tints it), while it is drawn and dropped after
-// kTextKeepFrames frames unseen. What is drawn (the quads, the canvases and their graphics in
-// drawing order) is listed once and kept while the engine's tree stays the same.
+// kTextKeepFrames frames unseen; a frame may be given a budget for new texts (SetNewTextBudget).
+// What is drawn (the quads, the canvases and their graphics in drawing order) is listed once
+// and kept while the engine's tree stays the same.
 #pragma once
 
 #include "engine/Color.h"
@@ -23,6 +24,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
@@ -53,6 +55,13 @@ public:
 
 	// Clears and draws the whole picture; presenting it is the caller's.
 	void Draw();
+	// The time a frame may spend on texts it has not drawn before (opening their fonts and
+	// rendering their lines), so that a screen full of new texts comes up over a few frames
+	// instead of holding one up. A text that would start after the budget is spent is left
+	// out, whole, until a later frame; 0 (as made) draws every text in every frame.
+	void SetNewTextBudget(double seconds) { newTextBudget = seconds; }
+	// Whether the last Draw left a text out for the budget.
+	bool LeftTextsOut() const { return leftTextsOut; }
 
 private:
 	enum class GraphicKind { Image, RawImage, Text, Other };
@@ -86,7 +95,10 @@ private:
 	void DrawImage(SDL_Texture *texture, const UIRectArea &area, Color color, float alpha);
 	void DrawText(
 		const Text &text, const UIRectArea &area, float canvasScale, float layoutScale, float alpha);
-	const TextLine *RenderLine(const std::string &font, int pixelSize, const std::string &line);
+	bool OverTextBudget() const;
+	// A rendered line, kept as used in this frame; nullptr when it has not been rendered.
+	const TextLine *FindLine(const TextKey &key);
+	const TextLine *RenderLine(TTF_Font *font, TextKey key);
 	void DropUnusedLines();
 	// Screen areas (y up) to SDL's pixels (y down).
 	float FlipY(float y) const;
@@ -99,6 +111,9 @@ private:
 	int screenHeight = 1;
 	long long frame = 0;
 	std::map<TextKey, TextLine> lines;
+	double newTextBudget = 0.;
+	double newTextSeconds = 0.;
+	bool leftTextsOut = false;
 	std::uint64_t listedVersion = 0;
 	std::vector<const QuadRenderer *> quads;
 	std::vector<CanvasList> canvases;

@@ -1,7 +1,8 @@
 // MixerAudioBackendTest.cpp
 // The SDL2_mixer backend on SDL's dummy audio driver: clips from WAV files written by the
 // test, overlapping one-shots on channels of their own, loops until stopped, volumes, and a
-// missing clip; and an AudioSource playing through it.
+// missing clip; voices that wait for the clips' decoding or for the device; no device at all;
+// and an AudioSource playing through it.
 #include "engine/sdl/MixerAudioBackend.h"
 
 #include "engine/AudioClip.h"
@@ -19,6 +20,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -139,6 +141,58 @@ TEST_F(MixerAudioBackendTest, VoicesPlayedWhileTheClipsAreDecodedStartOnceTheyAr
 	audio.Stop(loop);
 	EXPECT_FALSE(audio.IsPlaying(loop));
 	EXPECT_EQ(log.Count("MixerAudioBackend.Load() - cannot load"), 1);
+}
+
+TEST_F(MixerAudioBackendTest, VoicesPlayedBeforeTheDeviceOpensWaitForIt)
+{
+	std::unique_ptr<MixerAudioBackend> audio = MixerAudioBackend::Unopened(root);
+	LogCapture log;
+	const AudioBackend::VoiceId loop = audio->Play("crowd.wav", 0.5f, true);
+	const AudioBackend::VoiceId stopped = audio->Play("beep.wav", 1.f, false);
+	ASSERT_NE(loop, AudioBackend::kNoVoice);
+	ASSERT_NE(stopped, AudioBackend::kNoVoice);
+	EXPECT_TRUE(audio->IsPlaying(loop));
+	audio->SetVolume(loop, 0.25f);
+	audio->Stop(stopped);
+	EXPECT_FALSE(audio->IsPlaying(stopped));
+	EXPECT_EQ(audio->Play("nothing.wav", 1.f, false), AudioBackend::kNoVoice);
+	EXPECT_EQ(log.Count("MixerAudioBackend.Load() - cannot load"), 1);
+	// Nothing starts before the device is there.
+	audio->StartPending();
+	EXPECT_TRUE(audio->HasPending());
+	EXPECT_EQ(audio->ChannelCount(), 0);
+
+	ASSERT_EQ(audio->OpenDevice(), "");
+	audio->StartDecoding();
+	for(int frame = 0; frame < 1000 && audio->HasPending(); ++frame)
+	{
+		SDL_Delay(5);
+		audio->StartPending();
+	}
+	EXPECT_FALSE(audio->HasPending());
+	EXPECT_TRUE(audio->IsPlaying(loop));
+	EXPECT_FALSE(audio->IsPlaying(stopped));
+	EXPECT_EQ(audio->Play("nothing.wav", 1.f, false), AudioBackend::kNoVoice);
+	EXPECT_EQ(log.Count("MixerAudioBackend.Load() - cannot load"), 1);
+}
+
+TEST_F(MixerAudioBackendTest, WithoutADeviceTheWaitingVoicesEndAndNothingPlays)
+{
+	setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+	std::unique_ptr<MixerAudioBackend> audio = MixerAudioBackend::Unopened(root);
+	LogCapture log;
+	const AudioBackend::VoiceId waiting = audio->Play("crowd.wav", 1.f, true);
+	EXPECT_TRUE(audio->IsPlaying(waiting));
+	const std::string error = audio->OpenDevice();
+	setenv("SDL_AUDIODRIVER", "dummy", 1);
+	EXPECT_NE(error, "");
+	EXPECT_EQ(log.Count("MixerAudioBackend.Open() - cannot"), 1);
+	EXPECT_EQ(audio->OpenDevice(), error);
+	EXPECT_FALSE(audio->IsPlaying(waiting));
+	EXPECT_FALSE(audio->HasPending());
+	EXPECT_EQ(audio->Play("beep.wav", 1.f, false), AudioBackend::kNoVoice);
+	EXPECT_FALSE(audio->Load("beep.wav").has_value());
+	EXPECT_EQ(log.Count("MixerAudioBackend.Open() - cannot"), 1);
 }
 
 TEST_F(MixerAudioBackendTest, AMissingClipPlaysNothingAndIsReportedOnce)

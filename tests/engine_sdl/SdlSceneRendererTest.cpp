@@ -1,8 +1,8 @@
 // SdlSceneRendererTest.cpp
 // What the scene drawing puts on the pixels, probed in an offscreen window of 640 x 400:
 // world quads in depth order through the camera and its viewport, canvases with group
-// alpha, scroll-view clipping, texts and the placeholder for a missing texture; and the
-// screen metrics that follow the window.
+// alpha, scroll-view clipping, texts (new ones over a frame's budget put off whole) and the
+// placeholder for a missing texture; and the screen metrics that follow the window.
 #include "engine/sdl/SdlSceneRenderer.h"
 
 #include "engine/Camera.h"
@@ -30,6 +30,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -227,6 +228,55 @@ TEST_F(SdlSceneRendererTest, TextsAreDrawnInTheirColourWithinTheirRectangle)
 	}
 	EXPECT_TRUE(upper);
 	EXPECT_TRUE(lower);
+}
+
+TEST_F(SdlSceneRendererTest, NewTextsPastTheFramesBudgetComeWholeInTheFramesAfter)
+{
+	SceneObject &canvas = AddCanvas();
+	for(int i = 0; i < 3; ++i)
+	{
+		Text &text = AddRect(
+			canvas, "Label" + std::to_string(i), {0.f, 120.f - 120.f * static_cast<float>(i)}, {400.f, 100.f})
+						 .AddComponent<Text>();
+		// The first a line in a size of its own, the others two lines each.
+		text.text = i == 0 ? "ONE" : "TWO\nLINES";
+		text.fontSize = 30 + 4 * i;
+		text.color = {255, 255, 0, 255};
+		text.alignment = Text::Alignment::MiddleCenter;
+	}
+	auto litRows = [this] {
+		// Which labels show: lit pixels in the band of each (y 20..120, 140..240, 260..360).
+		std::string shown;
+		for(int band = 0; band < 3; ++band)
+		{
+			bool lit = false;
+			for(int y = 20 + 120 * band; y < 120 + 120 * band && !lit; y += 2)
+				for(int x = 120; x < 520 && !lit; x += 2)
+					lit = At(x, y).r > 200 && At(x, y).b < 60;
+			shown += lit ? '#' : '.';
+		}
+		return shown;
+	};
+
+	// The smallest budget lets one new font or line through a frame; a text of two lines waits
+	// until both are there, and each frame draws the texts it has so far.
+	drawing->SetNewTextBudget(1e-12);
+	std::vector<std::string> frames;
+	for(int frame = 0; frame < 8; ++frame)
+	{
+		drawing->Draw();
+		frames.push_back(litRows() + (drawing->LeftTextsOut() ? " left out" : ""));
+	}
+	EXPECT_EQ(frames, (std::vector<std::string>{"... left out", "#.. left out", "#.. left out",
+						  "#.. left out", "##. left out", "##. left out", "##. left out", "###"}));
+
+	// Without a budget a fresh renderer draws them all in its first frame.
+	drawing.reset();
+	fonts = std::make_unique<SdlFontCache>();
+	drawing = std::make_unique<SdlSceneRenderer>(engine, window->Renderer(), *textures, *fonts);
+	drawing->Draw();
+	EXPECT_EQ(litRows(), "###");
+	EXPECT_FALSE(drawing->LeftTextsOut());
 }
 
 TEST_F(SdlSceneRendererTest, TheScreenFollowsTheWindowAndTheCameraAspectWithIt)
