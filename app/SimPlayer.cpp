@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -391,6 +392,22 @@ bool SimPlayer::RevealsLesson(const engine::SceneObject &dialog, std::int64_t fr
 		return false;
 	const auto [since, inserted] = noticeShown.try_emplace(&dialog, frame);
 	return frame - since->second < kNoticePatience;
+}
+
+std::int64_t SimPlayer::WaitEnds(std::int64_t frame) const
+{
+	// A wait that has ended, or one kept for a dialog that is no longer shown, asks for nothing:
+	// a frame too many is only run, never a different one.
+	std::int64_t ends = std::numeric_limits<std::int64_t>::max();
+	auto consider = [&](std::int64_t end) {
+		if(end > frame)
+			ends = std::min(ends, end);
+	};
+	for(const auto &[dialog, since] : noticeShown)
+		consider(since + kNoticePatience);
+	if(waitingStep != -1)
+		consider(waitingSince + kLessonPatience);
+	return ends;
 }
 
 void SimPlayer::AdvanceLesson(std::int64_t frame)

@@ -115,6 +115,10 @@ public:
 	int CardsPlayed() const { return cardsPlayed; }
 	// Presses and moves made so far: a frame in which it made none needs nothing of the next.
 	std::uint64_t Actions() const { return actions; }
+	// The first frame after the given one in which a wait of its own ends (a notice given time
+	// to build up to its lesson, a lesson step left waiting for a move it does not make), when
+	// one is pending; else the largest frame number.
+	std::int64_t WaitEnds(std::int64_t frame) const;
 	// How many offensive audibles the player called through the play-resolution dialog.
 	int OffensiveAudibles() const { return offensiveAudibles; }
 	// Why player 1 has no move it could make now, when the table offers none; else empty.

@@ -12,7 +12,8 @@ namespace gridiron {
 
 // The scripted player's frame hook: it acts once per frame in the input phase, where a
 // finger's presses arrive, and needs the next frame only after one in which it pressed, moved
-// or its policy chose; else it acts again once something has changed. Removed with the hook.
+// or its policy chose, or in the frame a wait of its own ends; else it acts again once
+// something has changed. Removed with the hook.
 class SimPlayerHook {
 public:
 	SimPlayerHook(engine::Engine &engine, SimPlayer &player, SimPolicy &policy)
@@ -22,6 +23,7 @@ public:
 		schedule.nextDue = [this] {
 			return acted ? engine::Scheduler::kDueNextFrame : engine::Scheduler::kDueOnChange;
 		};
+		schedule.nextDueFrame = [this, &player] { return player.WaitEnds(this->engine.FrameCount()); };
 		hook = engine.AddFrameHook(
 			engine::FramePhase::Input,
 			[this, &player, &policy](double) {

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <utility>
 
 namespace gridiron {
@@ -152,8 +153,10 @@ SimTableRun::Outcome SimTableRun::Step()
 	const bool resting = quiet && !player.MayPlay() && !blocked;
 	atRest = resting ? atRest + 1 : 0;
 	// A routine that waits on a condition nothing will make true, while the player has
-	// nothing to do: the road hangs.
-	const bool hanging = !hook.Acted() && !player.MayPlay() && SimRuleInvariants::NothingCanHappen(engine);
+	// nothing to do and waits for nothing of its own: the road hangs.
+	const bool hanging = !hook.Acted() && !player.MayPlay()
+						 && player.WaitEnds(engine.FrameCount()) == std::numeric_limits<std::int64_t>::max()
+						 && SimRuleInvariants::NothingCanHappen(engine);
 	hung = hanging ? hung + 1 : 0;
 	if(hung >= kHangFrames)
 		return Fail("a routine waits on nothing that can happen: " + SimRuleInvariants::ConditionWaits(engine)

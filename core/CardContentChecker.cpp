@@ -3,6 +3,7 @@
 
 #include "core/CardContentLoader.h"
 #include "core/CardContentNames.h"
+#include "core/PlayRule.h"
 #include "core/QuicksimDeal.h"
 #include "core/TeamInfo.h"
 
@@ -416,6 +417,10 @@ const std::vector<PlayerRule> &PlayerRules()
 			[](const PlayerCard &c) { return c.fieldGoalAttemptNum <= 1; }},
 		{2, "defensivePlays", "a Run defence",
 			[](const PlayerCard &c) { return c.defensivePlays.defensivePlayType == PlayType::Run; }},
+		{2, "helmets",
+			"exactly 1 helmet facing a pass to the left (card 8's 30 yards from the 30 then leave 25, and "
+			"the smallest bonus scores)",
+			[](const PlayerCard &c) { return PlayRule::FacingHelmets(c.helmets, Direction::Left) == 1; }},
 		{3, "offensivePlays", "a 25-yard pass to the right and a 15-yard pass up the middle",
 			[](const PlayerCard &c) {
 				return HasPlay(c, PlayType::Pass, Direction::Right, 25)
@@ -431,10 +436,17 @@ const std::vector<PlayerRule> &PlayerRules()
 			}},
 		{5, "defensivePlays", "a Pass defence with NoGain",
 			[](const PlayerCard &c) { return Defends(c, PlayType::Pass, DefSub::NoGain); }},
+		{5, "helmets", "helmets facing both of card 39's passes, to the right and up the middle",
+			[](const PlayerCard &c) {
+				return PlayRule::FacingHelmets(c.helmets, Direction::Right) > 0
+					   && PlayRule::FacingHelmets(c.helmets, Direction::Middle) > 0;
+			}},
 		{5, "fieldGoalAttemptNum", "a kicker rating of 3",
 			[](const PlayerCard &c) { return c.fieldGoalAttemptNum == 3; }},
 		{5, "offensivePlays", "a 20-yard run to the right",
 			[](const PlayerCard &c) { return HasPlay(c, PlayType::Run, Direction::Right, 20); }},
+		{8, "offensivePlays", "a 30-yard pass to the left (New England's last play of the half)",
+			[](const PlayerCard &c) { return HasPlay(c, PlayType::Pass, Direction::Left, 30); }},
 		{9, "fieldGoalAttemptNum", "a kicker rating of 3",
 			[](const PlayerCard &c) { return c.fieldGoalAttemptNum == 3; }},
 		{9, "offensivePlays", "pass plays of more than 10 yards only",
@@ -486,6 +498,8 @@ const std::vector<PlayerRule> &PlayerRules()
 				return Defends(c, PlayType::Pass, DefSub::Minus)
 					   && c.defensivePlays.defensivePlayYardage == 20;
 			}},
+		{39, "helmets", "a helmet facing card 27's pass to the left (its 20 yards come off it)",
+			[](const PlayerCard &c) { return PlayRule::FacingHelmets(c.helmets, Direction::Left) > 0; }},
 		{39, "offensivePlays", "a 30-yard pass to the right and a 15-yard pass up the middle",
 			[](const PlayerCard &c) {
 				return HasPlay(c, PlayType::Pass, Direction::Right, 30)

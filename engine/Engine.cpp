@@ -154,6 +154,7 @@ std::int64_t Engine::IdleFrames(double dt, std::int64_t limit) const
 		|| !pendingDestroys.empty() || scenes->HasPendingLoad())
 		return 0;
 	double due = scheduler.NextDueTime();
+	std::int64_t dueFrame = scheduler.NextDueFrame();
 	for(const Hook &entry : hooks)
 	{
 		if(!entry.hook)
@@ -161,13 +162,16 @@ std::int64_t Engine::IdleFrames(double dt, std::int64_t limit) const
 		if(!entry.schedule.nextDue)
 			return 0;
 		due = std::min(due, entry.schedule.nextDue());
+		// A frame that has passed asks for nothing more.
+		if(const std::int64_t frame = entry.schedule.nextDueFrame ? entry.schedule.nextDueFrame() : 0;
+			frame > FrameCount())
+			dueFrame = std::min(dueFrame, frame);
 	}
 	for(const Component *component : updateList)
 		if(component->updates)
 			due = std::min(due, component->NextUpdateDue());
 	if(due == Scheduler::kDueNextFrame)
 		return 0;
-	const std::int64_t dueFrame = scheduler.NextDueFrame();
 	if(dueFrame - FrameCount() - 1 < limit)
 		limit = std::max<std::int64_t>(dueFrame - FrameCount() - 1, 0);
 	// Well clear of the due time, so that rounding can never skip the frame it falls in.

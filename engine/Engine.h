@@ -52,6 +52,9 @@ public:
 		// The clock time of the next frame the hook must run in when nothing else happens:
 		// Scheduler::kDueNextFrame or Scheduler::kDueOnChange, or a time.
 		std::function<double()> nextDue;
+		// The number of the next frame it must run in when nothing else happens (a wait of its
+		// own counted in frames); none, or a frame that has passed: only as nextDue says.
+		std::function<std::int64_t()> nextDueFrame;
 		// Run once after frames were skipped, with the clock at the new time (the tweens, so
 		// that they show it).
 		bool runAfterSkip = false;

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/Scheduler.h"
 #include "engine/Screen.h"
 
 #include <cmath>
@@ -80,6 +81,14 @@ void CameraControl::Update(float dt)
 		return;
 	if(auto *camera = GetObject().GetComponent<engine::Camera>())
 		Frame(*camera);
+}
+
+double CameraControl::NextUpdateDue() const
+{
+	const engine::Screen &screen = engine::Screen::Of(GetEngine());
+	return screen.Width() == framedWidth && screen.Height() == framedHeight
+			   ? engine::Scheduler::kDueOnChange
+			   : engine::Scheduler::kDueNextFrame;
 }
 
 void CameraControl::Frame(engine::Camera &camera)

@@ -44,6 +44,9 @@ public:
 protected:
 	void Awake() override;
 	void Update(float dt) override;
+	// A frame only when the screen's pixels differ from those framed for: a resize comes as an
+	// event, which runs a frame.
+	double NextUpdateDue() const override;
 
 private:
 	void Frame(engine::Camera &camera);

@@ -24,8 +24,9 @@ const std::array<TutorialLayout, 10> kLayouts = {{
 	{kPreviewDialog, kPreviewText, kPreviewTextSize, kPreviewButtons, false, {}},
 	// PlayPreview2
 	{kPreviewDialog, kPreviewText, kPreviewTextSize, kPreviewButtons, false, {}},
-	// CoinFlip: only the text panel, and the coin picture moved aside for it.
-	{{}, engine::Vec2{120.f, -134.f}, engine::Vec2{264.f, 254.7f}, {}, false, 225.f},
+	// CoinFlip: only the text panel, and the coin picture and the question moved aside for it.
+	{{}, engine::Vec2{120.f, -134.f}, engine::Vec2{264.f, 254.7f}, {}, false,
+		CoinTossPlaces{225.f, engine::Vec2{-155.f, 206.f}, engine::Vec2{510.f, 176.f}}},
 	// CardCloseup
 	{engine::Vec3{-89.f, 125.f, -195.f}, engine::Vec2{299.f, -19.f}, engine::Vec2{542.3f, 307.f},
 		engine::Vec3{-394.f, -266.f, 0.f}, false, {}},

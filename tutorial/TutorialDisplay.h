@@ -25,13 +25,21 @@ enum class TutorialDisplay {
 	Top = 9
 };
 
+// The go-first question beside the lesson: the coin picture moved aside, and the question's
+// text set in the free corner above the lesson's panel, wrapped to its width.
+struct CoinTossPlaces {
+	float coinPictureX = 0.f;  // the coin picture's anchored x (y kept)
+	engine::Vec2 questionPosition;
+	engine::Vec2 questionSize;
+};
+
 struct TutorialLayout {
 	std::optional<engine::Vec3> dialogPosition;       // the dialog's local position
 	std::optional<engine::Vec2> textPanelPosition;    // the text panel's anchored position
 	std::optional<engine::Vec2> textPanelSize;        // the text panel's size
 	std::optional<engine::Vec3> buttonPanelPosition;  // the Next and Prev panel's local position
 	bool showScoreboard = false;                      // the scoreboard shown, the close-up hidden
-	std::optional<float> coinPictureX;                // the coin picture's anchored x (y kept)
+	std::optional<CoinTossPlaces> coinToss;           // the go-first dialog's items moved
 
 	// The layout of a display value; none for a value outside the ten, which changes nothing.
 	static std::optional<TutorialLayout> For(TutorialDisplay display);

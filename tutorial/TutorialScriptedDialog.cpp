@@ -14,6 +14,7 @@
 #include "engine/Wait.h"
 #include "table/BonusYardageStages.h"
 #include "table/CancelAudibleDialog.h"
+#include "table/CoinFlipGoFirst.h"
 #include "table/DialogSteps.h"
 #include "table/InjuryNotify.h"
 #include "table/NoPenaltyNotify.h"
@@ -245,13 +246,27 @@ void TutorialScriptedDialog::SetDisplay(TutorialDisplay display)
 	}
 	if(layout->buttonPanelPosition && buttonPanel)
 		buttonPanel->SetLocalPosition(*layout->buttonPanelPosition);
-	if(layout->coinPictureX && coinTossImagePanel)
-		if(engine::UIRect *coin = coinTossImagePanel->GetComponent<engine::UIRect>())
-			coin->SetAnchoredPosition({*layout->coinPictureX, coin->AnchoredPosition().y});
+	if(layout->coinToss)
+		PlaceCoinToss(*layout->coinToss);
 	if(layout->showScoreboard)
 	{
 		BonusYardageStages::SetShown(scoreboard, true);
 		HideCardCloseup();
+	}
+}
+
+void TutorialScriptedDialog::PlaceCoinToss(const CoinTossPlaces &places)
+{
+	if(engine::UIRect *coin =
+			coinTossImagePanel ? coinTossImagePanel->GetComponent<engine::UIRect>() : nullptr)
+		coin->SetAnchoredPosition({places.coinPictureX, coin->AnchoredPosition().y});
+	auto *goFirst = coinFlipGoFirstDialog ? coinFlipGoFirstDialog->GetComponent<CoinFlipGoFirst>() : nullptr;
+	engine::Text *question = goFirst ? goFirst->textArea.Get() : nullptr;
+	if(engine::UIRect *area = question ? question->GetObject().GetComponent<engine::UIRect>() : nullptr)
+	{
+		area->SetAnchoredPosition(places.questionPosition);
+		area->sizeDelta = places.questionSize;
+		question->wrap = true;
 	}
 }
 

@@ -111,6 +111,7 @@ public:
 	static constexpr double kScaleDuration = 0.5;
 
 private:
+	void PlaceCoinToss(const CoinTossPlaces &places);
 	// One step's row, run to its end (TutorialStep.h gives the order).
 	engine::Task<> RunStep(TutorialStates state);
 	engine::Task<> RunRow(TutorialStates state, TutorialStep row);

@@ -1,8 +1,8 @@
 // SimEventSteppingTest.cpp
 // Event stepping gives the match that stepping every frame gives: 50 seeded whole matches (4
-// under the sanitizers), of both kinds and with every policy, are played both ways, and
-// everything the spectator saw (each play, card, score, dialog and sound, by its frame), the
-// census checks and the result must be the same.
+// under the sanitizers), of both kinds and with every policy, and the practice match with its
+// lessons are played both ways, and everything the spectator saw (each play, card, score,
+// dialog and sound, by its frame), the census checks and the result must be the same.
 #include "app/SimMatch.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,29 @@
 
 namespace gridiron {
 namespace {
+
+// The match played both ways from the same settings.
+void ExpectTheSameBothWays(SimMatch::Settings settings)
+{
+	settings.transcript = true;
+	settings.contentRoot = GRIDIRON_SOURCE_DIR "/content";
+	settings.eventStepping = false;
+	const SimMatch::Result everyFrame = SimMatch::Play(settings);
+	settings.eventStepping = true;
+	const SimMatch::Result stepped = SimMatch::Play(settings);
+
+	ASSERT_TRUE(everyFrame.passed) << everyFrame.reason;
+	EXPECT_EQ(stepped.reason, everyFrame.reason);
+	EXPECT_EQ(stepped.frames, everyFrame.frames);
+	EXPECT_LT(stepped.framesRun, everyFrame.framesRun);
+	EXPECT_EQ(stepped.player1Score, everyFrame.player1Score);
+	EXPECT_EQ(stepped.player2Score, everyFrame.player2Score);
+	EXPECT_EQ(stepped.cardChecks, everyFrame.cardChecks);
+	EXPECT_EQ(stepped.occurrences, everyFrame.occurrences);
+	ASSERT_EQ(stepped.transcript.size(), everyFrame.transcript.size());
+	for(std::size_t i = 0; i < stepped.transcript.size(); ++i)
+		ASSERT_EQ(stepped.transcript[i], everyFrame.transcript[i]) << "line " << i;
+}
 
 class SimEventSteppingTest : public testing::TestWithParam<std::uint64_t> {};
 
@@ -24,23 +47,17 @@ TEST_P(SimEventSteppingTest, AWholeMatchIsTheSameAsSteppingEveryFrame)
 	settings.until = SimOptions::Until::End;
 	settings.p1 = policies[GetParam() % 3][0];
 	settings.p2 = policies[GetParam() % 3][1];
-	settings.transcript = true;
-	settings.contentRoot = GRIDIRON_SOURCE_DIR "/content";
-	settings.eventStepping = false;
-	const SimMatch::Result everyFrame = SimMatch::Play(settings);
-	settings.eventStepping = true;
-	const SimMatch::Result stepped = SimMatch::Play(settings);
+	ExpectTheSameBothWays(settings);
+}
 
-	ASSERT_TRUE(everyFrame.passed) << everyFrame.reason;
-	EXPECT_EQ(stepped.reason, everyFrame.reason);
-	EXPECT_EQ(stepped.frames, everyFrame.frames);
-	EXPECT_EQ(stepped.player1Score, everyFrame.player1Score);
-	EXPECT_EQ(stepped.player2Score, everyFrame.player2Score);
-	EXPECT_EQ(stepped.cardChecks, everyFrame.cardChecks);
-	EXPECT_EQ(stepped.occurrences, everyFrame.occurrences);
-	ASSERT_EQ(stepped.transcript.size(), everyFrame.transcript.size());
-	for(std::size_t i = 0; i < stepped.transcript.size(); ++i)
-		ASSERT_EQ(stepped.transcript[i], everyFrame.transcript[i]) << "line " << i;
+// The lesson plan's player gives notices and waiting lessons time of its own, counted in
+// frames: the skipping must stop where that time runs out.
+TEST(SimEventSteppingTest, ThePracticeMatchIsTheSameAsSteppingEveryFrame)
+{
+	SimMatch::Settings settings;
+	settings.tutorial = true;
+	settings.until = SimOptions::Until::End;
+	ExpectTheSameBothWays(settings);
 }
 
 // Under the sanitizers, where a match stepped every frame takes seconds, a few seeds do.

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -138,6 +139,28 @@ TEST(HeadlessRunnerTest, EventSteppingSkipsOnlyFramesWithNothingDueAndEndsWhereS
 	fresh.engine.AddFrameHook(FramePhase::Draw, [](double) {});
 	fresh.runner.RunFrames(3);
 	EXPECT_EQ(fresh.runner.IdleFrames(1000), 0);
+}
+
+TEST(HeadlessRunnerTest, AFrameHookWithAFrameOfItsOwnGetsThatFrame)
+{
+	// A hook that waits on its own count of frames (a player giving a notice time) is run in
+	// that frame even though nothing else happens then; counted from the last frame run.
+	Engine engine;
+	HeadlessRunner runner(engine);
+	runner.SetEventStepping(true);
+	std::vector<std::int64_t> ran;
+	std::int64_t wanted = 25;
+	Engine::HookSchedule schedule;
+	schedule.nextDue = [] { return Scheduler::kDueOnChange; };
+	schedule.nextDueFrame = [&] { return wanted; };
+	engine.AddFrameHook(
+		FramePhase::Input, [&](double) { ran.push_back(engine.FrameCount()); }, schedule);
+	runner.RunFrames(1);
+	EXPECT_EQ(runner.IdleFrames(1000), 23);
+	runner.RunFrames(40);
+	EXPECT_EQ(ran, (std::vector<std::int64_t>{1, 25}));
+	// A frame already past asks for nothing.
+	EXPECT_EQ(runner.IdleFrames(1000), 1000);
 }
 
 }  // namespace
