@@ -175,7 +175,7 @@ void SimPlayer::Act(std::int64_t frame)
 bool SimPlayer::RoadRunning() const
 {
 	// The recommendation on screen waits for the player's card.
-	const auto *tutorial = control->GetObject().GetComponent<Tutorial>();
+	const Tutorial *tutorial = TableTutorial();
 	if(tutorial && tutorial->IsCardPlayAdviceShowing())
 		return false;
 	return !road.IsDone() || control->RunningRoutineCount() > 0;
@@ -183,9 +183,21 @@ bool SimPlayer::RoadRunning() const
 
 const Tutorial *SimPlayer::LessonPlan() const
 {
-	const auto *tutorial =
-		options.followsLessonPlan ? control->GetObject().GetComponent<Tutorial>() : nullptr;
+	const Tutorial *tutorial = options.followsLessonPlan ? TableTutorial() : nullptr;
 	return tutorial && tutorial->IsTutorialEnabled() ? tutorial : nullptr;
+}
+
+const Tutorial *SimPlayer::TableTutorial() const
+{
+	// Asked several times a frame, and a search of the controller's many components: looked
+	// up again only once the tree has changed (an attach or a destroy changes it).
+	const std::uint64_t version = control->GetEngine().TreeVersion();
+	if(version != tutorialVersion)
+	{
+		tutorial = control->GetObject().GetComponent<Tutorial>();
+		tutorialVersion = version;
+	}
+	return tutorial;
 }
 
 DeckCard *SimPlayer::PlanCard(PlayerHand &row, int cardId) const
@@ -649,7 +661,10 @@ void SimPlayer::DraftCard(std::int64_t frame)
 void SimPlayer::DiscardCard(std::int64_t frame)
 {
 	PlayerHand &hand = MatchTable::Hand(*control, GameControl::Players::Player1);
-	if(!MayMoveDuringSetUp() || hand.GetCardCount() <= DraftDiscardsDialog::kHandSize)
+	// Dropped on the target, which a loaded game shows only once it has set the discards up again.
+	const engine::SceneObject *target = control->draftDiscardTarget;
+	if(!MayMoveDuringSetUp() || hand.GetCardCount() <= DraftDiscardsDialog::kHandSize || !target
+		|| !target->IsActiveInHierarchy())
 		return;
 	DeckCard *advised = AdvisedCard(hand, SimLessonAdvice::Cut);
 	DeckCard &card = advised ? *advised : policy.ChooseCard(hand);

@@ -155,6 +155,8 @@ private:
 	bool RevealsLesson(const engine::SceneObject &dialog, std::int64_t frame);
 	// The tutorial in tutorial mode, when the player follows its plan; else null.
 	const Tutorial *LessonPlan() const;
+	// The controller's tutorial, if it has one.
+	const Tutorial *TableTutorial() const;
 	// The lesson plan's card among the row's, when it wants one there.
 	DeckCard *PlanCard(PlayerHand &row, int cardId) const;
 	void PlayCard(std::int64_t frame);
@@ -192,7 +194,9 @@ private:
 	};
 	const DialogLook &LookAt(const engine::SceneObject &dialog);
 
-	GameControl *control = nullptr;  // none in the start scene
+	GameControl *control = nullptr;              // none in the start scene
+	mutable const Tutorial *tutorial = nullptr;  // as of the tree version
+	mutable std::uint64_t tutorialVersion = ~std::uint64_t{0};
 	const engine::Scene *startScene = nullptr;
 	MenuAnswers menus;
 	bool startedSeason = false;

@@ -102,4 +102,11 @@ bool SimPolicy::RestoreDraws(
 		   && engineDraw.SetState(engineState) && p1.SetDrawState(p1State) && p2.SetDrawState(p2State);
 }
 
+bool SimPolicy::RestoreEngineDraw(const std::string &draws, engine::SeededRandom &engineDraw)
+{
+	std::istringstream lines(draws);
+	std::string engineState;
+	return std::getline(lines, engineState) && engineDraw.SetState(engineState);
+}
+
 }  // namespace gridiron

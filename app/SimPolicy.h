@@ -53,6 +53,9 @@ public:
 	static std::string JoinDraws(const std::string &engineDraw, const SimPolicy &p1, const SimPolicy &p2);
 	static bool RestoreDraws(
 		const std::string &draws, engine::SeededRandom &engineDraw, SimPolicy &p1, SimPolicy &p2);
+	// The engine's alone, for a load that spends engine draws before play goes on (a season
+	// game's week deals its simulated games afresh); the policies' draws no load spends.
+	static bool RestoreEngineDraw(const std::string &draws, engine::SeededRandom &engineDraw);
 	// How many choices it has made (each may have drawn from its random source).
 	std::uint64_t Choices() const { return choices; }
 	// Whether to call the offensive audible the play-resolution dialog offers, given whether

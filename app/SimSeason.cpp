@@ -261,13 +261,16 @@ SimSeason::Result SimSeason::Play(const Settings &settings)
 	}
 	SimTable table(random, settings.contentRoot, std::move(store));
 	engine::Engine &engine = table.engine;
-	// A resumed game takes the draws of its save once it is loaded, while its schedule is shown
-	// and before anything else draws: the load deals the week's simulated games afresh before
-	// it puts their saved cards back, draws the uninterrupted game never took.
+	// A resumed game's policies take the draws of its save at once, before the player can choose
+	// anything; the engine takes its own again once the game is loaded, while its schedule is
+	// shown and before anything else draws: the load deals the week's simulated games afresh
+	// before it puts their saved cards back, draws the uninterrupted game never took.
+	if(settings.resumed && !SimPolicy::RestoreDraws(settings.resumeDraw, random, *p1, *p2))
+		return finish(false, "the resumed draws' state cannot be read");
 	bool drawsPending = settings.resumed;
 	auto takeDraws = [&]() {
 		drawsPending = false;
-		return SimPolicy::RestoreDraws(settings.resumeDraw, random, *p1, *p2);
+		return SimPolicy::RestoreEngineDraw(settings.resumeDraw, random);
 	};
 	if(!settings.resumed)
 	{

@@ -194,9 +194,8 @@ SimTableRun::Outcome SimTableRun::Step()
 			limit = std::min<std::int64_t>(limit, kStuckFrames - atRest);
 		if(hanging)
 			limit = std::min<std::int64_t>(limit, kHangFrames - hung);
-		if(const std::int64_t idle = runner.IdleFrames(limit); idle > 0)
+		if(const std::int64_t idle = runner.SkipIdleFrames(limit); idle > 0)
 		{
-			runner.SkipFrames(idle);
 			quietFrames += quiet ? static_cast<int>(idle) - 1 : 0;
 			atRest += resting ? static_cast<int>(idle) - 1 : 0;
 			hung += hanging ? static_cast<int>(idle) - 1 : 0;

@@ -416,10 +416,18 @@ void Deck::SetCardDictionary(const CardDictionary *dictionary)
 void Deck::Save() const
 {
 	engine::PreferenceStore &store = GetEngine().Store();
-	store.SetInt(Name() + "_CardCount", cardCount);
+	std::string key = Name() + "_CardCount";
+	store.SetInt(key, cardCount);
+	const std::size_t stem = Name().size() + std::char_traits<char>::length("_Card");
+	key.resize(stem);
 	for(int i = 0; i < SlotCount(); ++i)
-		if(IsSlotShown(i))
-			GetCardAt(i).Save(Name() + "_Card" + std::to_string(i));
+	{
+		if(!IsSlotShown(i))
+			continue;
+		key.resize(stem);
+		key.append(std::to_string(i));
+		GetCardAt(i).Save(key);
+	}
 }
 
 void Deck::Restore()

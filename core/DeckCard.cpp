@@ -134,14 +134,22 @@ void DeckCard::OnFingerTap(engine::Finger &finger)
 		row->Zoom(cardId);
 }
 
-void DeckCard::Save(const std::string &prefix) const
+void DeckCard::Save(std::string &key) const
 {
 	engine::PreferenceStore &store = GetEngine().Store();
-	store.SetInt(prefix + "_cardId", cardId);
-	store.SetInt(prefix + "_isFaceUp", isFaceUp ? 1 : 0);
-	store.SetInt(prefix + "_display", static_cast<int>(display));
-	store.SetInt(prefix + "_movementAllowed", movementAllowed ? 1 : 0);
-	store.SetInt(prefix + "_movementEnabled", isFaceUp ? 1 : 0);
+	const std::size_t prefix = key.size();
+	auto set = [&](std::string_view field, int value) {
+		key.resize(prefix);
+		key.append(field);
+		store.SetInt(key, value);
+	};
+	// In the keys' order, so that the store finds each next to the one before.
+	set("_cardId", cardId);
+	set("_display", static_cast<int>(display));
+	set("_isFaceUp", isFaceUp ? 1 : 0);
+	set("_movementAllowed", movementAllowed ? 1 : 0);
+	set("_movementEnabled", isFaceUp ? 1 : 0);
+	key.resize(prefix);
 }
 
 void DeckCard::Restore(const std::string &prefix)

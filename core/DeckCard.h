@@ -73,8 +73,9 @@ public:
 	bool IsZoomEnabled() const;
 	void OnFingerTap(engine::Finger &finger);
 
-	// Stored keys under the prefix.
-	void Save(const std::string &prefix) const;
+	// Stored keys under the prefix. The save takes the prefix in key, appends each field's
+	// name there in turn and leaves the prefix as it was: a deck reuses one key for its cards.
+	void Save(std::string &key) const;
 	void Restore(const std::string &prefix);
 
 	std::unique_ptr<Component> Clone() const override;

@@ -188,6 +188,19 @@ void Engine::SkipFrames(std::int64_t frames, double dt)
 		return;
 	if(IdleFrames(dt, frames) < frames)
 		throw std::logic_error("Engine.SkipFrames() - a frame to be skipped has something due");
+	MoveOver(frames, dt);
+}
+
+std::int64_t Engine::SkipIdleFrames(double dt, std::int64_t limit)
+{
+	const std::int64_t frames = IdleFrames(dt, limit);
+	if(frames > 0)
+		MoveOver(frames, dt);
+	return frames;
+}
+
+void Engine::MoveOver(std::int64_t frames, double dt)
+{
 	scheduler.SkipFrames(frames, dt);
 	RunHooks([](const Hook &entry) { return entry.schedule.runAfterSkip; }, dt, "Engine.SkipFrames()");
 	// Whatever the hooks changed is for the next frame to see.

@@ -136,6 +136,8 @@ public:
 	bool LastFrameQuiet() const { return lastFrameQuiet && activity == activityAtFrameEnd; }
 	std::int64_t IdleFrames(double dt, std::int64_t limit) const;
 	void SkipFrames(std::int64_t frames, double dt);
+	// Both at once: skips the idle frames (at most limit) and returns how many.
+	std::int64_t SkipIdleFrames(double dt, std::int64_t limit);
 
 	// Failures.
 	void SetThrowOnUnhandledFailure(bool enabled) { throwOnUnhandledFailure = enabled; }
@@ -184,6 +186,7 @@ private:
 		std::weak_ptr<const LifeToken> token;
 	};
 
+	void MoveOver(std::int64_t frames, double dt);
 	void RunHooks(FramePhase phase, double dt);
 	void RunHooks(const std::function<bool(const Hook &)> &which, double dt, const char *caller);
 	void RunStarts();

@@ -62,14 +62,16 @@ void HeadlessRunner::SkipFrames(std::int64_t frames)
 	engine.SkipFrames(frames, frameTime);
 }
 
+std::int64_t HeadlessRunner::SkipIdleFrames(std::int64_t limit)
+{
+	return engine.SkipIdleFrames(frameTime, limit);
+}
+
 std::int64_t HeadlessRunner::Advance(std::int64_t left)
 {
 	if(eventStepping)
-		if(const std::int64_t idle = IdleFrames(left); idle > 0)
-		{
-			SkipFrames(idle);
+		if(const std::int64_t idle = SkipIdleFrames(left); idle > 0)
 			return idle;
-		}
 	engine.Step(frameTime);
 	return 1;
 }

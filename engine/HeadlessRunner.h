@@ -58,6 +58,8 @@ public:
 	// over such frames as that many frames of FrameTime() (std::logic_error past them).
 	std::int64_t IdleFrames(std::int64_t limit) const;
 	void SkipFrames(std::int64_t frames);
+	// Both at once, looking at what is due once: returns the frames skipped (0: none idle).
+	std::int64_t SkipIdleFrames(std::int64_t limit);
 
 private:
 	// One step of a run with at most `left` frames to go: the idle frames skipped, else one

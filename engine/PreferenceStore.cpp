@@ -3,6 +3,7 @@
 
 #include "engine/Log.h"
 
+#include <iterator>
 #include <utility>
 
 namespace engine {
@@ -15,8 +16,13 @@ PreferenceStore::~PreferenceStore()
 			"PreferenceStore.~PreferenceStore() - a batch was still open; its deferred flush was not made.");
 }
 
+PreferenceStore::PreferenceStore()
+	: lastSet(entries.end())
+{}
+
 PreferenceStore::PreferenceStore(Entries entries)
 	: entries(std::move(entries))
+	, lastSet(this->entries.end())
 {}
 
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const
@@ -63,30 +69,44 @@ void PreferenceStore::SetFloat(std::string_view key, float value)
 
 void PreferenceStore::Set(std::string_view key, Value value)
 {
-	// One descent of the tree: the bound found is the hint for the insertion.
-	auto it = entries.lower_bound(key);
+	// A save writes families of keys one after another in their order: the place right after
+	// the key set last is tried first, else one descent of the tree finds the bound, which is
+	// the hint for the insertion.
+	auto it = entries.end();
+	bool bounded = false;
+	if(lastSet != entries.end() && std::string_view(lastSet->first) < key)
+	{
+		it = std::next(lastSet);
+		bounded = it == entries.end() || !(std::string_view(it->first) < key);
+	}
+	if(!bounded)
+		it = entries.lower_bound(key);
 	if(it != entries.end() && it->first == key)
 	{
 		it->second = value;
+		lastSet = it;
 		return;
 	}
 	if(spareNodes.empty())
 	{
-		entries.emplace_hint(it, std::string(key), value);
+		lastSet = entries.emplace_hint(it, std::string(key), value);
 		return;
 	}
 	Entries::node_type node = std::move(spareNodes.back());
 	spareNodes.pop_back();
 	node.key().assign(key);
 	node.mapped() = value;
-	entries.insert(it, std::move(node));
+	lastSet = entries.insert(it, std::move(node));
 }
 
 void PreferenceStore::DeleteKey(std::string_view key)
 {
 	auto it = entries.find(key);
-	if(it != entries.end())
-		entries.erase(it);
+	if(it == entries.end())
+		return;
+	if(it == lastSet)
+		lastSet = entries.end();
+	entries.erase(it);
 }
 
 void PreferenceStore::DeleteAll()
@@ -94,6 +114,7 @@ void PreferenceStore::DeleteAll()
 	// A saved game deletes every key and writes most of them again at once: the nodes and
 	// their key strings are kept for those writes instead of freed and allocated anew.
 	spareNodes.reserve(spareNodes.size() + entries.size());
+	lastSet = entries.end();
 	while(!entries.empty())
 		spareNodes.push_back(entries.extract(entries.begin()));
 }
@@ -134,6 +155,7 @@ void PreferenceStore::AbandonBatch(Entries before)
 		return;
 	}
 	entries = std::move(before);
+	lastSet = entries.end();
 	if(--batchDepth == 0)
 		flushDeferred = false;
 }

@@ -62,7 +62,7 @@ public:
 	std::uint64_t WriteCount() const { return writeCount; }
 
 protected:
-	PreferenceStore() = default;
+	PreferenceStore();
 	explicit PreferenceStore(Entries entries);
 
 	// The backend's write of one whole snapshot; false after logging the failure.
@@ -74,6 +74,7 @@ private:
 
 private:
 	Entries entries;
+	Entries::iterator lastSet;                   // the entry set last, or end()
 	std::vector<Entries::node_type> spareNodes;  // of deleted keys, for the next keys set
 	int batchDepth = 0;
 	bool flushDeferred = false;

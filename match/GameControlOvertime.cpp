@@ -142,19 +142,28 @@ engine::Task<> GameControl::PlayCardInOvertime(int playedCardId)
 	if(player2Resetted)
 		co_await Reset(Players::Player2, true);
 
+	// The pair settled level, the human to lay the next card: the game is saved here, not as
+	// the second play of the pair passed the move, which could still have ended the match.
 	const bool cardsLeft = MatchTable::Hand(*this, Players::Player1).GetCardCount() > 0
 						   || MatchTable::Hand(*this, Players::Player2).GetCardCount() > 0;
 	if(cardsLeft)
 	{
 		if(gameState != GameStates::GameOver)
+		{
+			if(activeTeam == Players::Player1)
+				MatchSaver::SaveGame(*this);
 			co_await ShowPrePlayInfo();
+		}
 		co_return;
 	}
 	if(overtimeRound < kRegularGameRounds || playoffGame)
 	{
 		co_await SetupForOvertimeRound();
 		if(gameState != GameStates::GameOver)
+		{
+			MatchSaver::SaveGame(*this);
 			co_await ShowPrePlayInfo();
+		}
 		co_return;
 	}
 

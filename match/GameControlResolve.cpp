@@ -206,8 +206,10 @@ engine::Task<> GameControl::AfterThePlay(int offensiveCardId, PlayResult bestPla
 	{
 		activeTeam = OtherTeam(activeTeam);
 		// After the last play of a half the half's end follows at once and saves (or ends the
-		// match) itself; a save here would resume into that last play set up again.
-		if(activeTeam == Players::Player1 && gameState != GameStates::LastPlayOfHalf)
+		// match) itself; a save here would resume into that last play set up again. Overtime
+		// saves once its pair of plays is settled: here the pair may still end the match.
+		if(activeTeam == Players::Player1 && gameState != GameStates::LastPlayOfHalf
+			&& gameState != GameStates::Overtime)
 			MatchSaver::SaveGame(*this);
 		const Players newOffence = GetOffensiveTeam();
 		threat.SetCard(MatchTable::InPlay(*this, newOffence).GetCardCount() > 0

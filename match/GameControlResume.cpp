@@ -22,7 +22,11 @@ engine::Task<> GameControl::ContinueLoadedPhase()
 	case GameStates::LastPlayOfHalf:
 		if(crowdAudio)
 			StartRoutine(crowdAudio->FadeIn(CrowdAudio::Sounds::CrowdLoop, 1.f), "CrowdAudio.FadeIn");
-		co_await SetupForLastPlayOfHalf();
+		// As the half's end set it up, with the pre-play look that followed: the threat's clutch
+		// bonus is drawn there, and a pending no-huddle offence plays instead of the last play.
+		if(noHuddleDiscard || !IsNoHuddleOffense())
+			co_await SetupForLastPlayOfHalf();
+		co_await BeforeTheNextMove();
 		break;
 	case GameStates::HalfOver:
 		co_await GoToHalftime();

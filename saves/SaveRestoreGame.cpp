@@ -124,8 +124,10 @@ engine::Task<bool> SaveRestoreGame::LoadGame()
 	co_await board.SetFieldPosition(Players::Player1, control.player1FieldPosition, false);
 	co_await board.SetFieldPosition(Players::Player2, control.player2FieldPosition, false);
 	board.UpdateTimeRemaining(*rows[0], *rows[1], control.half);
-	board.SetAudiblesRemaining(Players::Player1, kAudiblesPerHalf - control.player1AudibleCnt);
-	board.SetAudiblesRemaining(Players::Player2, kAudiblesPerHalf - control.player2AudibleCnt);
+	// Overtime allows none, whatever the second half left unused.
+	const bool overtime = control.gameState == GameControl::GameStates::Overtime;
+	board.SetAudiblesRemaining(Players::Player1, overtime ? 0 : kAudiblesPerHalf - control.player1AudibleCnt);
+	board.SetAudiblesRemaining(Players::Player2, overtime ? 0 : kAudiblesPerHalf - control.player2AudibleCnt);
 	co_await board.Show();
 
 	for(Players player : {Players::Player1, Players::Player2})

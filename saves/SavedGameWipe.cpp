@@ -96,11 +96,18 @@ void SavedGameWipe::Run(engine::PreferenceStore &store)
 		showedPrivacyPolicy = read.Int("showedPrivacyPolicy", 1, INT_MIN, INT_MAX);
 		// Its reader treats a negative count as 0; the value is kept as it stands.
 		rateAppPromptCount = read.Int("rateAppPromptCount", 0, INT_MIN, INT_MAX);
+		records.reserve(kStatsTeams + 1);
 		for(int team = -1; team < kStatsTeams; ++team)
 		{
 			Record record{};
+			std::string key = StatsPrefix(team);
+			const std::size_t prefix = key.size();
 			for(std::size_t w = 0; w < kStatsWords.size(); ++w)
-				record[w] = read.Int(StatsPrefix(team) + kStatsWords[w], 0, 0, INT_MAX);
+			{
+				key.resize(prefix);
+				key.append(kStatsWords[w]);
+				record[w] = read.Int(key, 0, 0, INT_MAX);
+			}
 			records.push_back(record);
 		}
 		// A season's champion (a team number) or 1 for a season the player won.

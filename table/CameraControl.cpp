@@ -70,17 +70,34 @@ void CameraControl::Awake()
 	}
 	baseOrthographicSize = camera->orthographicSize;
 	baseViewport = camera->viewport;
+	awake = true;
 	Frame(*camera);
 }
 
 void CameraControl::Update(float dt)
 {
 	(void)dt;
+	FollowScreen();
+}
+
+void CameraControl::FollowScreen()
+{
 	const engine::Screen &screen = engine::Screen::Of(GetEngine());
-	if(screen.Width() == framedWidth && screen.Height() == framedHeight)
+	// Before the wake there is no scene size to frame from.
+	if(!awake || (screen.Width() == framedWidth && screen.Height() == framedHeight))
 		return;
 	if(auto *camera = GetObject().GetComponent<engine::Camera>())
 		Frame(*camera);
+}
+
+engine::Camera *CameraControl::FramedMain(engine::Engine &engine)
+{
+	engine::Camera *camera = engine::Camera::Main(engine);
+	if(!camera)
+		return nullptr;
+	if(auto *control = camera->GetObject().GetComponent<CameraControl>())
+		control->FollowScreen();
+	return camera;
 }
 
 double CameraControl::NextUpdateDue() const

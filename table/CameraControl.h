@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 
 namespace engine {
+class Engine;
 class Screen;
 }  // namespace engine
 
@@ -40,6 +41,13 @@ public:
 	static double AspectOf(const engine::Screen &screen);
 	// The framing of a screen of aspect a, starting from the full viewport.
 	static Framing FrameFor(double aspect);
+	// The main camera (or nullptr), framed for the screen as it is now: what follows the
+	// camera's view or picture asks here, as in the frame of a resize its step may run before
+	// the camera's.
+	static engine::Camera *FramedMain(engine::Engine &engine);
+
+	// Frames the camera again when the screen's pixels differ from those it was framed for.
+	void FollowScreen();
 
 protected:
 	void Awake() override;
@@ -56,6 +64,7 @@ private:
 	engine::Camera::ViewportRect baseViewport;
 	int framedWidth = 0;
 	int framedHeight = 0;
+	bool awake = false;
 };
 
 }  // namespace gridiron

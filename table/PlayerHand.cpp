@@ -316,8 +316,14 @@ void PlayerHand::Save() const
 	// order the row shows, which is the order a restore lays out.
 	std::vector<engine::Ref<DeckCard>> shown = cards;
 	std::stable_sort(shown.begin(), shown.end(), CardPositionComparator());
+	std::string key = Name() + "_Card";
+	const std::size_t stem = key.size();
 	for(std::size_t i = 0; i < shown.size(); ++i)
-		shown[i]->Save(Name() + "_Card" + std::to_string(i));
+	{
+		key.resize(stem);
+		key.append(std::to_string(i));
+		shown[i]->Save(key);
+	}
 }
 
 engine::Task<> PlayerHand::Restore()

@@ -1,17 +1,21 @@
 // Scoreboard.cpp
 #include "table/Scoreboard.h"
 
+#include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/Scheduler.h"
+#include "engine/Screen.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
 #include "engine/UIRect.h"
 #include "engine/UiTweens.h"
 #include "engine/Wait.h"
+#include "table/CameraControl.h"
 #include "table/PanelWrites.h"
 #include "table/PlayerHand.h"
 #include "table/ResolvePlayNotify.h"
@@ -266,19 +270,53 @@ engine::Text *Scoreboard::GetFGTargetText(Players team) const
 
 void Scoreboard::Start()
 {
-	// The board hangs from the top of the canvas it lies on: its view is the canvas, whose
-	// height in canvas units follows the window's shape.
 	const engine::Canvas *canvas = engine::Canvas::RootCanvasOf(GetObject());
 	const auto *rect = GetObject().GetComponent<engine::UIRect>();
 	if(!canvas || !rect)
 		return;
 	const engine::Vec2 view = canvas->Size();
-	const float height = rect->Rect().Height();
 	engine::Log::Write("Camera width = " + std::to_string(view.x));
 	engine::Log::Write("Camera height = " + std::to_string(view.y));
-	engine::Log::Write("Scoreboard Height = " + std::to_string(height));
+	engine::Log::Write("Scoreboard Height = " + std::to_string(rect->Rect().Height()));
+	HangFromPicture();
+}
+
+void Scoreboard::OnShown()
+{
+	if(HasStarted())
+		HangFromPicture();
+}
+
+void Scoreboard::Update(float dt)
+{
+	(void)dt;
+	const engine::Screen &screen = engine::Screen::Of(GetEngine());
+	if(screen.Width() != hungWidth || screen.Height() != hungHeight)
+		HangFromPicture();
+}
+
+double Scoreboard::NextUpdateDue() const
+{
+	// A resize comes as an event, which runs a frame.
+	return engine::Scheduler::kDueOnChange;
+}
+
+void Scoreboard::HangFromPicture()
+{
+	// The board hangs from the top of the table camera's picture, which is the top of the
+	// canvas unless the picture is letterboxed: a canvas spans the whole window, bars included.
+	const engine::Canvas *canvas = engine::Canvas::RootCanvasOf(GetObject());
+	const auto *rect = GetObject().GetComponent<engine::UIRect>();
+	if(!canvas || !rect)
+		return;
+	const engine::Screen &screen = engine::Screen::Of(GetEngine());
+	hungWidth = screen.Width();
+	hungHeight = screen.Height();
+	const engine::Camera *camera = CameraControl::FramedMain(GetEngine());
+	const engine::Camera::ViewportRect picture = camera ? camera->viewport : engine::Camera::ViewportRect{};
+	const float pictureTop = (picture.y + picture.height - 0.5f) * canvas->Size().y;
 	engine::Vec3 position = GetObject().LocalPosition();
-	position.y = (view.y - height) * 0.5f;
+	position.y = pictureTop - rect->Rect().Height() * 0.5f;
 	GetObject().SetLocalPosition(position);
 }
 

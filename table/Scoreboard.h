@@ -92,15 +92,25 @@ public:
 	engine::Ref<SoundAudio> soundAudio;
 
 protected:
-	// Placement against the top of the view.
+	// Placement against the top of the camera's picture, at the start and again whenever the
+	// window changes size or the board is shown again (a slide out puts back where it was).
 	void Start() override;
+	void OnShown() override;
+	void Update(float dt) override;
+	double NextUpdateDue() const override;
 
 private:
+	void HangFromPicture();
+
 	// The animations the match controller's object runs.
 	engine::Task<> ScoreAnimation(
 		engine::Ref<engine::Text> label, engine::Ref<engine::SceneObject> panel, int newScore);
 	engine::Task<> FieldPositionCount(
 		engine::Ref<engine::Text> label, engine::Ref<engine::SceneObject> panel, int target);
+
+	// The screen the board was last hung for.
+	int hungWidth = 0;
+	int hungHeight = 0;
 };
 
 }  // namespace gridiron

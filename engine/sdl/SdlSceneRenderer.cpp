@@ -251,14 +251,14 @@ void SdlSceneRenderer::DrawObject(const DrawnObject &drawn, float canvasScale)
 		case GraphicKind::Image:
 		{
 			const auto *image = static_cast<const Image *>(graphic);
-			DrawImage(textures.Get(image->sprite), *area, image->color, alpha);
+			DrawImage(textures.Get(image->sprite), *area, image->color, alpha, UpsideDown(object));
 			break;
 		}
 		case GraphicKind::RawImage:
 		{
 			const auto *raw = static_cast<const RawImage *>(graphic);
 			if(!raw->texture.empty())
-				DrawImage(textures.Get(raw->texture), *area, raw->color, alpha);
+				DrawImage(textures.Get(raw->texture), *area, raw->color, alpha, UpsideDown(object));
 			break;
 		}
 		case GraphicKind::Text:
@@ -274,7 +274,17 @@ void SdlSceneRenderer::DrawObject(const DrawnObject &drawn, float canvasScale)
 	}
 }
 
-void SdlSceneRenderer::DrawImage(SDL_Texture *texture, const UIRectArea &area, Color color, float alpha)
+bool SdlSceneRenderer::UpsideDown(const SceneObject &object)
+{
+	// Layout ignores turns, but a picture turned by half a turn (a card close-up shown the other
+	// way up) is drawn so; other angles are drawn square.
+	const float halfTurns = object.LocalEuler().z / 180.f;
+	const float whole = std::round(halfTurns);
+	return std::abs(halfTurns - whole) < 1e-4f && std::fmod(std::abs(whole), 2.f) == 1.f;
+}
+
+void SdlSceneRenderer::DrawImage(
+	SDL_Texture *texture, const UIRectArea &area, Color color, float alpha, bool upsideDown)
 {
 	SDL_FRect target{area.min.x, FlipY(area.max.y), area.Width(), area.Height()};
 	if(target.w <= 0.f || target.h <= 0.f)
@@ -288,7 +298,11 @@ void SdlSceneRenderer::DrawImage(SDL_Texture *texture, const UIRectArea &area, C
 	}
 	SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
 	SDL_SetTextureAlphaMod(texture, tint.a);
-	SDL_RenderCopyF(renderer, texture, nullptr, &target);
+	if(upsideDown)
+		SDL_RenderCopyExF(renderer, texture, nullptr, &target, 0., nullptr,
+			static_cast<SDL_RendererFlip>(SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL));
+	else
+		SDL_RenderCopyF(renderer, texture, nullptr, &target);
 }
 
 void SdlSceneRenderer::DrawText(

@@ -94,7 +94,9 @@ private:
 	void DrawWorld(const Camera &camera);
 	void DrawCanvas(const CanvasList &list);
 	void DrawObject(const DrawnObject &drawn, float canvasScale);
-	void DrawImage(SDL_Texture *texture, const UIRectArea &area, Color color, float alpha);
+	static bool UpsideDown(const SceneObject &object);
+	void DrawImage(
+		SDL_Texture *texture, const UIRectArea &area, Color color, float alpha, bool upsideDown = false);
 	void DrawText(
 		const Text &text, const UIRectArea &area, float canvasScale, float layoutScale, float alpha);
 	bool OverTextBudget() const;

@@ -16,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -177,23 +176,30 @@ TEST(SimSeasonTest, ASeasonPlaysFromTheStartScreenToItsEnd)
 		EXPECT_GT(result.games[i].week, result.games[i - 1].week) << "game " << i + 1;
 }
 
-// Killed at every game save and resumed from it, the season plays on to a sound end (this
-// seed's season makes some 190 game saves). With
-// GRIDIRON_SEASON_SAME_END=1 it must also end as the uninterrupted season did, which does not
-// hold yet: a resumed game goes on with other choices or draws somewhere after its load.
-TEST(SimSeasonTest, ASeasonKilledAtEverySaveEndsSound)
+// Killed at every game save and resumed from it, the season ends as the uninterrupted one did,
+// its end checked. Seed 3 resumes a halftime discard whose moves the player may make before the
+// schedule is shown; seed 18 (7 games, some 200 kills) resumes overtime and wins the final, so
+// that "Champion" is checked on a real season.
+TEST(SimSeasonTest, ASeasonKilledAtEverySaveEndsAsTheUninterruptedOne)
 {
-	SimSeason::Settings settings = Season(1, 4, "coach");
-#ifdef __SANITIZE_ADDRESS__
-	// A child under the sanitizers takes seconds to load its scenes: a kill at every tenth save.
-	settings.killEvery = 10;
-#endif
-	const SimSeason::Result result = SimSeason::PlayKilled(settings);
-	EXPECT_TRUE(result.endedSound) << result.reason;
-	EXPECT_GT(result.kills * settings.killEvery, 100);
-	if(std::getenv("GRIDIRON_SEASON_SAME_END"))
+	for(std::uint64_t seed : {3, 18})
 	{
+		SCOPED_TRACE(seed);
+		SimSeason::Settings settings = Season(seed, 4, "coach");
+#ifdef __SANITIZE_ADDRESS__
+		// A child under the sanitizers takes seconds to load its scenes: a kill at every tenth save.
+		settings.killEvery = 10;
+#endif
+		const SimSeason::Result result = SimSeason::PlayKilled(settings);
 		EXPECT_TRUE(result.passed) << result.reason;
+		EXPECT_GT(result.kills * settings.killEvery, 100);
+		if(seed == 18)
+		{
+			ASSERT_FALSE(result.games.empty());
+			const Game &final = result.games.back();
+			EXPECT_EQ(final.weekType, WeekType::VantorBowl);
+			EXPECT_GT(final.score, final.opponentScore) << "the player's team is champion";
+		}
 	}
 }
 

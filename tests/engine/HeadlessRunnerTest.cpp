@@ -157,6 +157,8 @@ TEST(HeadlessRunnerTest, AFrameHookWithAFrameOfItsOwnGetsThatFrame)
 		FramePhase::Input, [&](double) { ran.push_back(engine.FrameCount()); }, schedule);
 	runner.RunFrames(1);
 	EXPECT_EQ(runner.IdleFrames(1000), 23);
+	EXPECT_EQ(runner.SkipIdleFrames(1000), 23);
+	EXPECT_EQ(engine.FrameCount(), 24);
 	runner.RunFrames(40);
 	EXPECT_EQ(ran, (std::vector<std::int64_t>{1, 25}));
 	// A frame already past asks for nothing.

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -106,6 +107,47 @@ TYPED_TEST(PreferenceStoreTest, DeletesAndListsKeys)
 	store.DeleteAll();
 	EXPECT_TRUE(store.Keys().empty());
 	EXPECT_EQ(store.GetInt("a", 5), 5);
+}
+
+TYPED_TEST(PreferenceStoreTest, KeysSetInAnyOrderLandInByteOrder)
+{
+	// The place after the key set last is tried first: runs in order, runs backwards, keys
+	// that fall before, after or on it, a deleted last key and a wipe between them must all
+	// end as a sorted map does.
+	auto &store = this->store;
+	std::map<std::string, int> model;
+	auto set = [&](const std::string &key, int value) {
+		store.SetInt(key, value);
+		model[key] = value;
+	};
+	int value = 0;
+	for(const char *run : {"abcdefg", "gfedcba", "adbecfg", "aaxbbycc"})
+	{
+		for(const char *c = run; *c; ++c)
+			set(std::string("deck_Card") + *c, ++value);
+		set("deck_Card", ++value);
+		set("deck_CardZ", ++value);
+		set("a", ++value);
+		set("deck_CardZ", ++value);
+	}
+	store.DeleteKey("deck_CardZ");
+	model.erase("deck_CardZ");
+	set("deck_CardY", ++value);
+	set("deck_CardZZ", ++value);
+	std::vector<std::string> keys;
+	for(const auto &[key, number] : model)
+	{
+		keys.push_back(key);
+		EXPECT_EQ(store.GetInt(key), number) << key;
+	}
+	EXPECT_EQ(store.Keys(), keys);
+
+	store.DeleteAll();
+	store.SetInt("m", 1);
+	store.SetInt("b", 2);
+	store.SetInt("z", 3);
+	store.SetInt("n", 4);
+	EXPECT_EQ(store.Keys(), (std::vector<std::string>{"b", "m", "n", "z"}));
 }
 
 TYPED_TEST(PreferenceStoreTest, KeysSetAfterDeleteAllHoldOnlyTheirOwnValues)

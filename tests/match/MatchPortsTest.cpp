@@ -168,9 +168,7 @@ TEST(MatchPortsTest, TheTutorialsFirstHalfPlaysOnlyTheRecommendedCardAndNeverSav
 		const auto pair = table.FindQuietPair();
 		ASSERT_TRUE(pair);
 		const auto [human, computer] = *pair;
-		int other = 1;
-		while(other == human || other == computer)
-			++other;
+		const int other = MatchTestTable::CardBesides(*pair);
 		tutorial.enabled = true;
 		// The first half recommends the card played; the second half's advice is only advice.
 		tutorial.recommended = half == 1 ? human : other;

@@ -21,9 +21,11 @@
 #include "core/PlayerCardDictionary.h"
 #include "core/TeamDeck.h"
 #include "engine/Button.h"
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/LogCapture.h"
+#include "engine/QuadRenderer.h"
 #include "engine/RawImage.h"
 #include "engine/RecordingAudioBackend.h"
 #include "engine/RoutineHandle.h"
@@ -32,6 +34,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "engine/ScriptedRandom.h"
+#include "engine/UIRect.h"
 #include "match/MatchTable.h"
 #include "table/CoinFlipAIWin.h"
 #include "table/CoinFlipGoFirst.h"
@@ -157,6 +160,19 @@ public:
 	T &Get(const std::string &path)
 	{
 		return sim.Get<T>(path);
+	}
+	// Where a table object's quad lies on the screen, to compare with the canvases' panels.
+	engine::UIRectArea QuadScreenArea(const engine::SceneObject &object)
+	{
+		const engine::Camera &camera = *engine::Camera::Main(engine);
+		const auto &quad = *object.GetComponent<engine::QuadRenderer>();
+		const engine::Vec3 centre = object.WorldPosition();
+		const engine::Vec3 scale = object.WorldScale();
+		const float halfWidth = quad.width * scale.x / 2.f;
+		const float halfHeight = quad.height * scale.y / 2.f;
+		const engine::Vec3 low = camera.WorldToScreen({centre.x - halfWidth, centre.y - halfHeight, 0.f});
+		const engine::Vec3 high = camera.WorldToScreen({centre.x + halfWidth, centre.y + halfHeight, 0.f});
+		return engine::UIRectArea{{low.x, low.y}, {high.x, high.y}};
 	}
 	// Every component of type T, hidden ones included.
 	template <class T>
@@ -305,6 +321,14 @@ public:
 	std::optional<std::pair<int, int>> FindGainingPair(int yards)
 	{
 		return FindPairBothWays([yards](const PlayResult &r) { return r.totalGain >= yards; });
+	}
+	// The lowest card id that is neither of a pair's.
+	static int CardBesides(const std::pair<int, int> &pair)
+	{
+		int other = 1;
+		while(other == pair.first || other == pair.second)
+			++other;
+		return other;
 	}
 
 	engine::LogCapture log;

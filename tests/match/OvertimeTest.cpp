@@ -2,17 +2,22 @@
 // Overtime over the loaded table: its start (30 yards, no audibles, three cards each), the
 // human's card face down until the computer's is down, a level pair of plays at the end of
 // the second round of a single game (the match ends level) and of a playoff game (a third
-// round), and a round dealt from a team deck of one card.
+// round), a round dealt from a team deck of one card, and where overtime saves.
+#include "tests/match/FakeTutorial.h"
 #include "tests/match/MatchTestTable.h"
 
 #include "core/ActionDeckDiscards.h"
+#include "engine/Component.h"
 #include "engine/Text.h"
+#include "match/MatchSaver.h"
 #include "table/Scoreboard.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace gridiron {
 namespace {
@@ -291,6 +296,82 @@ TEST(OvertimeTest, EachPairStartsFromWhatThePairBeforeLeft)
 		EXPECT_EQ(pile2.GetTopCardId(), quiet->second);
 		EXPECT_EQ(MatchTable::Discards(control, Players::Player1).GetCardCount(), 1);
 		EXPECT_EQ(MatchTable::Discards(control, Players::Player2).GetCardCount(), c.scoringPair ? 1 : 0);
+	}
+}
+
+// What the table was like at each save.
+struct OvertimeSave {
+	Players toMove;
+	int score1;
+	int score2;
+	int hand1;
+	int hand2;
+	int round;
+};
+
+class RecordingSaver : public engine::Component, public MatchSaver {
+public:
+	void Save() override
+	{
+		const GameControl &control = *GetObject().GetComponent<GameControl>();
+		saves->push_back({control.activeTeam, control.player1Score, control.player2Score,
+			MatchTable::Hand(control, Players::Player1).GetCardCount(),
+			MatchTable::Hand(control, Players::Player2).GetCardCount(), control.overtimeRound});
+	}
+	engine::Task<bool> LoadGame() override { co_return false; }
+	void EraseSave() override {}
+	bool SaveExists() const override { return false; }
+
+	// Kept beyond the table, which the end of the match takes down.
+	std::shared_ptr<std::vector<OvertimeSave>> saves = std::make_shared<std::vector<OvertimeSave>>();
+};
+
+// A game saved in overtime resumes into the human's next card, so it is saved only once a pair
+// is settled level: never between the pair's second play and the end it may bring, from which
+// a resumed match played on past its end.
+TEST(OvertimeTest, APairIsSavedOnceSettledLevelAndNeverWhenItEndsTheMatch)
+{
+	struct Case {
+		const char *name;
+		int computerLead;  // the scores as the pair begins
+		bool humanKeepsACard;
+		std::vector<OvertimeSave> saves;
+	};
+	const Case cases[] = {
+		{"a pair that leaves the scores apart", 3, false, {}},
+		{"a level pair with cards left", 0, true, {{Players::Player1, 20, 20, 1, 0, 1}}},
+		{"a level last pair of the round", 0, false, {{Players::Player1, 20, 20, 3, 3, 2}}},
+	};
+	for(const Case &c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		MatchTestTable table;
+		GameControl &control = *table.control;
+		const auto saves = Replace<RecordingSaver, MatchSaver>(control).saves;
+		table.EnterOvertime(1);
+		const auto pair = table.FindQuietPair();
+		ASSERT_TRUE(pair);
+		const auto [human, computer] = *pair;
+		const int other = MatchTestTable::CardBesides(*pair);
+		control.player1Score = 20;
+		control.player2Score = 20 + c.computerLead;
+		table.GiveHand(
+			Players::Player1, c.humanKeepsACard ? std::vector<int>{human, other} : std::vector<int>{human});
+		table.GiveHand(Players::Player2, {computer});
+
+		table.PlayFromHand(Players::Player1, human);
+
+		ASSERT_EQ(saves->size(), c.saves.size());
+		for(std::size_t i = 0; i < c.saves.size(); ++i)
+		{
+			const OvertimeSave &saved = (*saves)[i];
+			const OvertimeSave &expected = c.saves[i];
+			EXPECT_EQ(saved.toMove, expected.toMove);
+			EXPECT_EQ(std::pair(saved.score1, saved.score2), std::pair(expected.score1, expected.score2));
+			EXPECT_EQ(std::pair(saved.hand1, saved.hand2), std::pair(expected.hand1, expected.hand2));
+			EXPECT_EQ(saved.round, expected.round);
+		}
+		EXPECT_EQ(table.atSplash.has_value(), c.computerLead != 0) << "the match ended";
 	}
 }
 

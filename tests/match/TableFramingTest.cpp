@@ -65,24 +65,11 @@ public:
 	explicit FramedTable(WindowSize size)
 		: MatchTestTable(InWindow(size))
 	{}
+	// A resize comes as an event, which runs one frame: the table follows within it.
 	void Resize(WindowSize size)
 	{
 		engine::Screen::Of(engine).SetSize(size.width, size.height);
 		engine.Step(kFrame);
-		engine.Step(kFrame);
-	}
-	// Where a table object's quad lies on the screen.
-	engine::UIRectArea QuadScreenArea(const engine::SceneObject &object)
-	{
-		const engine::Camera &camera = *engine::Camera::Main(engine);
-		const auto &quad = *object.GetComponent<engine::QuadRenderer>();
-		const engine::Vec3 centre = object.WorldPosition();
-		const engine::Vec3 scale = object.WorldScale();
-		const float halfWidth = quad.width * scale.x / 2.f;
-		const float halfHeight = quad.height * scale.y / 2.f;
-		const engine::Vec3 low = camera.WorldToScreen({centre.x - halfWidth, centre.y - halfHeight, 0.f});
-		const engine::Vec3 high = camera.WorldToScreen({centre.x + halfWidth, centre.y + halfHeight, 0.f});
-		return engine::UIRectArea{{low.x, low.y}, {high.x, high.y}};
 	}
 	// The quad's corners, in the main camera's viewport, lie within 0 to 1.
 	void ExpectInView(const engine::SceneObject &object, WindowSize size)
@@ -321,6 +308,61 @@ TEST(TableFramingTest, NeighbouringPanelsOfTheDialogsKeepApartAndHoldTheirTexts)
 							   * static_cast<float>(c.text.size());
 		EXPECT_LE(estimate, widthUnits) << c.label << ": \"" << c.text << "\"";
 	}
+}
+
+// A table laid out in one window and then resized to another looks as one loaded in the
+// second: the scoreboard hangs from the top of the camera's picture (not from the window's
+// edge, in the bar above a letterboxed picture), and the settings button and the hand's cards,
+// a row that fits and one that scrolls, lie where they would. The window opened at 1641x1026,
+// a 1000x700 one letterboxed and a 4:3 one with a taller view.
+TEST(TableFramingTest, ATableResizedToASizeIsLaidOutAsOneLoadedAtIt)
+{
+	const WindowSize opened{1641, 1026};
+	const WindowSize letterboxed{1000, 700};
+	const WindowSize square{1024, 768};
+	struct Look {
+		engine::UIRectArea board, settings, firstCard, lastCard;
+		float pictureTop;
+	};
+	auto look = [](FramedTable &table) {
+		const engine::Camera &camera = *engine::Camera::Main(table.engine);
+		const PlayerHand &hand = table.Hand(MatchTestTable::Players::Player1);
+		const float height = static_cast<float>(engine::Screen::Of(table.engine).Height());
+		return Look{*engine::UIRect::ScreenAreaOf(table.Object("TableCanvas/Scoreboard")),
+			*engine::UIRect::ScreenAreaOf(table.Object("TableCanvas/SettingsButton")),
+			table.QuadScreenArea(hand.cards.front()->GetObject()),
+			table.QuadScreenArea(hand.cards.back()->GetObject()),
+			(camera.viewport.y + camera.viewport.height) * height};
+	};
+	auto expectNear = [](const engine::UIRectArea &got, const engine::UIRectArea &want, const char *what) {
+		EXPECT_NEAR(got.min.x, want.min.x, kPixel) << what;
+		EXPECT_NEAR(got.min.y, want.min.y, kPixel) << what;
+		EXPECT_NEAR(got.max.x, want.max.x, kPixel) << what;
+		EXPECT_NEAR(got.max.y, want.max.y, kPixel) << what;
+	};
+	std::vector<int> fits{1, 2, 3, 4, 5, 6, 7, 8};
+	std::vector<int> scrolls{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+	for(const std::vector<int> &cards : {fits, scrolls})
+		for(WindowSize size : {opened, letterboxed, square})
+			for(WindowSize first : {opened, letterboxed})
+			{
+				if(first.width == size.width)
+					continue;
+				SCOPED_TRACE(std::to_string(cards.size()) + " cards, " + Describe(first) + " resized to "
+							 + Describe(size));
+				FramedTable loaded(size);
+				loaded.DealHand(MatchTestTable::Players::Player1, cards);
+				FramedTable resized(first);
+				resized.DealHand(MatchTestTable::Players::Player1, cards);
+				resized.Resize(size);
+				const Look want = look(loaded);
+				const Look got = look(resized);
+				EXPECT_NEAR(want.board.max.y, want.pictureTop, kPixel) << "the board hangs from the picture";
+				expectNear(got.board, want.board, "scoreboard");
+				expectNear(got.settings, want.settings, "settings button");
+				expectNear(got.firstCard, want.firstCard, "first card");
+				expectNear(got.lastCard, want.lastCard, "last card");
+			}
 }
 
 TEST(TableFramingTest, ATableFollowsItsWindowFromSizeToSize)

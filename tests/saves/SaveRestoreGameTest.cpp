@@ -7,9 +7,11 @@
 
 #include "core/GameSettings.h"
 #include "engine/FileStore.h"
+#include "engine/Text.h"
 #include "match/MatchTutorial.h"
 #include "saves/SaveRestoreGame.h"
 #include "saves/SavedGameCheck.h"
+#include "table/Scoreboard.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +147,25 @@ TEST(SaveRestoreGame, LoadThenSaveGivesTheSameStore)
 		}
 	for(const auto &entry : again)
 		EXPECT_TRUE(SavedGame().count(entry.first)) << entry.first << " appeared after a load and a save";
+}
+
+// Overtime has no audibles: a game saved there comes back with none on the scoreboard, not the
+// half's count less those it used.
+TEST(SaveRestoreGame, AGameSavedInOvertimeShowsNoAudiblesLeft)
+{
+	MatchTestTable table(MatchTestTable::AsLoaded());
+	Entries overtime = SavedGame();
+	overtime["gameState"] = static_cast<int>(States::Overtime);
+	overtime["half"] = 3;
+	overtime["overtimeRound"] = 1;
+	overtime["player1AudibleCnt"] = 0;
+	overtime["player2AudibleCnt"] = 2;
+	Fill(table.engine.Store(), overtime);
+	Resume(table);
+	ASSERT_EQ(table.control->gameState, States::Overtime);
+	const Scoreboard &board = *table.control->scoreboard;
+	for(GameControl::Players player : {GameControl::Players::Player1, GameControl::Players::Player2})
+		EXPECT_EQ(board.GetAudiblesRemainingText(player)->text, "0");
 }
 
 struct Damage {

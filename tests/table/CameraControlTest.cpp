@@ -58,6 +58,29 @@ TEST_F(CameraControlTest, TheCameraIsFramedByTheScreensAspectBeforeTheRowsStart)
 	}
 }
 
+// Whatever follows the camera's picture (the scoreboard hangs from its top) may run before the
+// camera in the frame of a resize: asking for the framed camera frames it for the screen as
+// it is, and again from what the scene gave it when the window goes back.
+TEST_F(CameraControlTest, TheFramedMainCameraFollowsAResizeBeforeTheCamerasOwnStep)
+{
+	engine::Screen::Of(engine).SetSize(1920, 1200);
+	camera.orthographicSize = kCameraSize;
+	EXPECT_EQ(CameraControl::FramedMain(engine), &camera) << "a camera with no framing of its own";
+	cameraObject.AddComponent<CameraControl>();
+	engine::Screen::Of(engine).SetSize(1800, 1200);
+	ASSERT_EQ(CameraControl::FramedMain(engine), &camera);
+	EXPECT_NEAR(camera.viewport.y, (1.f - 1.5f / 1.6f) / 2.f, 1e-6);
+	EXPECT_NEAR(camera.viewport.height, 1.5f / 1.6f, 1e-6);
+	engine::Screen::Of(engine).SetSize(1600, 1200);
+	CameraControl::FramedMain(engine);
+	EXPECT_EQ(camera.viewport, engine::Camera::ViewportRect{});
+	EXPECT_NEAR(camera.orthographicSize, kCameraSize * 1.6f / (1600.f / 1200.f), 1e-4);
+	engine::Screen::Of(engine).SetSize(1920, 1200);
+	CameraControl::FramedMain(engine);
+	EXPECT_EQ(camera.viewport, engine::Camera::ViewportRect{});
+	EXPECT_NEAR(camera.orthographicSize, kCameraSize, 1e-4);
+}
+
 TEST(CameraScreenClassTest, ScreensAreClassedByShapeAndSize)
 {
 	struct Case {

@@ -3,13 +3,16 @@
 // renderer (which crashed on large turned textured quads): upside down its painted top half
 // lies below, and turned by a quarter and by an odd angle it is drawn whole.
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/MemoryStore.h"
 #include "engine/Painter.h"
 #include "engine/QuadRenderer.h"
+#include "engine/RawImage.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/TextureGenerators.h"
+#include "engine/UIRect.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlSceneRenderer.h"
 #include "tests/engine_sdl/SdlTestSupport.h"
@@ -88,6 +91,56 @@ TEST_P(TurnedCardSdlTest, ALargeTurnedCardIsDrawnWhole)
 	const Color background = SdlSceneRenderer::kBackground;
 	EXPECT_TRUE(Near(SurfacePixel(picture, 5, 5), {background.r, background.g, background.b}));
 	SDL_FreeSurface(picture);
+}
+
+// A card picture on a canvas (the lesson's close-up) turned by half a turn is drawn upside down,
+// and by any other turn square, since a canvas lays out without turns.
+TEST(TurnedCanvasImageSdlTest, AHalfTurnedPictureIsDrawnUpsideDown)
+{
+	for(const float turn : {0.f, 180.f, 90.f})
+	{
+		SCOPED_TRACE(turn);
+		UseHeadlessDrivers();
+		Engine engine;
+		engine.SetStore(std::make_unique<MemoryStore>());
+		TextureGenerators::Of(engine).Register("TwoHalves", 512, 720, [](Painter &painter, std::string_view) {
+			painter.FillRect({0, 0, 512, 360}, {200, 30, 30, 255});
+			painter.FillRect({0, 360, 512, 360}, {30, 30, 200, 255});
+			return true;
+		});
+		SceneObject &camera = engine.Scenes().ActiveScene().CreateObject("Main Camera");
+		camera.SetLocalPosition({0.f, 0.f, -10.f});
+		camera.AddComponent<Camera>();
+		SceneObject &canvas = engine.Scenes().ActiveScene().CreateObject("Canvas");
+		canvas.AddComponent<Canvas>();
+		SceneObject &card = canvas.CreateChild("CloseUp");
+		card.AddComponent<UIRect>().sizeDelta = {256.f, 360.f};
+		card.AddComponent<RawImage>().texture = "TwoHalves";
+		card.SetLocalEuler({0.f, 0.f, turn});
+
+		std::filesystem::path file = std::filesystem::temp_directory_path()
+									 / ("gridiron-turned-canvas-" + std::to_string(getpid()) + ".png");
+		SdlApp::Options options;
+		options.width = 1920;
+		options.height = 1200;
+		options.contentRoot = GRIDIRON_SOURCE_DIR "/content";
+		options.run.screenshot = file;
+		SdlApp::OpenResult opened = SdlApp::Open(engine, options);
+		ASSERT_EQ(opened.error, "");
+		ASSERT_TRUE(opened.app && opened.app->Run() == 0);
+		SDL_Surface *picture = LoadPicture(file.string());
+		std::filesystem::remove(file);
+		ASSERT_NE(picture, nullptr);
+		// The picture's middle is the screen's; its halves lie 90 canvas units above and below.
+		const int w = picture->w;
+		const int h = picture->h;
+		const float unit = static_cast<float>(h) / 1200.f;
+		const Rgb above = SurfacePixel(picture, w / 2, h / 2 - static_cast<int>(90.f * unit));
+		const Rgb below = SurfacePixel(picture, w / 2, h / 2 + static_cast<int>(90.f * unit));
+		EXPECT_TRUE(Near(above, turn == 180.f ? kBottom : kTop, 6)) << above;
+		EXPECT_TRUE(Near(below, turn == 180.f ? kTop : kBottom, 6)) << below;
+		SDL_FreeSurface(picture);
+	}
 }
 
 INSTANTIATE_TEST_SUITE_P(Turns, TurnedCardSdlTest, testing::Values(0.f, 180.f, 90.f, 37.f, -180.f),
