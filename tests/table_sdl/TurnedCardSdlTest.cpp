@@ -32,20 +32,45 @@ namespace {
 const Rgb kTop{200, 30, 30};
 const Rgb kBottom{30, 30, 200};
 
+// A headless engine whose texture "TwoHalves" is red above and blue below.
+void UseTwoHalves(Engine &engine)
+{
+	UseHeadlessDrivers();
+	engine.SetStore(std::make_unique<MemoryStore>());
+	TextureGenerators::Of(engine).Register("TwoHalves", 512, 720, [](Painter &painter, std::string_view) {
+		painter.FillRect({0, 0, 512, 360}, {200, 30, 30, 255});
+		painter.FillRect({0, 360, 512, 360}, {30, 30, 200, 255});
+		return true;
+	});
+}
+
+// The engine's first frame in a 1920 x 1200 window, or none when it could not be drawn.
+SDL_Surface *FirstFrame(Engine &engine, const std::string &name)
+{
+	std::filesystem::path file = std::filesystem::temp_directory_path()
+								 / ("gridiron-" + name + "-" + std::to_string(getpid()) + ".png");
+	SdlApp::Options options;
+	options.width = 1920;
+	options.height = 1200;
+	options.contentRoot = GRIDIRON_SOURCE_DIR "/content";
+	options.run.screenshot = file;
+	SdlApp::OpenResult opened = SdlApp::Open(engine, options);
+	EXPECT_EQ(opened.error, "");
+	if(!opened.app || opened.app->Run() != 0)
+		return nullptr;
+	SDL_Surface *picture = LoadPicture(file.string());
+	std::filesystem::remove(file);
+	return picture;
+}
+
 class TurnedCardSdlTest : public testing::TestWithParam<float> {
 protected:
 	// A 1920 x 1200 picture of one card 9 units high in a view 10 units high, turned by the
 	// angle; its texture is red above and blue below.
 	SDL_Surface *Draw(float turn)
 	{
-		UseHeadlessDrivers();
 		Engine engine;
-		engine.SetStore(std::make_unique<MemoryStore>());
-		TextureGenerators::Of(engine).Register("TwoHalves", 512, 720, [](Painter &painter, std::string_view) {
-			painter.FillRect({0, 0, 512, 360}, {200, 30, 30, 255});
-			painter.FillRect({0, 360, 512, 360}, {30, 30, 200, 255});
-			return true;
-		});
+		UseTwoHalves(engine);
 		SceneObject &camera = engine.Scenes().ActiveScene().CreateObject("Main Camera");
 		camera.SetLocalPosition({0.f, 0.f, -10.f});
 		camera.AddComponent<Camera>().orthographicSize = 5.f;
@@ -55,21 +80,7 @@ protected:
 		quad.texture = "TwoHalves";
 		quad.width = 9.f * 512.f / 720.f;
 		quad.height = 9.f;
-
-		std::filesystem::path file =
-			std::filesystem::temp_directory_path() / ("gridiron-turned-" + std::to_string(getpid()) + ".png");
-		SdlApp::Options options;
-		options.width = 1920;
-		options.height = 1200;
-		options.contentRoot = GRIDIRON_SOURCE_DIR "/content";
-		options.run.screenshot = file;
-		SdlApp::OpenResult opened = SdlApp::Open(engine, options);
-		EXPECT_EQ(opened.error, "");
-		if(!opened.app || opened.app->Run() != 0)
-			return nullptr;
-		SDL_Surface *picture = LoadPicture(file.string());
-		std::filesystem::remove(file);
-		return picture;
+		return FirstFrame(engine, "turned");
 	}
 };
 
@@ -100,14 +111,8 @@ TEST(TurnedCanvasImageSdlTest, AHalfTurnedPictureIsDrawnUpsideDown)
 	for(const float turn : {0.f, 180.f, 90.f})
 	{
 		SCOPED_TRACE(turn);
-		UseHeadlessDrivers();
 		Engine engine;
-		engine.SetStore(std::make_unique<MemoryStore>());
-		TextureGenerators::Of(engine).Register("TwoHalves", 512, 720, [](Painter &painter, std::string_view) {
-			painter.FillRect({0, 0, 512, 360}, {200, 30, 30, 255});
-			painter.FillRect({0, 360, 512, 360}, {30, 30, 200, 255});
-			return true;
-		});
+		UseTwoHalves(engine);
 		SceneObject &camera = engine.Scenes().ActiveScene().CreateObject("Main Camera");
 		camera.SetLocalPosition({0.f, 0.f, -10.f});
 		camera.AddComponent<Camera>();
@@ -117,19 +122,7 @@ TEST(TurnedCanvasImageSdlTest, AHalfTurnedPictureIsDrawnUpsideDown)
 		card.AddComponent<UIRect>().sizeDelta = {256.f, 360.f};
 		card.AddComponent<RawImage>().texture = "TwoHalves";
 		card.SetLocalEuler({0.f, 0.f, turn});
-
-		std::filesystem::path file = std::filesystem::temp_directory_path()
-									 / ("gridiron-turned-canvas-" + std::to_string(getpid()) + ".png");
-		SdlApp::Options options;
-		options.width = 1920;
-		options.height = 1200;
-		options.contentRoot = GRIDIRON_SOURCE_DIR "/content";
-		options.run.screenshot = file;
-		SdlApp::OpenResult opened = SdlApp::Open(engine, options);
-		ASSERT_EQ(opened.error, "");
-		ASSERT_TRUE(opened.app && opened.app->Run() == 0);
-		SDL_Surface *picture = LoadPicture(file.string());
-		std::filesystem::remove(file);
+		SDL_Surface *picture = FirstFrame(engine, "turned-canvas");
 		ASSERT_NE(picture, nullptr);
 		// The picture's middle is the screen's; its halves lie 90 canvas units above and below.
 		const int w = picture->w;
