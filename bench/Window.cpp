@@ -1,11 +1,11 @@
 // Benchmarks of the window: one real-time frame of the match table while its set-up deals
 // the hands and the first notices come up (events, the engine's step and the drawing, the
 // present left out), with the mean, the 99th percentile and the worst frame of the run (the
-// first frame, which starts the table and renders its first texts, apart; and the worst in
-// the thread's own CPU time, which a busy machine's preemption does not inflate), on
-// SDL's offscreen video driver and software renderer; and the start of the game to its
-// first presented frame (`gridiron --frames 1`: to its first present, and to its end) on the
-// same drivers.
+// first frame, which starts the table and renders its first texts, apart; the 99th percentile
+// and the worst also in the thread's own CPU time, which a busy machine's preemption does not
+// inflate), on SDL's offscreen video driver and software renderer; and the start of the game
+// to its first presented frame (`gridiron --frames 1`: to its first present, and to its end)
+// on the same drivers.
 #include "engine/Engine.h"
 #include "engine/MemoryStore.h"
 #include "engine/SceneLoader.h"
@@ -60,6 +60,7 @@ void BM_WindowFrame(benchmark::State &state)
 	std::vector<double> times;
 	std::vector<double> cpuTimes;
 	std::vector<double> firstTimes;
+	std::vector<double> firstCpuTimes;
 	auto threadMilliseconds = [] {
 		timespec now{};
 		clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -84,6 +85,7 @@ void BM_WindowFrame(benchmark::State &state)
 			state.SkipWithError(opened.error.c_str());
 			return;
 		}
+		opened.app->OpenAudio();
 		engine.Scenes().LoadScene(gridiron::MatchStart::kMatchSceneName);
 		engine.Scenes().ApplyPendingLoad();
 		if(engine::SceneObject *control = engine.Scenes().FindObject("GameControl", true))
@@ -97,12 +99,16 @@ void BM_WindowFrame(benchmark::State &state)
 			opened.app->RunFrame(frame == 0 ? 0. : engine::SdlApp::kFrameTime);
 			const double spent =
 				std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+			const double cpuSpent = threadMilliseconds() - cpuStart;
 			if(frame == 0)
+			{
 				firstTimes.push_back(spent);
+				firstCpuTimes.push_back(cpuSpent);
+			}
 			else
 			{
 				times.push_back(spent);
-				cpuTimes.push_back(threadMilliseconds() - cpuStart);
+				cpuTimes.push_back(cpuSpent);
 			}
 			state.PauseTiming();
 			SDL_RenderPresent(opened.app->Window().Renderer());
@@ -119,10 +125,13 @@ void BM_WindowFrame(benchmark::State &state)
 	state.counters["mean_ms"] = times.empty() ? 0. : sum / static_cast<double>(times.size());
 	state.counters["p99_ms"] = times.empty() ? 0. : times[times.size() * 99 / 100];
 	state.counters["worst_ms"] = times.empty() ? 0. : times.back();
-	state.counters["worst_cpu_ms"] =
-		cpuTimes.empty() ? 0. : *std::max_element(cpuTimes.begin(), cpuTimes.end());
+	std::sort(cpuTimes.begin(), cpuTimes.end());
+	state.counters["p99_cpu_ms"] = cpuTimes.empty() ? 0. : cpuTimes[cpuTimes.size() * 99 / 100];
+	state.counters["worst_cpu_ms"] = cpuTimes.empty() ? 0. : cpuTimes.back();
 	state.counters["first_ms"] =
 		firstTimes.empty() ? 0. : *std::max_element(firstTimes.begin(), firstTimes.end());
+	state.counters["first_cpu_ms"] =
+		firstCpuTimes.empty() ? 0. : *std::max_element(firstCpuTimes.begin(), firstCpuTimes.end());
 }
 BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 

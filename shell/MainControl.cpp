@@ -9,6 +9,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/Scheduler.h"
 #include "engine/Wait.h"
 #include "shell/ButtonLabel.h"
 #include "shell/CreditsPanel.h"
@@ -197,6 +198,13 @@ void MainControl::Start()
 		Log::Write("MainControl.Start() - running the normal intro sequence");
 		StartRoutine(screen->IntroAnimation(), "StartScreen.IntroAnimation");
 	}
+}
+
+double MainControl::NextUpdateDue() const
+{
+	const StartScreen *screen = startScreen.Get();
+	return screen && screen->IsSequencePlaying() ? engine::Scheduler::kDueNextFrame
+												 : engine::Scheduler::kDueOnChange;
 }
 
 void MainControl::Update(float dt)

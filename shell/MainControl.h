@@ -60,6 +60,8 @@ public:
 protected:
 	void Start() override;
 	void Update(float dt) override;
+	// Every frame while the intro plays (a press cuts it short), else none.
+	double NextUpdateDue() const override;
 
 private:
 	// A launch: the row written, the title screen sent off when asked, then out of the menus.

@@ -214,7 +214,6 @@ void SdlApp::RunFrame(double dt)
 	events->Poll(true);
 	if(!engine.QuitRequested())
 		engine.Step(dt);
-	OpenAudio();
 }
 
 void SdlApp::Frame(double dt, bool feedInput)

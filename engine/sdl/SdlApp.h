@@ -81,6 +81,8 @@ public:
 	// One real-time frame outside Run(), drawn but not presented (a benchmark times it and
 	// presents apart).
 	void RunFrame(double dt);
+	// Opens the sound device if it still waits (Run() does so after the first present).
+	void OpenAudio();
 
 	SdlWindow &Window() const { return *window; }
 	SdlTextureCache &Textures() const { return *textures; }
@@ -93,8 +95,6 @@ private:
 	void Frame(double dt, bool feedInput);
 	// The frames a still table may sleep through (0 while anything moves or is due).
 	std::int64_t StillFrames() const;
-	// Opens the sound device once the first frame is up.
-	void OpenAudio();
 
 	Engine &engine;
 	Options options;

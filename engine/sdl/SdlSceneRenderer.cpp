@@ -313,36 +313,40 @@ void SdlSceneRenderer::DrawText(
 	int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * canvasScale));
 	if(pixelSize <= 0 || layoutScale <= 0.f)
 		return;
+	// Only the work of new texts counts against the budget (opening a font and measuring on
+	// it, rendering a glyph or a line), so that the first piece of it in a frame always passes.
+	auto timed = [this](auto work) {
+		const Uint64 start = SDL_GetPerformanceCounter();
+		work();
+		newTextSeconds += static_cast<double>(SDL_GetPerformanceCounter() - start)
+						  / static_cast<double>(SDL_GetPerformanceFrequency());
+	};
 	const bool fontIsNew = !fonts.Has(text.font, pixelSize);
 	if(fontIsNew && OverTextBudget())
 	{
 		leftTextsOut = true;
 		return;
 	}
-	// The time of a text that opens a font or renders a line counts against the budget, as
-	// it goes, so that the budget may stop it between two of its lines.
-	Uint64 mark = SDL_GetPerformanceCounter();
-	bool rendersAnew = fontIsNew;
-	auto charge = [this, &mark, &rendersAnew] {
-		if(!rendersAnew)
-			return;
-		const Uint64 now = SDL_GetPerformanceCounter();
-		newTextSeconds +=
-			static_cast<double>(now - mark) / static_cast<double>(SDL_GetPerformanceFrequency());
-		mark = now;
+	TTF_Font *font = nullptr;
+	// A wrapping label breaks its lines to the rectangle's width at the size they are rendered.
+	std::vector<std::string_view> parts;
+	auto openAndWrap = [&] {
+		font = fonts.Get(text.font, pixelSize);
+		if(font)
+			parts = text.WrappedLines(
+				[font](std::string_view part) {
+					int width = 0;
+					TTF_SizeUTF8(font, std::string(part).c_str(), &width, nullptr);
+					return static_cast<float>(width);
+				},
+				area.Width() / layoutScale);
 	};
-	TTF_Font *font = fonts.Get(text.font, pixelSize);
-	charge();
+	if(fontIsNew)
+		timed(openAndWrap);
+	else
+		openAndWrap();
 	if(!font)
 		return;
-	// A wrapping label breaks its lines to the rectangle's width at the size they are rendered.
-	std::vector<std::string_view> parts = text.WrappedLines(
-		[font](std::string_view part) {
-			int width = 0;
-			TTF_SizeUTF8(font, std::string(part).c_str(), &width, nullptr);
-			return static_cast<float>(width);
-		},
-		area.Width() / layoutScale);
 	// Every line first, so that a text the budget stops halfway is left out whole, not cut.
 	std::vector<const TextLine *> rendered(parts.size(), nullptr);
 	for(std::size_t i = 0; i < parts.size(); ++i)
@@ -353,20 +357,34 @@ void SdlSceneRenderer::DrawText(
 		rendered[i] = FindLine(key);
 		if(rendered[i])
 			continue;
-		charge();
+		// A glyph the font renders for the first time costs far more than one it has cached,
+		// so the new ones come one by one, each within the budget.
+		for(std::size_t at = 0; at < parts[i].size();)
+		{
+			std::size_t end = at + 1;
+			while(end < parts[i].size() && (static_cast<unsigned char>(parts[i][end]) & 0xC0) == 0x80)
+				++end;
+			std::string glyph(parts[i].substr(at, end - at));
+			at = end;
+			if(warmGlyphs.count({font, glyph}))
+				continue;
+			if(OverTextBudget())
+			{
+				leftTextsOut = true;
+				return;
+			}
+			timed([&] {
+				SDL_FreeSurface(TTF_RenderUTF8_Blended(font, glyph.c_str(), SDL_Color{255, 255, 255, 255}));
+			});
+			warmGlyphs.emplace(font, std::move(glyph));
+		}
 		if(OverTextBudget())
 		{
 			leftTextsOut = true;
 			return;
 		}
-		if(!rendersAnew)
-		{
-			rendersAnew = true;
-			mark = SDL_GetPerformanceCounter();
-		}
-		rendered[i] = RenderLine(font, std::move(key));
+		timed([&] { rendered[i] = RenderLine(font, std::move(key)); });
 	}
-	charge();
 	float lineHeight = static_cast<float>(TTF_FontLineSkip(font)) * layoutScale;
 	float blockHeight = lineHeight * static_cast<float>(parts.size());
 	float horizontal = Text::HorizontalFraction(text.alignment);

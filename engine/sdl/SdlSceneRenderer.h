@@ -18,8 +18,10 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 struct SDL_Renderer;
@@ -113,6 +115,8 @@ private:
 	int screenHeight = 1;
 	long long frame = 0;
 	std::map<TextKey, TextLine> lines;
+	// The glyphs (one character's UTF-8 bytes) each font has rendered and so has cached.
+	std::set<std::pair<TTF_Font *, std::string>> warmGlyphs;
 	double newTextBudget = 0.;
 	double newTextSeconds = 0.;
 	bool leftTextsOut = false;

@@ -244,38 +244,48 @@ TEST_F(SdlSceneRendererTest, NewTextsPastTheFramesBudgetComeWholeInTheFramesAfte
 		text.color = {255, 255, 0, 255};
 		text.alignment = Text::Alignment::MiddleCenter;
 	}
-	auto litRows = [this] {
-		// Which labels show: lit pixels in the band of each (y 20..120, 140..240, 260..360).
-		std::string shown;
-		for(int band = 0; band < 3; ++band)
+	// What each label shows: '#' all its lines, '.' none, '?' a part (a two-line label's lines
+	// lie in the upper and the lower half of its band).
+	auto shown = [this] {
+		auto lit = [this](int top, int bottom) {
+			for(int y = top; y < bottom; y += 2)
+				for(int x = 120; x < 520; x += 2)
+					if(At(x, y).r > 200 && At(x, y).b < 60)
+						return true;
+			return false;
+		};
+		std::string labels = lit(30, 130) ? "#" : ".";
+		for(int centre : {200, 320})
 		{
-			bool lit = false;
-			for(int y = 20 + 120 * band; y < 120 + 120 * band && !lit; y += 2)
-				for(int x = 120; x < 520 && !lit; x += 2)
-					lit = At(x, y).r > 200 && At(x, y).b < 60;
-			shown += lit ? '#' : '.';
+			const bool upper = lit(centre - 48, centre - 2);
+			const bool lower = lit(centre + 2, centre + 48);
+			labels += upper && lower ? '#' : (upper || lower ? '?' : '.');
 		}
-		return shown;
+		return labels;
 	};
 
-	// The smallest budget lets one new font or line through a frame; a text of two lines waits
-	// until both are there, and each frame draws the texts it has so far.
+	// The smallest budget lets one new font, glyph or line through a frame: the labels come
+	// one after another over many frames, each whole, until none is left out.
 	drawing->SetNewTextBudget(1e-12);
-	std::vector<std::string> frames;
-	for(int frame = 0; frame < 8; ++frame)
+	std::vector<std::string> states;
+	int frames = 0;
+	do
 	{
 		drawing->Draw();
-		frames.push_back(litRows() + (drawing->LeftTextsOut() ? " left out" : ""));
-	}
-	EXPECT_EQ(frames, (std::vector<std::string>{"... left out", "#.. left out", "#.. left out",
-						  "#.. left out", "##. left out", "##. left out", "##. left out", "###"}));
+		++frames;
+		if(states.empty() || states.back() != shown())
+			states.push_back(shown());
+	} while(drawing->LeftTextsOut() && frames < 200);
+	EXPECT_FALSE(drawing->LeftTextsOut());
+	EXPECT_EQ(states, (std::vector<std::string>{"...", "#..", "##.", "###"}));
+	EXPECT_GT(frames, 10);
 
 	// Without a budget a fresh renderer draws them all in its first frame.
 	drawing.reset();
 	fonts = std::make_unique<SdlFontCache>();
 	drawing = std::make_unique<SdlSceneRenderer>(engine, window->Renderer(), *textures, *fonts);
 	drawing->Draw();
-	EXPECT_EQ(litRows(), "###");
+	EXPECT_EQ(shown(), "###");
 	EXPECT_FALSE(drawing->LeftTextsOut());
 }
 
