@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 namespace engine {
@@ -140,10 +141,11 @@ MixerAudioBackend::~MixerAudioBackend()
 {
 	if(device != Device::Open)
 		return;
-	if(decoding.joinable())
+	if(decoding)
 	{
 		decoder->stop = true;
-		decoding.join();
+		SDL_WaitThread(decoding, nullptr);
+		decoding = nullptr;
 		CollectDecoded();
 	}
 	Mix_HaltChannel(-1);
@@ -271,14 +273,14 @@ bool MixerAudioBackend::IsPlaying(VoiceId voice) const
 
 void MixerAudioBackend::StartDecoding()
 {
-	if(decoding.joinable() || device != Device::Open)
+	if(decoding || device != Device::Open)
 		return;
 	decoder = std::make_shared<Decoder>();
 	// The clips of voices that waited for the device come first.
 	for(const auto &entry : pending)
 		decoder->wanted.push_back(entry.second.clip);
 	// The thread only reads files and makes chunks; the clips are taken over on this one.
-	decoding = std::thread([folder = soundFolder, shared = decoder] {
+	auto work = std::make_unique<std::function<void()>>([folder = soundFolder, shared = decoder] {
 		std::vector<std::string> remaining;
 		std::error_code error;
 		for(const std::filesystem::directory_entry &entry :
@@ -312,6 +314,22 @@ void MixerAudioBackend::StartDecoding()
 		const std::lock_guard<std::mutex> lock(shared->mutex);
 		shared->finished = true;
 	});
+	// One of SDL's own threads: a decode stopped on quitting sets SDL's error text, which SDL
+	// keeps per thread and frees only when a thread it started ends.
+	const auto run = [](void *data) {
+		const std::unique_ptr<std::function<void()>> owned(static_cast<std::function<void()> *>(data));
+		(*owned)();
+		return 0;
+	};
+	decoding = SDL_CreateThread(run, "gridiron-decode", work.get());
+	if(decoding)
+		work.release();
+	else
+	{
+		Log::Write(std::string("MixerAudioBackend.StartDecoding() - cannot start the decoding thread: ") +
+			SDL_GetError());
+		decoder->finished = true;
+	}
 }
 
 bool MixerAudioBackend::CollectDecoded()

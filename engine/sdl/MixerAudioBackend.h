@@ -18,11 +18,11 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 struct Mix_Chunk;
+struct SDL_Thread;
 
 namespace engine {
 
@@ -112,7 +112,7 @@ private:
 	std::map<std::string, Clip> clips;
 	// The thread stops after the clip it is decoding once told; it is joined on closing.
 	std::shared_ptr<Decoder> decoder;
-	std::thread decoding;
+	SDL_Thread *decoding = nullptr;
 	std::map<VoiceId, PendingVoice> pending;
 	std::set<std::string> failed;
 	// The voice each channel last played (kNoVoice: never used).
