@@ -326,8 +326,8 @@ void MixerAudioBackend::StartDecoding()
 		work.release();
 	else
 	{
-		Log::Write(std::string("MixerAudioBackend.StartDecoding() - cannot start the decoding thread: ") +
-			SDL_GetError());
+		Log::Write(std::string("MixerAudioBackend.StartDecoding() - cannot start the decoding thread: ")
+				   + SDL_GetError());
 		decoder->finished = true;
 	}
 }
