@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/TeamInfo.h"
+#include "engine/KeyLayout.h"
 #include "season/ScheduledGame.h"
 #include "season/TeamSeasonRecord.h"
 #include "season/WeeklySchedule.h"
@@ -136,6 +137,10 @@ private:
 	bool ClinchedPlayoff(const Standings &standings, Teams team) const;
 	bool KnockedOut(const Standings &standings, Teams team) const;
 	bool MustWin(const Standings &standings, Teams team) const;
+
+	// The saved keys, kept from one save to the next while the league, the weeks and the event
+	// lists keep their sizes: a season is saved at every save point of its games.
+	mutable engine::KeyLayout saveLayout;
 };
 
 }  // namespace gridiron
