@@ -57,9 +57,10 @@ void SaveRestoreGame::Save()
 	engine::PreferenceStore &store = GetEngine().Store();
 	// One batch: the season's own flush inside it and the final one are a single write.
 	engine::PreferenceBatch batch(store);
-	DeleteAll(store);
+	const bool season = control.soloMode == GameControl::SoloMode::Season && control.seasonSchedule;
+	// The schedule, mostly the same from one save to the next, replaces its own keys.
+	SavedGameWipe::Run(store, season ? SeasonSchedule::kSavedPrefix : std::string_view());
 	control.Save(store, [&] {
-		const bool season = control.soloMode == GameControl::SoloMode::Season && control.seasonSchedule;
 		if(season)
 			control.seasonSchedule->Save(store);
 		if(season && control.quicksimWeek)
