@@ -3,6 +3,7 @@
 
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <iterator>
 #include <stdexcept>
 #include <utility>
@@ -120,17 +121,31 @@ void PreferenceStore::DeleteAll()
 		spareNodes.push_back(entries.extract(entries.begin()));
 }
 
-void PreferenceStore::DeleteAllExcept(std::string_view prefix)
+void PreferenceStore::DeleteAllExcept(std::span<const std::string_view> prefixes)
 {
-	if(prefix.empty())
-		throw std::invalid_argument("PreferenceStore.DeleteAllExcept() - an empty prefix spares every key");
+	std::vector<std::string_view> spared(prefixes.begin(), prefixes.end());
+	std::ranges::sort(spared);
+	for(std::string_view prefix : spared)
+		if(prefix.empty())
+			throw std::invalid_argument(
+				"PreferenceStore.DeleteAllExcept() - an empty prefix spares every key");
 	spareNodes.reserve(spareNodes.size() + entries.size());
 	lastSet = entries.end();
-	const auto spared = entries.lower_bound(prefix);
-	while(entries.begin() != spared)
-		spareNodes.push_back(entries.extract(entries.begin()));
-	for(auto after = FamilyEnd(prefix); after != entries.end();)
-		spareNodes.push_back(entries.extract(after++));
+	auto it = entries.begin();
+	std::string_view kept;
+	for(std::string_view prefix : spared)
+	{
+		// A prefix that starts with one spared already names keys it spares.
+		if(!kept.empty() && prefix.starts_with(kept))
+			continue;
+		kept = prefix;
+		const auto first = entries.lower_bound(prefix);
+		while(it != first)
+			spareNodes.push_back(entries.extract(it++));
+		it = FamilyEnd(prefix);
+	}
+	while(it != entries.end())
+		spareNodes.push_back(entries.extract(it++));
 }
 
 void PreferenceStore::ReplacePrefixed(std::string_view prefix, std::span<const Entry> sorted)

@@ -58,12 +58,15 @@ void SaveRestoreGame::Save()
 	// One batch: the season's own flush inside it and the final one are a single write.
 	engine::PreferenceBatch batch(store);
 	const bool season = control.soloMode == GameControl::SoloMode::Season && control.seasonSchedule;
-	// The schedule, mostly the same from one save to the next, replaces its own keys.
-	SavedGameWipe::Run(store, season ? SeasonSchedule::kSavedPrefix : std::string_view());
+	const bool week = season && control.quicksimWeek;
+	// The schedule and the simulated games, mostly the same from one save to the next, replace
+	// their own keys.
+	const std::string_view families[] = {SeasonSchedule::kSavedPrefix, QuicksimWeek::kSavedPrefix};
+	SavedGameWipe::Run(store, std::span(families).first(week ? 2 : season ? 1 : 0));
 	control.Save(store, [&] {
 		if(season)
 			control.seasonSchedule->Save(store);
-		if(season && control.quicksimWeek)
+		if(week)
 			control.quicksimWeek->Save(store);
 		else
 			store.SetInt("QuickSimWeek_GameCount", 0);

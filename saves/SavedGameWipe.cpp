@@ -79,7 +79,7 @@ void WriteRecord(engine::PreferenceStore &store, const std::string &prefix, cons
 
 }  // namespace
 
-void SavedGameWipe::Run(engine::PreferenceStore &store, std::string_view spared)
+void SavedGameWipe::Run(engine::PreferenceStore &store, std::span<const std::string_view> spared)
 {
 	std::vector<Record> records;
 	float musicVolume = 1.f;

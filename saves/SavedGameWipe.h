@@ -1,6 +1,7 @@
 // SavedGameWipe.h
 #pragma once
 
+#include <span>
 #include <string_view>
 
 namespace engine {
@@ -16,11 +17,12 @@ namespace gridiron {
 // A kept value out of its range is outside input: it comes back as its default, with one log
 // line, and is never a reason to lose the others. Nothing is flushed.
 //
-// A save that writes a family of keys over its own keys again (the season's schedule) may
-// spare them: the keys that start with the spared prefix are left for it to replace.
+// A save that writes families of keys over their own keys again (the season's schedule and
+// simulated games) may spare them: the keys that start with a spared prefix are left for it
+// to replace.
 class SavedGameWipe {
 public:
-	static void Run(engine::PreferenceStore &store, std::string_view spared = {});
+	static void Run(engine::PreferenceStore &store, std::span<const std::string_view> spared = {});
 };
 
 }  // namespace gridiron

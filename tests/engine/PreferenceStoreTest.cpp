@@ -227,12 +227,14 @@ TEST(PreferenceStoreFamilyTest, AReplacedFamilyHoldsJustItsGivenKeysAndTheRestIs
 		EXPECT_EQ(store.GetInt(c.prefix + "m"), 42) << c.name;
 		EXPECT_EQ(store.Keys().front(), "0") << c.name;
 
-		// A wipe sparing the family keeps exactly it.
-		store.DeleteAllExcept(c.prefix);
+		// A wipe sparing the family and the key "0" keeps exactly those, whatever the order of
+		// the prefixes and with one inside another.
+		const std::string inside = c.prefix + "m";
+		const std::string_view spared[] = {inside, "0", c.prefix};
+		store.DeleteAllExcept(spared);
 		for(const std::string &key : store.Keys())
-			EXPECT_TRUE(key.starts_with(c.prefix)) << c.name << ": " << key;
-		EXPECT_EQ(store.Snapshot().size(), c.given.size() + (c.given.count(c.prefix + "m") ? 0 : 1))
-			<< c.name;
+			EXPECT_TRUE(key.starts_with(c.prefix) || key == "0") << c.name << ": " << key;
+		EXPECT_EQ(store.Snapshot().size(), c.given.size() + (c.given.count(inside) ? 0 : 1) + 1) << c.name;
 	}
 }
 
@@ -249,7 +251,8 @@ TEST(PreferenceStoreFamilyTest, AFamilyGivenOutOfOrderOrOutsideItsPrefixIsRefuse
 		EXPECT_THROW(store.ReplacePrefixed("S", given), std::invalid_argument);
 		EXPECT_EQ(store.Snapshot(), before);
 	}
-	EXPECT_THROW(store.DeleteAllExcept(""), std::invalid_argument);
+	const std::string_view spared[] = {"S", ""};
+	EXPECT_THROW(store.DeleteAllExcept(spared), std::invalid_argument);
 	EXPECT_EQ(store.Snapshot(), before);
 }
 

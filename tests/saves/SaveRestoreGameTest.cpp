@@ -154,7 +154,7 @@ TEST(SaveRestoreGame, LoadThenSaveGivesTheSameStore)
 
 // A season game saved over the keys of a bigger season and of another game, as a save after a
 // load or after the last season's game does, holds what its save onto an empty store holds:
-// none of the old season's weeks, teams or games are left.
+// none of the old season's weeks, teams, games or simulated games are left.
 TEST(SaveRestoreGame, ASeasonGameSavedOverAnotherSeasonHoldsOnlyItsOwnKeys)
 {
 	MatchTestTable table(MatchTestTable::AsLoaded());
@@ -168,11 +168,14 @@ TEST(SaveRestoreGame, ASeasonGameSavedOverAnotherSeasonHoldsOnlyItsOwnKeys)
 	Saver(table).Save();
 	const Entries fresh = store.Snapshot();
 	ASSERT_TRUE(fresh.count("ScheduleWeek5Game1team2Score"));
+	ASSERT_TRUE(fresh.count("QuickSim0_team2Score"));
 
 	Fill(store, SavedGame());
 	engine::SeededRandom draws(3);
 	SeasonSchedule(TeamInfo::GetActiveTeams(), draws).Save(store);
 	ASSERT_TRUE(store.HasKey("ScheduleWeek17Game4team2Score"));
+	store.SetInt("QuickSim3_team1Deck_Card15", 7);
+	store.SetInt("QuickSim0_team2Hand_Card12", 7);
 	Saver(table).Save();
 	EXPECT_EQ(store.Snapshot(), fresh);
 	// And again over its own keys.
