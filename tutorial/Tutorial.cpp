@@ -2,6 +2,7 @@
 #include "tutorial/Tutorial.h"
 
 #include "core/DeckCard.h"
+#include "core/DeckUIRoot.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -127,7 +128,8 @@ engine::Task<> Tutorial::GetTutorialCardPlayRecommendation()
 
 engine::Task<> Tutorial::RepeatCardPlayRecommendation()
 {
-	if(!tutorialEnabled || !aiPlay)
+	// A card put back and a refusal may both ask at once; the card is enlarged only once.
+	if(!tutorialEnabled || !aiPlay || tutorialCardPlayAdviceShowing || recommendationComing)
 		co_return;
 	co_await ShowRecommendation();
 }
@@ -137,13 +139,17 @@ engine::Task<> Tutorial::ShowRecommendation()
 	engine::Ref<Tutorial> self(*this);
 	if(!recommendedCard || !gameControl)
 		co_return;
+	recommendationComing = true;
+	adviceClosedByPickUp = false;
 	PlayerHand &hand = MatchTable::Hand(*gameControl, gameControl->activeTeam);
 	co_await StartRoutine(hand.EnsureCardVisible(*recommendedCard), "PlayerHand.EnsureCardVisible");
-	if(!self || !recommendedCard)
+	if(!self)
+		co_return;
+	recommendationComing = false;
+	if(!recommendedCard)
 		co_return;
 	ScaleBy(recommendedCard->GetObject(), kRecommendedScale);
 	tutorialCardPlayAdviceShowing = true;
-	adviceClosedByPickUp = false;
 	if(TutorialCardPlayNotify *notice = tutorialCardPlayNotify.Get())
 	{
 		AIPlay shown = *aiPlay;
@@ -168,10 +174,34 @@ void Tutorial::CloseCardPlayAdvice()
 
 void Tutorial::CardPutBack()
 {
-	if(!tutorialEnabled || !adviceClosedByPickUp || !aiPlay || tutorialCardPlayAdviceShowing)
+	if(!tutorialEnabled || !adviceClosedByPickUp || !aiPlay || adviceReturnPending)
 		return;
-	adviceClosedByPickUp = false;
-	StartRoutine(RepeatCardPlayRecommendation(), "Tutorial.RepeatCardPlayRecommendation");
+	adviceReturnPending = true;
+	StartRoutine(ReturnCardPlayAdvice(), "Tutorial.ReturnCardPlayAdvice");
+}
+
+engine::Task<> Tutorial::ReturnCardPlayAdvice()
+{
+	engine::Ref<Tutorial> self(*this);
+	// One frame first: the tap that let the card go opens its zoom window meanwhile.
+	do
+	{
+		co_await engine::NextFrame();
+		if(!self)
+			co_return;
+	} while(DialogKeepsCardsStill());
+	adviceReturnPending = false;
+	// A play, or a refusal's own repeat, may have come first.
+	if(adviceClosedByPickUp)
+		co_await RepeatCardPlayRecommendation();
+}
+
+bool Tutorial::DialogKeepsCardsStill() const
+{
+	const PlayerHand *hand = gameControl ? gameControl->GetHand(Players::Player1) : nullptr;
+	const engine::SceneObject *root = hand ? hand->qzUI.Get() : nullptr;
+	const DeckUIRoot *uiRoot = root ? root->GetComponent<DeckUIRoot>() : nullptr;
+	return uiRoot && uiRoot->IsUIDialogShown();
 }
 
 void Tutorial::ClearCardPlayRecommendation()

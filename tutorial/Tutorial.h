@@ -52,7 +52,8 @@ public:
 	engine::Task<> RepeatCardPlayRecommendation();
 	void CloseCardPlayAdvice() override;
 	// A card let go without a move: the recommendation its pick-up closed shows again, since
-	// it is still in force.
+	// it is still in force, once no dialog keeps cards from being picked up (a tap opens the
+	// zoom window, which the notice must not lie over).
 	void CardPutBack() override;
 	void ClearCardPlayRecommendation() override;
 	// The card recommended now; none without a recommendation in force.
@@ -88,12 +89,17 @@ private:
 	// Steps 5 to 8 of a recommendation: the card scrolled into view and enlarged, the notice,
 	// and the wait until a card is picked up.
 	engine::Task<> ShowRecommendation();
+	// The wait of a card put back for the dialogs to go, then the recommendation again.
+	engine::Task<> ReturnCardPlayAdvice();
+	bool DialogKeepsCardsStill() const;
 
 	std::optional<AIPlay> aiPlay;  // the recommendation in force
 	engine::Ref<DeckCard> recommendedCard;
 	int recommendedCardId = -1;
 	bool tutorialCardPlayAdviceShowing = false;
 	bool adviceClosedByPickUp = false;  // closed by a card picked up, not by a play
+	bool adviceReturnPending = false;   // a card put back waits to show it again
+	bool recommendationComing = false;  // the card is being brought into view to show it
 	std::unique_ptr<TutorialCardPlayRecommendations> tutorialCardPlayRecommendations;
 };
 

@@ -16,6 +16,7 @@
 #include "table/InjuryDraftPool.h"
 #include "table/ResolvePlayNotify.h"
 #include "table/TwoPointConversionDialog.h"
+#include "table/ZoomDialog.h"
 #include "tests/match/MatchTestTable.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialBadPlayNotify.h"
@@ -341,6 +342,19 @@ TEST(TutorialRecommendationTest, ACardLetGoWithoutAMoveBringsTheRecommendationBa
 		EXPECT_NEAR(t.Scale(27), before * 1.2f, 1e-4f);
 	}
 	EXPECT_EQ(t.tutorial.RecommendedCardId(), 27);
+
+	// A tap opens the zoom window as it lets the card go: the notice waits until it has closed
+	// rather than lying over it.
+	auto &tapped = *t.Card(5).GetObject().GetComponent<engine::FingerSelectable>();
+	tapped.Select(*std::make_shared<engine::Finger>(1, engine::Vec2{}, 0.0, false));
+	tapped.Deselect();
+	t.table.Hand(Players::Player1).Zoom(5);
+	t.Frames(60);
+	EXPECT_FALSE(t.AdviceShown());
+	ASSERT_TRUE(t.control.zoomDialog->closeButton->Press());
+	t.Frames(60);
+	EXPECT_TRUE(t.AdviceShown());
+	EXPECT_NEAR(t.Scale(27), before * 1.2f, 1e-4f);
 }
 
 // The human's script holds ten plays, but the first half asks once more at its last play: that
