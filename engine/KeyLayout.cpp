@@ -1,8 +1,6 @@
 // KeyLayout.cpp
 #include "engine/KeyLayout.h"
 
-#include "engine/PreferenceStore.h"
-
 #include <algorithm>
 #include <numeric>
 #include <stdexcept>
@@ -24,6 +22,25 @@ void KeyLayout::Begin(std::span<const int> counts)
 
 void KeyLayout::Write(PreferenceStore &store)
 {
+	Settle();
+	for(std::uint32_t i : order)
+		store.SetInt(keys[i], values[i]);
+}
+
+void KeyLayout::Replace(PreferenceStore &store, std::string_view prefix)
+{
+	Settle();
+	family.clear();
+	for(std::uint32_t i : order)
+		if(std::string_view(keys[i]).starts_with(prefix))
+			family.emplace_back(keys[i], values[i]);
+		else
+			store.SetInt(keys[i], values[i]);
+	store.ReplacePrefixed(prefix, family);
+}
+
+void KeyLayout::Settle()
+{
 	if(values.size() != keys.size())
 	{
 		// The next write builds the keys again rather than trust these.
@@ -32,17 +49,13 @@ void KeyLayout::Write(PreferenceStore &store)
 							   + std::to_string(keys.size())
 							   + " keys: the counts given do not determine the keys");
 	}
-	if(building)
-	{
-		order.resize(keys.size());
-		std::iota(order.begin(), order.end(), 0u);
-		// Equal keys keep their order, so that the later value is set last, as written.
-		std::ranges::stable_sort(
-			order, [this](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
-		building = false;
-	}
-	for(std::uint32_t i : order)
-		store.SetInt(keys[i], values[i]);
+	if(!building)
+		return;
+	order.resize(keys.size());
+	std::iota(order.begin(), order.end(), 0u);
+	// Equal keys keep their order, so that the later value is set last, as written.
+	std::ranges::stable_sort(order, [this](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
+	building = false;
 }
 
 }  // namespace engine

@@ -5,15 +5,16 @@
 // at every save point costs no key building and lands each value next to the one before.
 #pragma once
 
+#include "engine/PreferenceStore.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
-
-class PreferenceStore;
 
 class KeyLayout {
 public:
@@ -32,12 +33,20 @@ public:
 	// gave a different number of values than the layout holds keys: the counts did not
 	// determine the keys, and nothing is written.
 	void Write(PreferenceStore &store);
+	// As Write, except that the stored keys starting with the prefix become exactly this
+	// write's keys with it: a family saved over its own keys again, deleting those it no
+	// longer has.
+	void Replace(PreferenceStore &store, std::string_view prefix);
 
 private:
+	// Checks the values against the keys, and sorts keys built anew.
+	void Settle();
+
 	std::vector<int> shape;
-	std::vector<std::string> keys;     // in the writer's order
-	std::vector<std::uint32_t> order;  // of keys, sorted by bytes
-	std::vector<int> values;           // of this write, in the writer's order
+	std::vector<std::string> keys;               // in the writer's order
+	std::vector<std::uint32_t> order;            // of keys, sorted by bytes
+	std::vector<int> values;                     // of this write, in the writer's order
+	std::vector<PreferenceStore::Entry> family;  // of a replace, in byte order
 	bool building = true;
 	bool started = false;
 };

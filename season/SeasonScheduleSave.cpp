@@ -117,7 +117,7 @@ void SeasonSchedule::Save(engine::PreferenceStore &store) const
 	setTeams("KnockedOutTeamsCount", "KnockedOutTeams", knockedOutTeams);
 	set("Champion", Stored(champion));
 	set("RunnerUp", Stored(runnerUp));
-	layout.Write(store);
+	layout.Replace(store, kSavedPrefix);
 	store.Flush();
 }
 
