@@ -1,9 +1,9 @@
 // Benchmarks of the headless match: a whole match of the driver (seeds 1 to 20, both sides
-// leftmost; the mean is the time per match), the same stepping every frame, one frame of the
-// match (the driver's loop time over the frames it ran), and the table's set-up in a fresh
-// engine (loading GamePlay and its first two frames): copied from the build kept in the
-// process, as the driver begins a match, and built from the parsed files, as the window game
-// loads the table.
+// leftmost; the mean is the time per match), the same stepping every frame or on tables built
+// from the files, one frame of the match (the driver's loop time over the frames it ran), and
+// the table's set-up in a fresh engine (loading GamePlay and its first two frames): copied
+// from the build kept in the process, as the driver begins a match, and built from the parsed
+// files, as the window game loads the table.
 #include "app/SimMatch.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessRunner.h"
@@ -21,18 +21,19 @@ namespace {
 
 constexpr int kSeeds = 20;
 
-gridiron::SimMatch::Settings MatchSettings(std::uint64_t seed, bool eventStepping)
+gridiron::SimMatch::Settings MatchSettings(std::uint64_t seed, bool eventStepping, bool keepBuilt = true)
 {
 	gridiron::SimMatch::Settings settings;
 	settings.seed = seed;
 	settings.until = gridiron::SimOptions::Until::End;
 	settings.eventStepping = eventStepping;
+	settings.keepBuiltScenes = keepBuilt;
 	settings.contentRoot = GRIDIRON_SOURCE_DIR "/content";
 	return settings;
 }
 
 // One iteration per seed: the mean is that of the 20 seeds.
-void WholeMatch(benchmark::State &state, bool eventStepping)
+void WholeMatch(benchmark::State &state, bool eventStepping, bool keepBuilt = true)
 {
 	std::int64_t frames = 0;
 	std::int64_t run = 0;
@@ -40,7 +41,8 @@ void WholeMatch(benchmark::State &state, bool eventStepping)
 	std::uint64_t seed = 0;
 	for(auto _ : state)
 	{
-		gridiron::SimMatch::Result result = gridiron::SimMatch::Play(MatchSettings(++seed, eventStepping));
+		gridiron::SimMatch::Result result =
+			gridiron::SimMatch::Play(MatchSettings(++seed, eventStepping, keepBuilt));
 		frames += result.frames;
 		run += result.framesRun;
 		failed += result.passed ? 0 : 1;
@@ -62,6 +64,13 @@ void BM_WholeMatchEveryFrame(benchmark::State &state)
 	WholeMatch(state, false);
 }
 BENCHMARK(BM_WholeMatchEveryFrame)->Unit(benchmark::kMillisecond)->Iterations(kSeeds);
+
+// Each match's table built from the parsed files instead of copied from the kept build.
+void BM_WholeMatchBuiltTable(benchmark::State &state)
+{
+	WholeMatch(state, true, false);
+}
+BENCHMARK(BM_WholeMatchBuiltTable)->Unit(benchmark::kMillisecond)->Iterations(kSeeds);
 
 // The mean time of a frame the driver ran (engine step and the driver's looks), the skipped
 // frames' cost included; one iteration per seed.
