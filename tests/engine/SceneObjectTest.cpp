@@ -412,5 +412,46 @@ TEST_F(SceneObjectTest, StructureVersionMovesOnlyWhenTheMakeUpChanges)
 	}
 }
 
+// The stamp of a subtree moves on with a change of its own make-up, a sibling's does not.
+TEST_F(SceneObjectTest, StructureStampsMarkTheSubtreesWhoseMakeUpChanged)
+{
+	SceneObject &root = scene.CreateObject("Root");
+	SceneObject &a = root.CreateChild("A");
+	SceneObject &b = root.CreateChild("B");
+	SceneObject &leaf = a.CreateChild("Leaf");
+	struct Case {
+		const char *name;
+		std::function<void()> change;
+		std::vector<const SceneObject *> stamped;  // of root, a and b
+	};
+	const std::vector<Case> cases = {
+		{"attach below a", [&] { leaf.AddComponent<Marker>(); }, {&root, &a}},
+		{"make a child of b", [&] { b.CreateChild("New"); }, {&root, &b}},
+		{"move the leaf from a to b", [&] { leaf.SetParent(&b); }, {&root, &a, &b}},
+		{"reorder root's children", [&] { b.SetSiblingIndex(0); }, {&root}},
+		{"hide a", [&] { a.SetActive(false); }, {}},
+		{"clone the leaf into a", [&] { leaf.Clone(&a); }, {&root, &a}},
+		{"destroy the leaf",
+			[&] {
+				leaf.Destroy();
+				engine.Step(0.1);
+			},
+			{&root, &b}},
+	};
+	for(const Case &c : cases)
+	{
+		const std::vector<const SceneObject *> objects = {&root, &a, &b};
+		std::vector<std::uint64_t> before;
+		for(const SceneObject *object : objects)
+			before.push_back(object->StructureStamp());
+		c.change();
+		std::vector<const SceneObject *> stamped;
+		for(std::size_t i = 0; i < objects.size(); ++i)
+			if(objects[i]->StructureStamp() != before[i])
+				stamped.push_back(objects[i]);
+		EXPECT_EQ(stamped, c.stamped) << c.name;
+	}
+}
+
 }  // namespace
 }  // namespace engine
