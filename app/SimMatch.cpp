@@ -79,7 +79,8 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 		onSave = [&settings, &p1, &p2](const SimWatchedStore::Entries &saved, const std::string &engineDraw) {
 			settings.onSave(saved, SimPolicy::JoinDraws(engineDraw, *p1, *p2));
 		};
-	SimTable table(random, settings.contentRoot, std::make_unique<SimWatchedStore>(random, onSave));
+	SimTable table(random, settings.contentRoot, std::make_unique<SimWatchedStore>(random, onSave),
+		settings.keepBuiltScenes);
 	engine::Engine &engine = table.engine;
 	if(settings.resume)
 		Put(engine.Store(), *settings.resume);

@@ -44,6 +44,9 @@ public:
 		// is the same either way.
 		bool eventStepping = true;
 		int frameBudget = kDefaultFrameBudget;
+		// The table copied from the build the process keeps, as the driver loads it, or built
+		// from its files, as the window game does; the match is the same either way.
+		bool keepBuiltScenes = true;
 		std::filesystem::path contentRoot;
 		// A saved game to resume instead of the set-up's new match, with the draws' state at
 		// its save (the store keeps no draw); and a watcher of every save the match makes,

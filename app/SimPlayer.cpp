@@ -190,8 +190,8 @@ const Tutorial *SimPlayer::LessonPlan() const
 const Tutorial *SimPlayer::TableTutorial() const
 {
 	// Asked several times a frame, and a search of the controller's many components: looked
-	// up again only once the tree has changed (an attach or a destroy changes it).
-	const std::uint64_t version = control->GetEngine().TreeVersion();
+	// up again only once the tree's make-up has changed (an attach or a destroy changes it).
+	const std::uint64_t version = control->GetEngine().StructureVersion();
 	if(version != tutorialVersion)
 	{
 		tutorial = control->GetObject().GetComponent<Tutorial>();
@@ -307,10 +307,16 @@ void SimPlayer::AnswerResolvePlay(std::int64_t frame, ResolvePlayNotify &dialog)
 	dialog.runPlayButton->Press();
 }
 
+bool SimPlayer::DialogLook::Answered() const
+{
+	return std::none_of(answeredElsewhere.begin(), answeredElsewhere.end(),
+		[](const engine::Component *part) { return part->GetObject().IsActiveInHierarchy(); });
+}
+
 const SimPlayer::DialogLook &SimPlayer::LookAt(const engine::SceneObject &dialog)
 {
-	// A press may show, hide or make objects: the looks hold only while the tree is unchanged.
-	const std::uint64_t version = dialog.GetEngine().TreeVersion();
+	// Objects made, moved or destroyed (a press may do so) change what a dialog holds.
+	const std::uint64_t version = dialog.GetEngine().StructureVersion();
 	if(version != looksVersion)
 	{
 		looks.clear();
@@ -320,11 +326,11 @@ const SimPlayer::DialogLook &SimPlayer::LookAt(const engine::SceneObject &dialog
 	DialogLook &look = at->second;
 	if(!made)
 		return look;
-	look.answered =
-		!dialog.GetComponentInChildren<ResolvePlayNotify>() && !dialog.GetComponentInChildren<ZoomDialog>();
-	if(!look.answered)
-		return look;
-	for(engine::Button *button : dialog.GetComponentsInChildren<engine::Button>())
+	for(const ResolvePlayNotify *resolve : dialog.GetComponentsInChildren<ResolvePlayNotify>(true))
+		look.answeredElsewhere.push_back(resolve);
+	for(const ZoomDialog *chooser : dialog.GetComponentsInChildren<ZoomDialog>(true))
+		look.answeredElsewhere.push_back(chooser);
+	for(engine::Button *button : dialog.GetComponentsInChildren<engine::Button>(true))
 	{
 		std::string_view choice;
 		for(const engine::HandlerBinding &binding : button->onClick)
@@ -338,6 +344,7 @@ const SimPlayer::DialogLook &SimPlayer::LookAt(const engine::SceneObject &dialog
 		}
 		look.buttons.emplace_back(button, choice);
 	}
+	look.lesson = dialog.GetComponent<TutorialScriptedDialog>();
 	return look;
 }
 
@@ -351,7 +358,7 @@ void SimPlayer::AnswerDialogs(std::int64_t frame)
 		if(!dialog.IsActiveInHierarchy() || &dialog == resolve)
 			continue;
 		const DialogLook &look = LookAt(dialog);
-		if(!look.answered)
+		if(!look.Answered())
 			continue;
 		if(control->audiblePrompt && &dialog == &control->audiblePrompt->GetObject())
 			continue;
@@ -362,6 +369,8 @@ void SimPlayer::AnswerDialogs(std::int64_t frame)
 		bool answered = false;
 		for(const auto &[button, choice] : look.buttons)
 		{
+			if(!button->GetObject().IsActiveInHierarchy())
+				continue;
 			if(pressed.contains({&dialog, button}))
 				answered = true;
 			if(!button->IsInteractable())
@@ -427,7 +436,7 @@ void SimPlayer::AdvanceLesson(std::int64_t frame)
 	for(int i = 0; dialogRoot && i < dialogRoot->ChildCount(); ++i)
 	{
 		const engine::SceneObject &child = dialogRoot->GetChild(i);
-		auto *lesson = child.IsActiveInHierarchy() ? child.GetComponent<TutorialScriptedDialog>() : nullptr;
+		TutorialScriptedDialog *lesson = child.IsActiveInHierarchy() ? LookAt(child).lesson : nullptr;
 		if(!lesson)
 			continue;
 		engine::Button *next = lesson->nextButton.Get();

@@ -32,6 +32,7 @@ class ResolvePlayNotify;
 class SimPolicy;
 class SimTranscript;
 class Tutorial;
+class TutorialScriptedDialog;
 
 // The scripted player 1 at the table, of the headless driver and of the tests; no component,
 // it only reads the table and acts through what a player touches. Once per frame, in the input
@@ -185,17 +186,22 @@ private:
 	int PickChoice(const std::vector<std::string_view> &handlers);
 	std::string ResultText(const ResolvePlayNotify &dialog) const;
 
-	// What a shown dialog offers, found once for as long as the shown tree stays the same:
-	// whether the player answers it here, and its shown buttons in the scene's order, each
-	// with the player's choice it makes (empty for another kind of button).
+	// What a dialog holds, found once for as long as the tree's make-up stays the same, hidden
+	// parts included (what is shown is looked at each time): the parts that are answered
+	// elsewhere while shown (the play-resolution dialog, the card chooser), its buttons in the
+	// scene's order, each with the player's choice it makes (empty for another kind of
+	// button), and its lesson when it is one.
 	struct DialogLook {
-		bool answered = true;
+		std::vector<const engine::Component *> answeredElsewhere;
 		std::vector<std::pair<engine::Button *, std::string_view>> buttons;
+		TutorialScriptedDialog *lesson = nullptr;
+		// Whether the player answers it here, as it is shown now.
+		bool Answered() const;
 	};
 	const DialogLook &LookAt(const engine::SceneObject &dialog);
 
 	GameControl *control = nullptr;              // none in the start scene
-	mutable const Tutorial *tutorial = nullptr;  // as of the tree version
+	mutable const Tutorial *tutorial = nullptr;  // as of the structure version
 	mutable std::uint64_t tutorialVersion = ~std::uint64_t{0};
 	const engine::Scene *startScene = nullptr;
 	MenuAnswers menus;
@@ -208,7 +214,7 @@ private:
 	// The buttons pressed in the showing of their dialog that is still on screen.
 	std::set<std::pair<const engine::SceneObject *, const engine::Button *>> pressed;
 	std::map<const engine::SceneObject *, DialogLook> looks;
-	std::uint64_t looksVersion = 0;  // the engine's tree version the looks were found at
+	std::uint64_t looksVersion = 0;  // the engine's structure version the looks were found at
 	engine::RoutineHandle road;
 	engine::RoutineHandle move;  // a move made while the set-up's routine still runs
 	// The save of the audible: its phase may open inside a draft pick that is still running.

@@ -17,7 +17,7 @@
 namespace gridiron {
 
 SimTable::SimTable(engine::Random &random, const std::filesystem::path &contentRoot,
-	std::unique_ptr<engine::PreferenceStore> store)
+	std::unique_ptr<engine::PreferenceStore> store, bool keepBuiltScenes)
 	: engine(random)
 	, runner(engine)
 	, contentRoot(contentRoot)
@@ -25,7 +25,7 @@ SimTable::SimTable(engine::Random &random, const std::filesystem::path &contentR
 	engine.SetThrowOnUnhandledFailure(true);
 	engine.SetStore(store ? std::move(store) : std::make_unique<engine::MemoryStore>());
 	audio = &engine::RecordingAudioBackend::InstallOn(engine);
-	engine::SceneLoader(contentRoot).Install(engine);
+	engine::SceneLoader(contentRoot).KeepBuiltScenes(keepBuiltScenes).Install(engine);
 }
 
 void SimTable::Load()

@@ -26,13 +26,14 @@ class GameControl;
 // The GamePlay table headless, as the match driver and the tests play it: an engine over the
 // draw source it is given, in its strict failure mode, at fixed 1/60 s frames, with the store
 // it is given (by default one in memory), the recording audio backend and the content's scene
-// loader. Load() loads the table
+// loader, which keeps what it builds so that the next table is a copy (SceneLoader.h) unless
+// told to build every table from its files. Load() loads the table
 // and starts it (two frames), then finds its match controller and its UI root, and throws
 // std::runtime_error when the table has no controller.
 class SimTable {
 public:
 	SimTable(engine::Random &random, const std::filesystem::path &contentRoot,
-		std::unique_ptr<engine::PreferenceStore> store = nullptr);
+		std::unique_ptr<engine::PreferenceStore> store = nullptr, bool keepBuiltScenes = true);
 	SimTable(const SimTable &) = delete;
 	SimTable &operator=(const SimTable &) = delete;
 

@@ -3,6 +3,7 @@
 
 #include "app/SimTranscript.h"
 #include "core/Deck.h"
+#include "core/DeckCard.h"
 #include "core/PlayerCardDictionary.h"
 #include "engine/Engine.h"
 #include "engine/RecordingAudioBackend.h"
@@ -76,8 +77,8 @@ void SimWatch::Observe(std::int64_t frame, const std::vector<std::string> &logLi
 		mover = control.activeTeam;
 		transcript.Add(frame, "to move " + PlayerName(mover));
 	}
-	ObservePile(frame, Players::Player1, pile1);
-	ObservePile(frame, Players::Player2, pile2);
+	ObservePile(frame, Players::Player1, source1, pile1);
+	ObservePile(frame, Players::Player2, source2, pile2);
 	ObserveNumber(frame, "position Player1", control.player1FieldPosition, position1);
 	ObserveNumber(frame, "position Player2", control.player2FieldPosition, position2);
 	ObserveNumber(frame, "score Player1", control.player1Score, score1);
@@ -129,10 +130,18 @@ std::string SimWatch::PlayerName(Players player)
 	return player == Players::Player1 ? "Player1" : "Player2";
 }
 
-void SimWatch::ObservePile(std::int64_t frame, Players player, Pile &seen)
+void SimWatch::ObservePile(std::int64_t frame, Players player, PileSource &source, Pile &seen)
 {
-	Deck &pile = MatchTable::InPlay(control, player);
-	const Pile now{pile.GetTopCardId(), pile.GetCardCount()};
+	const CardPile *pile = player == Players::Player1 ? control.player1InPlay : control.player2InPlay;
+	const std::uint64_t activity = control.GetEngine().Activity();
+	if(!source.deck || pile != source.pile || activity != source.activity)
+	{
+		source.deck = &MatchTable::InPlay(control, player);
+		source.pile = pile;
+		source.top = source.deck->GetTopCard();
+		source.activity = activity;
+	}
+	const Pile now{source.top ? source.top->cardId : -1, source.deck->GetCardCount()};
 	if(now.topCardId > 0 && (now.topCardId != seen.topCardId || now.count > seen.count))
 	{
 		const std::string name =

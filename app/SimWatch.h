@@ -17,6 +17,9 @@ class SceneObject;
 
 namespace gridiron {
 
+class CardPile;
+class Deck;
+class DeckCard;
 class SimTranscript;
 
 // What a spectator of a simulated match sees, polled once per frame and written to the
@@ -50,7 +53,16 @@ private:
 		int topCardId = -1;
 		int count = 0;
 	};
-	void ObservePile(std::int64_t frame, Players player, Pile &seen);
+	// Where a pile's top card is: the deck found for the controller's pile and its top slot's
+	// card, found again when the pile or the engine's activity has moved on (the slots are
+	// shown and hidden, which the activity counts; the card's id is read each time).
+	struct PileSource {
+		const CardPile *pile = nullptr;
+		Deck *deck = nullptr;
+		const DeckCard *top = nullptr;
+		std::uint64_t activity = 0;
+	};
+	void ObservePile(std::int64_t frame, Players player, PileSource &source, Pile &seen);
 	void ObserveNumber(std::int64_t frame, std::string_view what, int now, int &seen);
 
 	GameControl &control;
@@ -65,6 +77,8 @@ private:
 	int half = 0;
 	Pile pile1;
 	Pile pile2;
+	PileSource source1;
+	PileSource source2;
 	int position1 = 0;
 	int position2 = 0;
 	int score1 = 0;

@@ -1,7 +1,9 @@
 // Benchmarks of the headless match: a whole match of the driver (seeds 1 to 20, both sides
 // leftmost; the mean is the time per match), the same stepping every frame, one frame of the
 // match (the driver's loop time over the frames it ran), and the table's set-up in a fresh
-// engine (loading GamePlay and its first two frames, as the driver begins a match).
+// engine (loading GamePlay and its first two frames): copied from the build kept in the
+// process, as the driver begins a match, and built from the parsed files, as the window game
+// loads the table.
 #include "app/SimMatch.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessRunner.h"
@@ -75,7 +77,7 @@ void BM_ActiveFrame(benchmark::State &state)
 }
 BENCHMARK(BM_ActiveFrame)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(kSeeds);
 
-void BM_TableSetUp(benchmark::State &state)
+void TableSetUp(benchmark::State &state, bool keepBuilt)
 {
 	std::uint64_t seed = 0;
 	for(auto _ : state)
@@ -85,12 +87,23 @@ void BM_TableSetUp(benchmark::State &state)
 		engine.SetThrowOnUnhandledFailure(true);
 		engine.SetStore(std::make_unique<engine::MemoryStore>());
 		engine::RecordingAudioBackend::InstallOn(engine);
-		engine::SceneLoader(GRIDIRON_SOURCE_DIR "/content").Install(engine);
+		engine::SceneLoader(GRIDIRON_SOURCE_DIR "/content").KeepBuiltScenes(keepBuilt).Install(engine);
 		engine.Scenes().LoadScene("GamePlay");
 		engine::HeadlessRunner(engine).RunFrames(2);
 		benchmark::DoNotOptimize(engine.Scenes().ActiveScene().RootCount());
 	}
 }
+
+void BM_TableSetUp(benchmark::State &state)
+{
+	TableSetUp(state, true);
+}
 BENCHMARK(BM_TableSetUp)->Unit(benchmark::kMillisecond);
+
+void BM_TableSetUpBuilt(benchmark::State &state)
+{
+	TableSetUp(state, false);
+}
+BENCHMARK(BM_TableSetUpBuilt)->Unit(benchmark::kMillisecond);
 
 }  // namespace

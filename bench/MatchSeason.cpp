@@ -1,8 +1,8 @@
 // MatchSeason.cpp
-// A whole 10-team season headless, from the start screen's launch to the season's end, as the
-// driver plays it (player 1 by the coach, the computer by the coach): with the store in memory,
-// and with the file store writing and syncing every save. Counters: the season games played
-// and the time per game.
+// A whole season headless, from the start screen's launch to the season's end, as the driver
+// plays it (player 1 by the coach, the computer by the coach): 4, 6, 8 and 10 teams with the
+// store in memory, and 10 teams with the file store writing and syncing every save. Counters: the season
+// games played and the time per game.
 #include "app/SimSeason.h"
 
 #include <benchmark/benchmark.h>
@@ -13,11 +13,11 @@
 
 namespace {
 
-gridiron::SimSeason::Settings TenTeams()
+gridiron::SimSeason::Settings Season(int teams)
 {
 	gridiron::SimSeason::Settings settings;
 	settings.seed = 2;
-	settings.teamCount = 10;
+	settings.teamCount = teams;
 	settings.p1 = "coach";
 	settings.contentRoot = GRIDIRON_SOURCE_DIR "/content";
 	return settings;
@@ -48,15 +48,22 @@ void PlaySeasons(benchmark::State &state, const gridiron::SimSeason::Settings &s
 		static_cast<double>(games), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_TenTeamSeasonInMemory(benchmark::State &state)
+void BM_SeasonInMemory(benchmark::State &state)
 {
-	PlaySeasons(state, TenTeams());
+	PlaySeasons(state, Season(static_cast<int>(state.range(0))));
 }
-BENCHMARK(BM_TenTeamSeasonInMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SeasonInMemory)
+	->ArgName("teams")
+	->Arg(4)
+	->Arg(6)
+	->Arg(8)
+	->Arg(10)
+	->Unit(benchmark::kMillisecond)
+	->Iterations(3);
 
 void BM_TenTeamSeasonFileStore(benchmark::State &state)
 {
-	gridiron::SimSeason::Settings settings = TenTeams();
+	gridiron::SimSeason::Settings settings = Season(10);
 	settings.storeFolder =
 		std::filesystem::temp_directory_path() / ("gridiron-bench-season-" + std::to_string(::getpid()));
 	PlaySeasons(state, settings);

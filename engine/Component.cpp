@@ -34,8 +34,10 @@ Component::~Component()
 	for(auto &routine : left)
 		routine->Abandon();
 	token->alive = false;
-	token->description =
-		"component " + TypeName() + (object ? " of object \"" + object->GetName() + "\"" : "");
+	// Only a Ref still holding the token can ask what it was; naming the type is costly.
+	if(token.use_count() > 1)
+		token->description =
+			"component " + TypeName() + (object ? " of object \"" + object->GetName() + "\"" : "");
 }
 
 SceneObject &Component::GetObject() const

@@ -68,6 +68,9 @@ private:
 										  FieldContext &context, const FieldContext::Site &site) {
 			codec.Read(value, context, site, static_cast<T &>(component).*member);
 		};
+		FieldBinding::Copier copier = [member](Component &component, const Component &from) {
+			static_cast<T &>(component).*member = static_cast<const T &>(from).*member;
+		};
 		FieldBinding::Visitor visitor;
 		FieldBinding::Remapper remapper;
 		if constexpr(IsReferenceKind(Codec::kElementKind))
@@ -81,7 +84,7 @@ private:
 			};
 		}
 		entry.AddField(FieldBinding(std::move(name), Codec::kKind, Codec::kElementKind, std::move(reader),
-			std::move(visitor), std::move(remapper)));
+			std::move(visitor), std::move(remapper), std::move(copier)));
 		return *this;
 	}
 

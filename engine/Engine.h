@@ -149,6 +149,10 @@ public:
 	// may react to; InvalidateUpdates() has the update list rebuilt before the next updates,
 	// since what is shown, started, enabled or where changed.
 	void NoteActivity() { ++activity; }
+	// Moves on with every change noted (an object shown or hidden, even within a hidden
+	// subtree, a routine run, a tween's event, any change of the tree): what is worked out
+	// from the flags and the make-up of the tree alone holds while it stays the same.
+	std::uint64_t Activity() const { return activity; }
 	void InvalidateUpdates()
 	{
 		++activity;
@@ -158,6 +162,16 @@ public:
 	// Changes whenever what is shown, started, enabled or where changes: a list of the shown
 	// tree's parts (the renderer's) stays valid while it stays the same.
 	std::uint64_t TreeVersion() const { return treeVersion; }
+	// InvalidateUpdates() for a change of the tree's make-up: an object made, cloned, moved,
+	// reordered or destroyed, a component attached, a scene switched. A list of a subtree's
+	// parts, hidden ones included, stays valid while StructureVersion() stays the same, however
+	// often they are shown and hidden.
+	void InvalidateStructure()
+	{
+		++structureVersion;
+		InvalidateUpdates();
+	}
+	std::uint64_t StructureVersion() const { return structureVersion; }
 	void QueueStart(Component &component);
 	void QueueDestroy(SceneObject &object);
 	void EnterRoutine() { ++routineDepth; }
@@ -217,6 +231,7 @@ private:
 	std::vector<Component *> updateList;
 	bool updatesDirty = true;
 	std::uint64_t treeVersion = 1;
+	std::uint64_t structureVersion = 1;
 
 	// Changes counted for event stepping.
 	std::uint64_t activity = 0;

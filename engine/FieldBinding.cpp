@@ -6,19 +6,26 @@
 namespace engine {
 
 FieldBinding::FieldBinding(std::string name, FieldKind kind, FieldKind elementKind, Reader reader,
-	Visitor visitor, Remapper remapper)
+	Visitor visitor, Remapper remapper, Copier copier)
 	: name(std::move(name))
 	, kind(kind)
 	, elementKind(elementKind)
 	, reader(std::move(reader))
 	, visitor(std::move(visitor))
 	, remapper(std::move(remapper))
+	, copier(std::move(copier))
 {}
 
 void FieldBinding::Read(Component &component, const nlohmann::json &value, FieldContext &context,
 	const FieldContext::Site &site) const
 {
 	reader(component, value, context, site);
+}
+
+void FieldBinding::Copy(Component &component, const Component &from) const
+{
+	if(copier)
+		copier(component, from);
 }
 
 void FieldBinding::VisitReferences(const Component &component, const FieldReferenceSink &sink) const

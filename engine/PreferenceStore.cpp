@@ -3,7 +3,9 @@
 
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <iterator>
+#include <stdexcept>
 #include <utility>
 
 namespace engine {
@@ -117,6 +119,87 @@ void PreferenceStore::DeleteAll()
 	lastSet = entries.end();
 	while(!entries.empty())
 		spareNodes.push_back(entries.extract(entries.begin()));
+}
+
+void PreferenceStore::DeleteAllExcept(std::span<const std::string_view> prefixes)
+{
+	std::vector<std::string_view> spared(prefixes.begin(), prefixes.end());
+	std::ranges::sort(spared);
+	for(std::string_view prefix : spared)
+		if(prefix.empty())
+			throw std::invalid_argument(
+				"PreferenceStore.DeleteAllExcept() - an empty prefix spares every key");
+	spareNodes.reserve(spareNodes.size() + entries.size());
+	lastSet = entries.end();
+	auto it = entries.begin();
+	std::string_view kept;
+	for(std::string_view prefix : spared)
+	{
+		// A prefix that starts with one spared already names keys it spares.
+		if(!kept.empty() && prefix.starts_with(kept))
+			continue;
+		kept = prefix;
+		const auto first = entries.lower_bound(prefix);
+		while(it != first)
+			spareNodes.push_back(entries.extract(it++));
+		it = FamilyEnd(prefix);
+	}
+	while(it != entries.end())
+		spareNodes.push_back(entries.extract(it++));
+}
+
+void PreferenceStore::ReplacePrefixed(std::string_view prefix, std::span<const Entry> sorted)
+{
+	for(std::size_t i = 0; i < sorted.size(); ++i)
+		if(!sorted[i].first.starts_with(prefix) || (i > 0 && !(sorted[i - 1].first < sorted[i].first)))
+			throw std::invalid_argument(
+				"PreferenceStore.ReplacePrefixed() - \"" + std::string(sorted[i].first)
+				+ "\" is out of byte order or outside \"" + std::string(prefix) + "\"");
+	lastSet = entries.end();
+	auto it = entries.lower_bound(prefix);
+	// Never erased below, so it stays valid.
+	const auto end = FamilyEnd(prefix);
+	auto inFamily = [&] { return it != end; };
+	for(const auto &[key, value] : sorted)
+	{
+		int order = 1;
+		// Keys of the family that are not given any more go.
+		while(inFamily() && (order = std::string_view(it->first).compare(key)) < 0)
+		{
+			spareNodes.push_back(entries.extract(it++));
+			order = 1;
+		}
+		if(inFamily() && order == 0)
+		{
+			(it++)->second = value;
+			continue;
+		}
+		if(spareNodes.empty())
+		{
+			entries.emplace_hint(it, std::string(key), value);
+			continue;
+		}
+		Entries::node_type node = std::move(spareNodes.back());
+		spareNodes.pop_back();
+		node.key().assign(key);
+		node.mapped() = value;
+		entries.insert(it, std::move(node));
+	}
+	while(inFamily())
+		spareNodes.push_back(entries.extract(it++));
+}
+
+PreferenceStore::Entries::iterator PreferenceStore::FamilyEnd(std::string_view prefix)
+{
+	// The first key past every one that starts with the prefix: the bound of the prefix with
+	// its last byte that can grow grown by one.
+	std::string past(prefix);
+	while(!past.empty() && static_cast<unsigned char>(past.back()) == 0xff)
+		past.pop_back();
+	if(past.empty())
+		return entries.end();
+	past.back() = static_cast<char>(static_cast<unsigned char>(past.back()) + 1);
+	return entries.lower_bound(past);
 }
 
 bool PreferenceStore::Flush()

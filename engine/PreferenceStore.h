@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -23,6 +24,7 @@ public:
 	using Value = std::variant<int, float>;
 	// Ordered by bytes so that a snapshot always serialises the same way.
 	using Entries = std::map<std::string, Value, std::less<>>;
+	using Entry = std::pair<std::string_view, Value>;
 
 	virtual ~PreferenceStore();
 	PreferenceStore(const PreferenceStore &) = delete;
@@ -42,6 +44,14 @@ public:
 	void SetFloat(std::string_view key, float value);
 	void DeleteKey(std::string_view key);
 	void DeleteAll();
+	// Every key but those that start with one of the prefixes (none of them empty, else
+	// std::invalid_argument and nothing changes).
+	void DeleteAllExcept(std::span<const std::string_view> prefixes);
+	// The keys that start with the prefix become exactly the ones given, which must start
+	// with it and come in byte order, each once (else std::invalid_argument, and nothing
+	// changes). A family written again with mostly the same keys and values costs one
+	// comparison a key instead of a deletion and an insertion.
+	void ReplacePrefixed(std::string_view prefix, std::span<const Entry> sorted);
 
 	// Writing the whole snapshot to storage. Returns false, after one log line, when the
 	// write failed; storage then still holds the last snapshot that was written. Inside a
@@ -71,6 +81,7 @@ protected:
 private:
 	bool Write();
 	void Set(std::string_view key, Value value);
+	Entries::iterator FamilyEnd(std::string_view prefix);
 
 private:
 	Entries entries;

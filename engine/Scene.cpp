@@ -44,7 +44,7 @@ SceneObject &Scene::CreateObject(std::string objectName)
 	SceneObject &created = *object;
 	object->scene = this;
 	roots.push_back(std::move(object));
-	engine.InvalidateUpdates();
+	engine.InvalidateStructure();
 	created.UpdateShown();
 	return created;
 }

@@ -1,6 +1,7 @@
 // SceneLoader.cpp
 #include "engine/SceneLoader.h"
 
+#include "engine/BuiltScene.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/SceneError.h"
@@ -8,7 +9,9 @@
 #include "engine/SceneLoaderDocument.h"
 #include "engine/SceneObject.h"
 
+#include <map>
 #include <memory>
+#include <mutex>
 #include <utility>
 
 namespace engine {
@@ -19,6 +22,18 @@ namespace {
 struct InstalledRoot {
 	std::filesystem::path path;
 };
+
+// The scenes kept by loaders that keep what they build, by registry and scene file.
+struct KeptScenes {
+	std::mutex mutex;
+	std::map<std::pair<const ComponentRegistry *, std::string>, std::shared_ptr<const BuiltScene>> byFile;
+};
+
+KeptScenes &Kept()
+{
+	static KeptScenes kept;
+	return kept;
+}
 
 }  // namespace
 
@@ -43,7 +58,54 @@ std::unique_ptr<Scene> SceneLoader::Load(Engine &engine, const std::string &name
 		problem.message = "the scene file cannot be read";
 		throw SceneError(name, {std::move(problem)});
 	}
+	if(keepBuilt)
+		return CopyOfBuilt(engine, name, std::move(document));
 	return Build(engine, name, *document);
+}
+
+std::unique_ptr<Scene> SceneLoader::CopyOfBuilt(
+	Engine &engine, const std::string &name, std::shared_ptr<const SceneLoaderDocument> document) const
+{
+	auto source = [this, &name](const std::string &included) {
+		return SceneLoaderDocument::SharedFile(ScenePath(included), name);
+	};
+	KeptScenes &kept = Kept();
+	const std::pair<const ComponentRegistry *, std::string> key{registry, document->File()};
+	std::shared_ptr<const BuiltScene> built;
+	{
+		std::lock_guard<std::mutex> lock(kept.mutex);
+		if(auto found = kept.byFile.find(key); found != kept.byFile.end())
+			built = found->second;
+	}
+	// The same parsed documents are the same files, unchanged since (SceneLoaderDocument.h).
+	bool current = built && built->From().file == document;
+	try
+	{
+		for(std::size_t i = 0; current && i < built->From().included.size(); ++i)
+			current = source(built->From().included[i].first) == built->From().included[i].second;
+	}
+	catch(const SceneError &)
+	{
+		current = false;
+	}
+	if(!current)
+	{
+		auto own = std::make_unique<Engine>();
+		SceneLoaderBuild build(*own, *registry, *document, name, source);
+		std::unique_ptr<Scene> scene = build.Run();
+		BuiltScene::Documents from{document, build.IncludedDocuments()};
+		built =
+			std::make_shared<const BuiltScene>(std::move(own), std::move(scene), *registry, std::move(from));
+		std::lock_guard<std::mutex> lock(kept.mutex);
+		kept.byFile[key] = built;
+	}
+	return built->Copy(engine);
+}
+
+SceneLoader &SceneLoader::KeepBuiltScenes(bool keep)
+{
+	keepBuilt = keep;
+	return *this;
 }
 
 std::unique_ptr<Scene> SceneLoader::LoadText(

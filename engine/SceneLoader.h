@@ -26,6 +26,11 @@
 // A file with any problem (bad JSON, an unresolved path, an unknown component type, field
 // or handler, a value of the wrong kind) throws one SceneError that lists them all, and
 // nothing of that scene ever becomes active.
+//
+// A loader told to keep what it builds (KeepBuiltScenes) keeps each scene it built from files,
+// per process, and loads it again, while its files are unchanged, as a copy (BuiltScene.h):
+// for the match driver and tests, which load one table thousands of times. The window game
+// loads a table now and then and keeps nothing.
 #pragma once
 
 #include "engine/ComponentRegistry.h"
@@ -57,6 +62,9 @@ public:
 	std::unique_ptr<Scene> LoadText(
 		Engine &engine, const std::string &name, std::string_view text, const std::string &file) const;
 
+	// Whether scenes built from files are kept for loading again as copies.
+	SceneLoader &KeepBuiltScenes(bool keep = true);
+
 	// Makes a copy of this loader the engine's scene factory.
 	void Install(Engine &engine) const;
 	// The content root of the loader installed on the engine; empty when none is.
@@ -68,9 +76,14 @@ public:
 private:
 	std::unique_ptr<Scene> Build(
 		Engine &engine, const std::string &name, const SceneLoaderDocument &document) const;
+	// The scene from its parsed file: a copy of the kept build of these very files, else
+	// built, in an engine of its own, and kept.
+	std::unique_ptr<Scene> CopyOfBuilt(
+		Engine &engine, const std::string &name, std::shared_ptr<const SceneLoaderDocument> document) const;
 
 	std::filesystem::path contentRoot;
 	const ComponentRegistry *registry;
+	bool keepBuilt = false;
 };
 
 }  // namespace engine

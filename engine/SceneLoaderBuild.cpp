@@ -157,6 +157,17 @@ std::unique_ptr<Scene> SceneLoaderBuild::Build()
 	return std::move(scene);
 }
 
+std::vector<std::pair<std::string, std::shared_ptr<const SceneLoaderDocument>>>
+SceneLoaderBuild::IncludedDocuments() const
+{
+	std::vector<std::pair<std::string, std::shared_ptr<const SceneLoaderDocument>>> documents;
+	for(const std::shared_ptr<const SceneLoaderDocument> &read : includedDocuments)
+		for(const auto &[name, inclusion] : includedFiles)
+			if(inclusion && inclusion->document == read.get())
+				documents.emplace_back(name, read);
+	return documents;
+}
+
 void SceneLoaderBuild::Report(const Site &site, const std::string &message)
 {
 	const SceneLoaderDocument &from = within ? *within->document : document;

@@ -56,6 +56,8 @@ public:
 
 	// The finished, inactive scene; throws SceneError listing every problem.
 	std::unique_ptr<Scene> Run();
+	// The files the build included, by scene name, in the order it read them.
+	std::vector<std::pair<std::string, std::shared_ptr<const SceneLoaderDocument>>> IncludedDocuments() const;
 
 	// FieldContext: problems and paths are taken from the object being read.
 	void Report(const Site &site, const std::string &message) override;

@@ -50,7 +50,7 @@ void SceneManager::KeepAcrossLoads(SceneObject &object)
 	std::unique_ptr<SceneObject> moved = object.DetachFromSiblings();
 	moved->scene = kept.get();
 	kept->roots.push_back(std::move(moved));
-	engine.InvalidateUpdates();
+	engine.InvalidateStructure();
 	object.UpdateShown();
 }
 
@@ -80,7 +80,7 @@ void SceneManager::ApplyPendingLoad()
 	// The old scene goes first, so that its objects never meet the new scene's.
 	active->Teardown();
 	active = std::move(next);
-	engine.InvalidateUpdates();
+	engine.InvalidateStructure();
 	active->SetActive(true);
 }
 

@@ -74,7 +74,7 @@ void SceneObject::SetSiblingIndex(int index)
 	std::unique_ptr<SceneObject> self = std::move(siblings[static_cast<std::size_t>(from)]);
 	siblings.erase(siblings.begin() + from);
 	siblings.insert(siblings.begin() + to, std::move(self));
-	engine.InvalidateUpdates();
+	engine.InvalidateStructure();
 }
 
 void SceneObject::SetParent(SceneObject *newParent, bool keepWorldTransform)
@@ -89,7 +89,7 @@ void SceneObject::SetParent(SceneObject *newParent, bool keepWorldTransform)
 		return;
 	Vec3 worldPosition = WorldPosition();
 	Vec3 worldScale = WorldScale();
-	engine.InvalidateUpdates();
+	engine.InvalidateStructure();
 	std::unique_ptr<SceneObject> self = DetachFromSiblings();
 	if(newParent)
 	{
@@ -154,7 +154,7 @@ SceneObject &SceneObject::CreateChild(std::string childName)
 	child->parent = this;
 	children.push_back(std::move(child));
 	Wake();
-	engine.InvalidateUpdates();
+	engine.InvalidateStructure();
 	created.UpdateShown();
 	return created;
 }
@@ -211,7 +211,7 @@ SceneObject &SceneObject::Clone(SceneObject *newParent) const
 	for(Component *component : map.Copies())
 		component->RemapReferences(map);
 	SceneObject &result = *copy;
-	engine.InvalidateUpdates();
+	engine.InvalidateStructure();
 	if(newParent)
 	{
 		copy->parent = newParent;
@@ -251,7 +251,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component)
 	attached.object = this;
 	components.push_back(std::move(component));
 	Wake();
-	engine.InvalidateUpdates();
+	engine.InvalidateStructure();
 	if(shown)
 		attached.HandleShown();
 }
@@ -339,7 +339,7 @@ void SceneObject::DestroyNow()
 	if(tearingDown)
 		return;
 	MarkTearingDown();
-	engine.InvalidateUpdates();
+	engine.InvalidateStructure();
 	UpdateShown();
 	NotifyDestroyed();
 	if(parent || scene)

@@ -57,12 +57,16 @@ void SaveRestoreGame::Save()
 	engine::PreferenceStore &store = GetEngine().Store();
 	// One batch: the season's own flush inside it and the final one are a single write.
 	engine::PreferenceBatch batch(store);
-	DeleteAll(store);
+	const bool season = control.soloMode == GameControl::SoloMode::Season && control.seasonSchedule;
+	const bool week = season && control.quicksimWeek;
+	// The schedule and the simulated games, mostly the same from one save to the next, replace
+	// their own keys.
+	const std::string_view families[] = {SeasonSchedule::kSavedPrefix, QuicksimWeek::kSavedPrefix};
+	SavedGameWipe::Run(store, std::span(families).first(week ? 2 : season ? 1 : 0));
 	control.Save(store, [&] {
-		const bool season = control.soloMode == GameControl::SoloMode::Season && control.seasonSchedule;
 		if(season)
 			control.seasonSchedule->Save(store);
-		if(season && control.quicksimWeek)
+		if(week)
 			control.quicksimWeek->Save(store);
 		else
 			store.SetInt("QuickSimWeek_GameCount", 0);

@@ -79,7 +79,7 @@ void WriteRecord(engine::PreferenceStore &store, const std::string &prefix, cons
 
 }  // namespace
 
-void SavedGameWipe::Run(engine::PreferenceStore &store)
+void SavedGameWipe::Run(engine::PreferenceStore &store, std::span<const std::string_view> spared)
 {
 	std::vector<Record> records;
 	float musicVolume = 1.f;
@@ -114,7 +114,10 @@ void SavedGameWipe::Run(engine::PreferenceStore &store)
 		champion = read.Int("Champion", 0, 0, static_cast<int>(TeamInfo::Teams::None));
 	}
 
-	store.DeleteAll();
+	if(spared.empty())
+		store.DeleteAll();
+	else
+		store.DeleteAllExcept(spared);
 
 	if(champion != 0)
 		store.SetInt("Champion", champion);

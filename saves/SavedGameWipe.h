@@ -1,6 +1,9 @@
 // SavedGameWipe.h
 #pragma once
 
+#include <span>
+#include <string_view>
+
 namespace engine {
 class PreferenceStore;
 }  // namespace engine
@@ -13,9 +16,13 @@ namespace gridiron {
 // Everything else goes: the game in progress, the saved season and the week's simulated games.
 // A kept value out of its range is outside input: it comes back as its default, with one log
 // line, and is never a reason to lose the others. Nothing is flushed.
+//
+// A save that writes families of keys over their own keys again (the season's schedule and
+// simulated games) may spare them: the keys that start with a spared prefix are left for it
+// to replace.
 class SavedGameWipe {
 public:
-	static void Run(engine::PreferenceStore &store);
+	static void Run(engine::PreferenceStore &store, std::span<const std::string_view> spared = {});
 };
 
 }  // namespace gridiron

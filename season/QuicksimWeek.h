@@ -2,14 +2,15 @@
 #pragma once
 
 #include "core/TeamInfo.h"
+#include "engine/PreferenceStore.h"
 #include "season/Quicksim.h"
 #include "season/TeamCardIndex.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
-class PreferenceStore;
 class Random;
 }  // namespace engine
 
@@ -25,6 +26,9 @@ class QuicksimWeek {
 public:
 	using Teams = TeamInfo::Teams;
 
+	// The start of every key of the saved week: a save replaces every key under it.
+	static constexpr std::string_view kSavedPrefix = "QuickSim";
+
 	// Every game made here is given this dictionary and draw.
 	QuicksimWeek(const PlayerCardDictionary &playerCardDictionary, engine::Random &random);
 	QuicksimWeek(const QuicksimWeek &) = delete;
@@ -38,7 +42,8 @@ public:
 	// One step of every game; every game played out.
 	void StepAllGames();
 	void PlayAllGames();
-	// The week's games in the saved game: written, and read back over a new list (each game
+	// The week's games in the saved game: written (every key under kSavedPrefix replaced), and
+	// read back over a new list (each game
 	// made afresh for its teams, then given its saved state). A saved week is outside input:
 	// SavedRefusal tells in one line why it cannot be used with the league given (a team
 	// outside it, a card id no card bears, a list longer than a deck), empty when it can.
@@ -51,6 +56,13 @@ public:
 	const PlayerCardDictionary *playerCardDictionary;
 	engine::Random *random;
 	TeamCardIndex teamCards;
+
+private:
+	// The last save's keys and values, reused by the next: the week is saved at every save
+	// point of the table's game.
+	mutable std::vector<std::string> savedKeys;
+	mutable std::vector<int> savedValues;
+	mutable std::vector<engine::PreferenceStore::Entry> savedEntries;
 };
 
 }  // namespace gridiron

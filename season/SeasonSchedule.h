@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/TeamInfo.h"
+#include "engine/KeyLayout.h"
 #include "season/ScheduledGame.h"
 #include "season/TeamSeasonRecord.h"
 #include "season/WeeklySchedule.h"
@@ -33,6 +34,8 @@ public:
 
 	// The stored key that is present while a season is saved.
 	static constexpr std::string_view kSavedCurrentWeekKey = "ScheduleCurrentWeek";
+	// The start of most of its keys: a save replaces every key under it.
+	static constexpr std::string_view kSavedPrefix = "Schedule";
 
 	// An empty season, to be filled from a saved one.
 	SeasonSchedule() = default;
@@ -44,7 +47,8 @@ public:
 
 	// Whether the store holds a saved season.
 	static bool SaveExists(const engine::PreferenceStore &store);
-	// The saved season: written whole and flushed (inside a batch, at its end); read back
+	// The saved season: written whole (every key under kSavedPrefix replaced) and flushed
+	// (inside a batch, at its end); read back
 	// into this season, replacing its teams, weeks and lists. A saved season is outside input:
 	// SavedRefusal tells in one line why it cannot be used (a league of no season's size, a
 	// team outside it, a week or a game out of range), empty when it can; Restore checks it
@@ -136,6 +140,10 @@ private:
 	bool ClinchedPlayoff(const Standings &standings, Teams team) const;
 	bool KnockedOut(const Standings &standings, Teams team) const;
 	bool MustWin(const Standings &standings, Teams team) const;
+
+	// The saved keys, kept from one save to the next while the league, the weeks and the event
+	// lists keep their sizes: a season is saved at every save point of its games.
+	mutable engine::KeyLayout saveLayout;
 };
 
 }  // namespace gridiron

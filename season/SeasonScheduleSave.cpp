@@ -42,14 +42,6 @@ int Stored(Teams team)
 	return static_cast<int>(team);
 }
 
-void SaveTeams(engine::PreferenceStore &store, const char *countKey, const char *elementKey,
-	const std::vector<Teams> &teams)
-{
-	store.SetInt(countKey, static_cast<int>(teams.size()));
-	for(std::size_t i = 0; i < teams.size(); ++i)
-		store.SetInt(Indexed(elementKey, i), Stored(teams[i]));
-}
-
 std::vector<Teams> ReadTeams(
 	const engine::PreferenceStore &store, const char *countKey, const char *elementKey)
 {
@@ -83,32 +75,49 @@ void CheckTeamList(
 void SeasonSchedule::Save(engine::PreferenceStore &store) const
 {
 	engine::Log::Write("Executing SeasonSchedule.Save()");
-	store.SetInt(kSavedCurrentWeekKey, currentWeek);
-	store.SetInt("ScheduleLastWeekOfSeason", lastWeekOfSeason);
-	store.SetInt("ScheduleFinalPlayoffSpot", finalPlayOffSpot);
-	SaveTeams(store, "ScheduleTeamCount", "ScheduleTeam", teamList);
-	store.SetInt("ScheduleWeeklyScheduleCount", GetScheduleLength());
+	// Every key below follows from these counts.
+	std::vector<int> shape{static_cast<int>(teamList.size()), static_cast<int>(playoffClinchedTeams.size()),
+		static_cast<int>(knockedOutTeams.size())};
+	for(const WeeklySchedule &week : weeklySchedules)
+		shape.push_back(static_cast<int>(week.weeklyGames.size()));
+	engine::KeyLayout &layout = saveLayout;
+	layout.Begin(shape);
+	auto set = [&layout](std::string_view key, int value) {
+		layout.Add(value, [key] { return std::string(key); });
+	};
+	auto setTeams = [&layout, &set](
+						const char *countKey, const char *elementKey, const std::vector<Teams> &teams) {
+		set(countKey, static_cast<int>(teams.size()));
+		for(std::size_t i = 0; i < teams.size(); ++i)
+			layout.Add(Stored(teams[i]), [=] { return Indexed(elementKey, i); });
+	};
+	set(kSavedCurrentWeekKey, currentWeek);
+	set("ScheduleLastWeekOfSeason", lastWeekOfSeason);
+	set("ScheduleFinalPlayoffSpot", finalPlayOffSpot);
+	setTeams("ScheduleTeamCount", "ScheduleTeam", teamList);
+	set("ScheduleWeeklyScheduleCount", GetScheduleLength());
 	for(int w = 0; w < GetScheduleLength(); ++w)
 	{
 		const WeeklySchedule &week = weeklySchedules[static_cast<std::size_t>(w)];
-		store.SetInt(WeekKey(w, "WeeklyGamesCount"), static_cast<int>(week.weeklyGames.size()));
-		store.SetInt(WeekKey(w, "WeekType"), static_cast<int>(week.weekType));
+		layout.Add(static_cast<int>(week.weeklyGames.size()), [w] { return WeekKey(w, "WeeklyGamesCount"); });
+		layout.Add(static_cast<int>(week.weekType), [w] { return WeekKey(w, "WeekType"); });
 		for(std::size_t g = 0; g < week.weeklyGames.size(); ++g)
 		{
 			const ScheduledGame &game = week.weeklyGames[g];
 			const int gi = static_cast<int>(g);
-			store.SetInt(GameKey(w, gi, "team1"), Stored(game.team1));
-			store.SetInt(GameKey(w, gi, "team2"), Stored(game.team2));
-			store.SetInt(GameKey(w, gi, "gamePlayed"), game.gamePlayed ? 1 : 0);
-			store.SetInt(GameKey(w, gi, "team1Score"), game.team1Score);
-			store.SetInt(GameKey(w, gi, "team2Score"), game.team2Score);
+			layout.Add(Stored(game.team1), [w, gi] { return GameKey(w, gi, "team1"); });
+			layout.Add(Stored(game.team2), [w, gi] { return GameKey(w, gi, "team2"); });
+			layout.Add(game.gamePlayed ? 1 : 0, [w, gi] { return GameKey(w, gi, "gamePlayed"); });
+			layout.Add(game.team1Score, [w, gi] { return GameKey(w, gi, "team1Score"); });
+			layout.Add(game.team2Score, [w, gi] { return GameKey(w, gi, "team2Score"); });
 		}
 	}
-	store.SetInt("FirstPlaceClinchTeam", Stored(firstPlaceClinchTeam));
-	SaveTeams(store, "PlayoffClinchedTeamsCount", "PlayoffClinchedTeams", playoffClinchedTeams);
-	SaveTeams(store, "KnockedOutTeamsCount", "KnockedOutTeams", knockedOutTeams);
-	store.SetInt("Champion", Stored(champion));
-	store.SetInt("RunnerUp", Stored(runnerUp));
+	set("FirstPlaceClinchTeam", Stored(firstPlaceClinchTeam));
+	setTeams("PlayoffClinchedTeamsCount", "PlayoffClinchedTeams", playoffClinchedTeams);
+	setTeams("KnockedOutTeamsCount", "KnockedOutTeams", knockedOutTeams);
+	set("Champion", Stored(champion));
+	set("RunnerUp", Stored(runnerUp));
+	layout.Replace(store, kSavedPrefix);
 	store.Flush();
 }
 

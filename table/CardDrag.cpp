@@ -111,12 +111,13 @@ void CardDrag::OnDeselect()
 		engine::Physics::Of(GetEngine()).RaycastFromScreen(finger->ScreenPoint());
 	auto *card = object.GetComponent<DeckCard>();
 	GameControl *control = row ? row->gameControl.Get() : nullptr;
+	bool moved = false;
 	if(hit && hit->object && card && control)
 	{
 		if(hit->object->GetParent())
-			DropOnCard(*card, *row, *control, *hit->object);
+			moved = DropOnCard(*card, *row, *control, *hit->object);
 		else
-			DropOnTarget(*card, *row, *control, *hit->object);
+			moved = DropOnTarget(*card, *row, *control, *hit->object);
 	}
 	if(row)
 	{
@@ -124,6 +125,8 @@ void CardDrag::OnDeselect()
 		Hide(row->audiblePlayTarget);
 		Hide(row->dropDraftPicktooltip);
 	}
+	if(!moved)
+		TutorialHooks::Of(control).CardPutBack();
 }
 
 std::unique_ptr<engine::Component> CardDrag::Clone() const
@@ -200,12 +203,12 @@ void CardDrag::ShowTargets(PlayerHand &row, GameControl &control, MatchActions &
 	}
 }
 
-void CardDrag::DropOnCard(DeckCard &card, PlayerHand &row, GameControl &control, engine::SceneObject &hit)
+bool CardDrag::DropOnCard(DeckCard &card, PlayerHand &row, GameControl &control, engine::SceneObject &hit)
 {
 	engine::Log::Write("PlayerHand Collider hit");
 	auto *hitCard = hit.GetComponent<DeckCard>();
 	if(!hitCard)
-		return;
+		return false;
 	engine::Log::Write("CardDrag.OnDeselect() - DeckCard collider hit");
 	const PlayerHand *moversHand = HandOf(control, control.activeTeam);
 	const engine::SceneObject *hitRow = hit.GetParent();
@@ -217,6 +220,7 @@ void CardDrag::DropOnCard(DeckCard &card, PlayerHand &row, GameControl &control,
 	{
 		engine::Log::Write("CardDrag.OnDeselect() - detected swap card gesture");
 		StartRoutine(row.SwapCards(card, *hitCard), "PlayerHand.SwapCards");
+		return false;
 	}
 	else if(row.handType == Types::DraftPool && onHand)
 	{
@@ -225,22 +229,26 @@ void CardDrag::DropOnCard(DeckCard &card, PlayerHand &row, GameControl &control,
 		row.DisableMovement(false);
 		control.GetHand(control.activeTeam)->DisableMovement(false);
 		control.StartRoutine(actions.ResolveDraftPick(card, hitCard), "GameControl.ResolveDraftPick");
+		return true;
 	}
 	else if(row.handType == Types::PlayerHand && onDiscards)
 	{
 		engine::Log::Write("CardDrag.OnDeselect() - detected draft discard gesture");
 		control.StartRoutine(
 			actions.AddCardToDraftDiscards(card, hitCard, true), "GameControl.AddCardToDraftDiscards");
+		return true;
 	}
 	else if(row.handType == Types::DraftDiscards && onHand)
 	{
 		engine::Log::Write("CardDrag.OnDeselect() - detected Undo draft discard gesture");
 		control.StartRoutine(
 			actions.RemoveCardFromDraftDiscards(card, hitCard), "GameControl.RemoveCardFromDraftDiscards");
+		return true;
 	}
+	return false;
 }
 
-void CardDrag::DropOnTarget(DeckCard &card, PlayerHand &row, GameControl &control, engine::SceneObject &hit)
+bool CardDrag::DropOnTarget(DeckCard &card, PlayerHand &row, GameControl &control, engine::SceneObject &hit)
 {
 	MatchActions &actions = MatchActions::Of(&control);
 	engine::SceneObject *parent = GetObject().GetParent();
@@ -248,35 +256,38 @@ void CardDrag::DropOnTarget(DeckCard &card, PlayerHand &row, GameControl &contro
 	if(is(row.normalPlayTarget))
 	{
 		engine::Log::Write("normalPlayTarget Collider hit");
-		if(IsMoversRow(row, control, false))
-			control.StartRoutine(actions.PlayCardFromHand(card), "GameControl.PlayCardFromHand");
+		if(!IsMoversRow(row, control, false))
+			return false;
+		control.StartRoutine(actions.PlayCardFromHand(card), "GameControl.PlayCardFromHand");
 	}
 	else if(is(row.audiblePlayTarget))
 	{
 		engine::Log::Write("audiblePlayTarget Collider hit");
-		if(IsMoversRow(row, control, false))
-			control.StartRoutine(
-				actions.DiscardForDefensiveAudible(card), "GameControl.DiscardForDefensiveAudible");
+		if(!IsMoversRow(row, control, false))
+			return false;
+		control.StartRoutine(
+			actions.DiscardForDefensiveAudible(card), "GameControl.DiscardForDefensiveAudible");
 	}
 	else if(is(row.saveAudibleTarget))
 	{
 		engine::Log::Write("AudibleDeck Collider hit");
-		if(IsMoversRow(row, control, false))
-			control.StartRoutine(actions.SaveAudibleCard(card, row.player), "GameControl.SaveAudibleCard");
+		if(!IsMoversRow(row, control, false))
+			return false;
+		control.StartRoutine(actions.SaveAudibleCard(card, row.player), "GameControl.SaveAudibleCard");
 	}
 	else if(is(row.selectDefensiveAudibleTarget))
 	{
 		engine::Log::Write("selectDefensiveAudibleTarget Collider hit");
-		if(IsMoversRow(row, control, false))
-			control.StartRoutine(
-				actions.PlayDefensiveAudible(card, parent), "GameControl.PlayDefensiveAudible");
+		if(!IsMoversRow(row, control, false))
+			return false;
+		control.StartRoutine(actions.PlayDefensiveAudible(card, parent), "GameControl.PlayDefensiveAudible");
 	}
 	else if(is(row.selectOffensiveAudibleTarget))
 	{
 		engine::Log::Write("selectOffensiveAudibleTarget Collider hit");
-		if(IsMoversRow(row, control, true))
-			control.StartRoutine(
-				actions.PlayOffensiveAudible(card, parent), "GameControl.PlayOffensiveAudible");
+		if(!IsMoversRow(row, control, true))
+			return false;
+		control.StartRoutine(actions.PlayOffensiveAudible(card, parent), "GameControl.PlayOffensiveAudible");
 	}
 	else if(is(row.injuryReplacementTarget))
 	{
@@ -295,6 +306,9 @@ void CardDrag::DropOnTarget(DeckCard &card, PlayerHand &row, GameControl &contro
 		control.StartRoutine(
 			actions.ResolveTakeKneeDiscard(card, row.player), "GameControl.ResolveTakeKneeDiscard");
 	}
+	else
+		return false;
+	return true;
 }
 
 bool CardDrag::IsMoversRow(const PlayerHand &row, const GameControl &control, bool offence) const

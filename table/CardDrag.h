@@ -25,7 +25,8 @@ class PlayerHand;
 // viewer and shows the drop targets of the phase. The release first puts the card back in its
 // place at its size and then looks at what lies under the finger: another card starts a
 // reorder, a draft pick, a draft discard or its undo; a top-level target starts the match
-// routine for that move; anything else leaves the card where it is. A card is played or used
+// routine for that move; anything else leaves the card where it is, and a release that starts
+// no move brings back the tutorial's recommendation that the pick-up closed. A card is played or used
 // for an audible only when its row belongs to the side whose move that is (the team to move,
 // the offence for an offensive audible), so a drop out of turn takes nothing from any hand.
 class CardDrag : public engine::DragToMove {
@@ -53,9 +54,10 @@ private:
 	bool MayPickUp(const DeckCard *card, const PlayerHand *row) const;
 	// The targets of the phase for the row.
 	void ShowTargets(PlayerHand &row, GameControl &control, MatchActions &actions);
-	// The release over a card of a row, and over a top-level object.
-	void DropOnCard(DeckCard &card, PlayerHand &row, GameControl &control, engine::SceneObject &hit);
-	void DropOnTarget(DeckCard &card, PlayerHand &row, GameControl &control, engine::SceneObject &hit);
+	// The release over a card of a row, and over a top-level object; true when it started a
+	// move of the match (a reorder of the hand is none).
+	bool DropOnCard(DeckCard &card, PlayerHand &row, GameControl &control, engine::SceneObject &hit);
+	bool DropOnTarget(DeckCard &card, PlayerHand &row, GameControl &control, engine::SceneObject &hit);
 	// Whether the row's owner is the side that makes this move now; logs a refusal.
 	bool IsMoversRow(const PlayerHand &row, const GameControl &control, bool offence) const;
 	void SetSwipeEnabled(PlayerHand &row, bool enabled);

@@ -34,6 +34,8 @@ engine::Task<> TutorialHooks::ShowScriptedAdvice(TutorialStates)
 
 void TutorialHooks::CloseCardPlayAdvice() {}
 
+void TutorialHooks::CardPutBack() {}
+
 bool TutorialHooks::IsTutorialScriptedDialogShown() const
 {
 	return false;

@@ -53,8 +53,11 @@ public:
 	virtual engine::Task<> ShowScriptedAdvice(TutorialStates startState);
 
 	// The pick-up of a card: the recommendation shown is closed, and no drop target is offered
-	// while the lesson dialog is shown.
+	// while the lesson dialog is shown. A card let go without a move (it missed the targets, it
+	// was reordered in the hand, or it was out of turn) brings back the recommendation its
+	// pick-up closed.
 	virtual void CloseCardPlayAdvice();
+	virtual void CardPutBack();
 	virtual bool IsTutorialScriptedDialogShown() const;
 
 	// Whether the tutorial controller itself is switched on in the scene (tutorial mode or not).

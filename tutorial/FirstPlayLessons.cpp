@@ -7,11 +7,14 @@
 
 #include "core/DeckCard.h"
 #include "engine/FingerSelectable.h"
+#include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "table/PlayerHand.h"
 #include "tutorial/LessonKit.h"
 #include "tutorial/TutorialScript.h"
 #include "tutorial/TutorialScriptedDialog.h"
+
+#include <memory>
 
 namespace gridiron {
 
@@ -32,12 +35,56 @@ void SetHandZoom(TutorialScriptedDialog &dialog, bool on)
 		hand->zoomEnabled = on;
 }
 
-bool PassDefenceTouched(TutorialScriptedDialog &dialog)
+engine::FingerSelectable *PassDefenceSelectable(TutorialScriptedDialog &dialog)
 {
-	const DeckCard *card = LessonKit::HumanHandCard(dialog, kPassDefence);
-	const auto *selectable = card ? card->GetObject().GetComponent<engine::FingerSelectable>() : nullptr;
-	return selectable && selectable->IsSelected();
+	DeckCard *card = LessonKit::HumanHandCard(dialog, kPassDefence);
+	return card ? card->GetObject().GetComponent<engine::FingerSelectable>() : nullptr;
 }
+
+// The search ends once the player has touched the pass defence and let it go: the praise then
+// follows the choice, rather than opening under a card still held that goes back to the hand
+// when released. The touch is heard from the card itself, so a tap within one frame counts.
+// Tapping opens no zoom window meanwhile.
+class PassDefenceChoice {
+public:
+	TutorialStep::Action Listen() const
+	{
+		return [touch = touch](TutorialScriptedDialog &dialog) {
+			SetHandZoom(dialog, false);
+			Forget(*touch);
+			if(engine::FingerSelectable *card = PassDefenceSelectable(dialog))
+			{
+				touch->card = *card;
+				touch->handler = card->AddSelectHandler([touch](engine::Finger &) { touch->touched = true; });
+			}
+		};
+	}
+	TutorialStep::Condition Made() const
+	{
+		return [touch = touch](TutorialScriptedDialog &) {
+			return touch->touched && !(touch->card && touch->card->IsSelected());
+		};
+	}
+	TutorialStep::Action Stop() const
+	{
+		return [touch = touch](TutorialScriptedDialog &) { Forget(*touch); };
+	}
+
+private:
+	struct Touch {
+		engine::Ref<engine::FingerSelectable> card;
+		int handler = 0;
+		bool touched = false;
+	};
+	static void Forget(Touch &touch)
+	{
+		if(engine::FingerSelectable *card = touch.card.Get())
+			card->RemoveHandler(touch.handler);
+		touch = {};
+	}
+
+	std::shared_ptr<Touch> touch = std::make_shared<Touch>();
+};
 
 void AddCardAnatomy(TutorialScript &script)
 {
@@ -144,6 +191,7 @@ void AddFirstDefensiveAnswer(TutorialScript &script)
 			.closeUpCard = TutorialStep::Card(kFirstAnswer)});
 	// A tap would open the zoom window over the hand, so tapping is off until the player has
 	// found the card; no drop target shows while the dialog is open, so touching plays nothing.
+	const PassDefenceChoice choice;
 	script.Add(
 		S::Section10_5, {.kind = kAction,
 							.text = "Try to find a card in your hand that is a Pass Defense and also has "
@@ -151,8 +199,9 @@ void AddFirstDefensiveAnswer(TutorialScript &script)
 									"with the footballs on NADIA PRESCOTT's offensive plays.",
 							.layout = D::Hands,
 							.navButtons = Nav::Hide,
-							.onEnter = [](TutorialScriptedDialog &dialog) { SetHandZoom(dialog, false); },
-							.until = PassDefenceTouched});
+							.onEnter = choice.Listen(),
+							.until = choice.Made(),
+							.onLeave = choice.Stop()});
 
 	script.Add(
 		S::Section11_1, {.text = "Well done! DESMOND KARLE is a Pass defence with helmets in both areas that "

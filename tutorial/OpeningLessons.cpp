@@ -205,13 +205,15 @@ void AddSavedAudibleChoice(TutorialScript &script)
 	script.Add(
 		S::Section5_1, {.text = "The card dealt in place of LENNY HOLTZER is DESMOND KARLE, a Pass defence. "
 								"With 4 Pass and 5 Run defences, our defence is better balanced."});
-	script.Add(
-		S::Section5_1_2, {.kind = kAction,
-							 .text = "You can view your saved audible during the game by pressing the View "
-									 "Audible button. Do that "
-									 "now.",
-							 .navButtons = Nav::Hide,
-							 .until = [](TutorialScriptedDialog &dialog) { return ViewUp(dialog, true); }});
+	script.Add(S::Section5_1_2,
+		{.kind = kAction,
+			.text = "You can view your saved audible during the game by pressing the View "
+					"Audible button. Do that "
+					"now.",
+			.navButtons = Nav::Hide,
+			.onEnter = [](TutorialScriptedDialog &dialog) { dialog.SetViewAudibleUsable(true); },
+			.until = [](TutorialScriptedDialog &dialog) { return ViewUp(dialog, true); },
+			.onLeave = [](TutorialScriptedDialog &dialog) { dialog.SetViewAudibleUsable(false); }});
 	// Entered again by Prev from 5_2, the hand is up, so it goes straight back.
 	script.Add(
 		S::Section5_1_3, {.kind = kAction,

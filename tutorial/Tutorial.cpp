@@ -143,6 +143,7 @@ engine::Task<> Tutorial::ShowRecommendation()
 		co_return;
 	ScaleBy(recommendedCard->GetObject(), kRecommendedScale);
 	tutorialCardPlayAdviceShowing = true;
+	adviceClosedByPickUp = false;
 	if(TutorialCardPlayNotify *notice = tutorialCardPlayNotify.Get())
 	{
 		AIPlay shown = *aiPlay;
@@ -158,10 +159,19 @@ void Tutorial::CloseCardPlayAdvice()
 	if(!tutorialCardPlayAdviceShowing)
 		return;
 	tutorialCardPlayAdviceShowing = false;
+	adviceClosedByPickUp = true;
 	if(TutorialCardPlayNotify *notice = tutorialCardPlayNotify.Get())
 		notice->GetObject().SetActive(false);
 	if(DeckCard *card = recommendedCard.Get())
 		ScaleBy(card->GetObject(), kRecommendedUnscale);
+}
+
+void Tutorial::CardPutBack()
+{
+	if(!tutorialEnabled || !adviceClosedByPickUp || !aiPlay || tutorialCardPlayAdviceShowing)
+		return;
+	adviceClosedByPickUp = false;
+	StartRoutine(RepeatCardPlayRecommendation(), "Tutorial.RepeatCardPlayRecommendation");
 }
 
 void Tutorial::ClearCardPlayRecommendation()
@@ -169,6 +179,7 @@ void Tutorial::ClearCardPlayRecommendation()
 	// A card played in any way closes the advice, as picking one up does; the chooser's play
 	// button picks up nothing.
 	CloseCardPlayAdvice();
+	adviceClosedByPickUp = false;
 	aiPlay.reset();
 	recommendedCard = nullptr;
 	recommendedCardId = -1;

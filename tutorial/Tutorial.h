@@ -51,6 +51,9 @@ public:
 	engine::Task<> GetTutorialCardPlayRecommendation() override;
 	engine::Task<> RepeatCardPlayRecommendation();
 	void CloseCardPlayAdvice() override;
+	// A card let go without a move: the recommendation its pick-up closed shows again, since
+	// it is still in force.
+	void CardPutBack() override;
 	void ClearCardPlayRecommendation() override;
 	// The card recommended now; none without a recommendation in force.
 	std::optional<int> RecommendedCardId() const;
@@ -90,6 +93,7 @@ private:
 	engine::Ref<DeckCard> recommendedCard;
 	int recommendedCardId = -1;
 	bool tutorialCardPlayAdviceShowing = false;
+	bool adviceClosedByPickUp = false;  // closed by a card picked up, not by a play
 	std::unique_ptr<TutorialCardPlayRecommendations> tutorialCardPlayRecommendations;
 };
 

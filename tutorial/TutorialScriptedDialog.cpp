@@ -16,6 +16,7 @@
 #include "table/CancelAudibleDialog.h"
 #include "table/CoinFlipGoFirst.h"
 #include "table/DialogSteps.h"
+#include "table/HandManager.h"
 #include "table/InjuryNotify.h"
 #include "table/NoPenaltyNotify.h"
 #include "table/PenaltyDefenseDialog.h"
@@ -24,6 +25,7 @@
 #include "table/Scoreboard.h"
 #include "table/TwoPointConversionDialog.h"
 #include "table/ZoomDialog.h"
+#include "tutorial/LessonKit.h"
 #include "tutorial/TutorialEnds.h"
 #include "tutorial/TutorialScript.h"
 
@@ -84,6 +86,7 @@ engine::Task<> TutorialScriptedDialog::ShowDialog(TutorialStates startState)
 	engine::Ref<TutorialScriptedDialog> self(*this);
 	currentStep = startState;
 	DisableNormalPlay();
+	SetViewAudibleUsable(false);
 	engine::SceneObject &panel = GetObject();
 	panel.SetActive(true);
 	// Not awaited: the first step shows while the panel grows.
@@ -394,6 +397,12 @@ void TutorialScriptedDialog::SwitchNormalPlay(bool on)
 		pool->DisableMovement(false);
 }
 
+void TutorialScriptedDialog::SetViewAudibleUsable(bool usable)
+{
+	if(HandManager *manager = LessonKit::HumanHandManager(*this))
+		DialogSteps::SetInteractable(manager->viewAudibleButton, usable);
+}
+
 engine::Task<> TutorialScriptedDialog::DoEnd()
 {
 	engine::Ref<TutorialScriptedDialog> self(*this);
@@ -401,6 +410,7 @@ engine::Task<> TutorialScriptedDialog::DoEnd()
 	if(!self)
 		co_return;
 	EnableNormalPlay();
+	SetViewAudibleUsable(true);
 	// Built after the grow, the shrink has the last word even over a grow still running.
 	co_await engine::Tweens::Scale(GetObject(), 0.f, kScaleDuration, {.ease = engine::Ease::OutQuad});
 	if(!self)

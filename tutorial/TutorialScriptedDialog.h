@@ -70,6 +70,10 @@ public:
 	// Player 1's controls on the table that move the match on.
 	void DisableNormalPlay();
 	void EnableNormalPlay();
+	// The human's View Audible button, off while a lesson shows so that the table under the
+	// text stays the one it talks about; the step that asks for it switches it on. View Hand
+	// stays usable: it only brings back the hand the lessons talk about.
+	void SetViewAudibleUsable(bool usable);
 
 	// Closing: normal play back one frame later, then the panel shrinks away.
 	engine::Task<> DoEnd();

@@ -323,11 +323,11 @@ void MixerAudioBackend::StartDecoding()
 	};
 	decoding = SDL_CreateThread(run, "gridiron-decode", work.get());
 	if(decoding)
-		work.release();
+		static_cast<void>(work.release());  // the thread owns it now
 	else
 	{
-		Log::Write(std::string("MixerAudioBackend.StartDecoding() - cannot start the decoding thread: ") +
-			SDL_GetError());
+		Log::Write(std::string("MixerAudioBackend.StartDecoding() - cannot start the decoding thread: ")
+				   + SDL_GetError());
 		decoder->finished = true;
 	}
 }

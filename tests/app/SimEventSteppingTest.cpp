@@ -5,6 +5,8 @@
 // dialog and sound, by its frame), the census checks and the result must be the same.
 #include "app/SimMatch.h"
 
+#include "SimSameMatch.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,27 +15,10 @@
 namespace gridiron {
 namespace {
 
-// The match played both ways from the same settings.
-void ExpectTheSameBothWays(SimMatch::Settings settings)
+void ExpectTheSameBothWays(const SimMatch::Settings &settings)
 {
-	settings.transcript = true;
-	settings.contentRoot = GRIDIRON_SOURCE_DIR "/content";
-	settings.eventStepping = false;
-	const SimMatch::Result everyFrame = SimMatch::Play(settings);
-	settings.eventStepping = true;
-	const SimMatch::Result stepped = SimMatch::Play(settings);
-
-	ASSERT_TRUE(everyFrame.passed) << everyFrame.reason;
-	EXPECT_EQ(stepped.reason, everyFrame.reason);
-	EXPECT_EQ(stepped.frames, everyFrame.frames);
-	EXPECT_LT(stepped.framesRun, everyFrame.framesRun);
-	EXPECT_EQ(stepped.player1Score, everyFrame.player1Score);
-	EXPECT_EQ(stepped.player2Score, everyFrame.player2Score);
-	EXPECT_EQ(stepped.cardChecks, everyFrame.cardChecks);
-	EXPECT_EQ(stepped.occurrences, everyFrame.occurrences);
-	ASSERT_EQ(stepped.transcript.size(), everyFrame.transcript.size());
-	for(std::size_t i = 0; i < stepped.transcript.size(); ++i)
-		ASSERT_EQ(stepped.transcript[i], everyFrame.transcript[i]) << "line " << i;
+	const SimBothWays played = PlayBothWays(settings, &SimMatch::Settings::eventStepping);
+	EXPECT_LT(played.on.framesRun, played.off.framesRun);
 }
 
 class SimEventSteppingTest : public testing::TestWithParam<std::uint64_t> {};

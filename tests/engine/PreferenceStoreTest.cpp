@@ -17,6 +17,8 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <variant>
+#include <vector>
 
 namespace {
 
@@ -169,6 +171,89 @@ TYPED_TEST(PreferenceStoreTest, KeysSetAfterDeleteAllHoldOnlyTheirOwnValues)
 	EXPECT_EQ(store.GetInt("a_much_longer_key_than_any_deleted_one_by_far"), 7);
 	EXPECT_EQ(store.GetInt("m"), 9);
 	EXPECT_FALSE(store.HasKey("player1Hand_Card0_cardId"));
+}
+
+// A family of keys (those that start with a prefix) replaced whole, or spared by a wipe, against
+// a sorted map: the family's neighbours share part of the prefix or all of it, the family sits
+// first, last or nowhere, and the prefix ends in the byte that cannot grow.
+TEST(PreferenceStoreFamilyTest, AReplacedFamilyHoldsJustItsGivenKeysAndTheRestIsUntouched)
+{
+	using Model = std::map<std::string, int>;
+	struct Case {
+		const char *name;
+		Model before;
+		std::string prefix;
+		Model given;
+	};
+	const std::string ff = "k\xff";
+	const std::vector<Case> cases = {
+		{"the same keys and values", {{"Sa", 1}, {"Sb", 2}, {"T", 3}}, "S", {{"Sa", 1}, {"Sb", 2}}},
+		{"new values", {{"A", 0}, {"Sa", 1}, {"Sb", 2}, {"T", 3}}, "S", {{"Sa", 5}, {"Sb", 6}}},
+		{"keys dropped and added around and between",
+			{{"A", 0}, {"Sb", 1}, {"Sd", 2}, {"Sf", 3}, {"Sh", 4}, {"T", 5}}, "S",
+			{{"Sa", 9}, {"Sc", 8}, {"Sd", 7}, {"Sg", 6}, {"Sz", 5}}},
+		{"neighbours sharing the prefix",
+			{{"Sched", 1}, {"Schedule", 2}, {"Schedule1", 3}, {"Schedulf", 4}, {"Schedulea", 5}}, "Schedule",
+			{{"Schedule", 7}, {"Schedule0", 8}}},
+		{"first in the store, emptied", {{"Sa", 1}, {"Sb", 2}, {"T", 3}}, "S", {}},
+		{"last in the store, new", {{"A", 1}}, "S", {{"Sa", 2}, {"Sb", 3}}},
+		{"a prefix ending in 0xff", {{"k", 1}, {ff + "a", 2}, {ff + "\xff", 3}, {"l", 4}}, ff,
+			{{ff + "b", 5}}},
+	};
+	for(const Case &c : cases)
+	{
+		engine::MemoryStore store;
+		for(const auto &[key, value] : c.before)
+			store.SetInt(key, value);
+		std::vector<engine::PreferenceStore::Entry> given;
+		for(const auto &[key, value] : c.given)
+			given.emplace_back(key, value);
+		store.ReplacePrefixed(c.prefix, given);
+
+		Model expected;
+		for(const auto &[key, value] : c.before)
+			if(!key.starts_with(c.prefix))
+				expected[key] = value;
+		for(const auto &[key, value] : c.given)
+			expected[key] = value;
+		Model stored;
+		for(const auto &[key, value] : store.Snapshot())
+			stored[key] = std::get<int>(value);
+		EXPECT_EQ(stored, expected) << c.name;
+
+		// The store's own place-keeping still finds the right places afterwards.
+		store.SetInt(c.prefix + "m", 42);
+		store.SetInt("0", 43);
+		EXPECT_EQ(store.GetInt(c.prefix + "m"), 42) << c.name;
+		EXPECT_EQ(store.Keys().front(), "0") << c.name;
+
+		// A wipe sparing the family and the key "0" keeps exactly those, whatever the order of
+		// the prefixes and with one inside another.
+		const std::string inside = c.prefix + "m";
+		const std::string_view spared[] = {inside, "0", c.prefix};
+		store.DeleteAllExcept(spared);
+		for(const std::string &key : store.Keys())
+			EXPECT_TRUE(key.starts_with(c.prefix) || key == "0") << c.name << ": " << key;
+		EXPECT_EQ(store.Snapshot().size(), c.given.size() + (c.given.count(inside) ? 0 : 1) + 1) << c.name;
+	}
+}
+
+TEST(PreferenceStoreFamilyTest, AFamilyGivenOutOfOrderOrOutsideItsPrefixIsRefusedWhole)
+{
+	engine::MemoryStore store;
+	store.SetInt("Sa", 1);
+	store.SetInt("T", 2);
+	const engine::PreferenceStore::Entries before = store.Snapshot();
+	using Given = std::vector<engine::PreferenceStore::Entry>;
+	for(const Given &given :
+		{Given{{"Sb", 1}, {"Sa", 2}}, Given{{"Sa", 1}, {"Sa", 2}}, Given{{"Sa", 1}, {"Ta", 2}}})
+	{
+		EXPECT_THROW(store.ReplacePrefixed("S", given), std::invalid_argument);
+		EXPECT_EQ(store.Snapshot(), before);
+	}
+	const std::string_view spared[] = {"S", ""};
+	EXPECT_THROW(store.DeleteAllExcept(spared), std::invalid_argument);
+	EXPECT_EQ(store.Snapshot(), before);
 }
 
 TYPED_TEST(PreferenceStoreTest, NestedBatchesWriteOnceAtTheOutermostEnd)

@@ -1,6 +1,7 @@
 // SceneObjectTest.cpp
 // Scene objects and their components: the lifecycle order, deferred destruction, the tree,
-// transforms, component searches and cloning from a template.
+// transforms, component searches, cloning from a template and the versions that tell lists
+// of the tree's parts when to look again.
 #include "engine/SceneObject.h"
 
 #include "engine/CloneMap.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -359,6 +361,51 @@ TEST_F(SceneObjectTest, DestroyTakesEffectAtTheEndOfTheFrameForTheWholeSubtree)
 	EXPECT_EQ(trace, (Trace{"card:Update", "card:OnHidden", "card:OnDestroyed"}));
 	EXPECT_FALSE(childRef);
 	EXPECT_EQ(scene.Find("Card", true), nullptr);
+}
+
+// A list of a subtree's parts, hidden ones included, is kept while the structure version
+// stays: every change of the make-up moves it on, showing, hiding and enabling do not (they
+// move the tree version, which lists of the shown parts follow).
+TEST_F(SceneObjectTest, StructureVersionMovesOnlyWhenTheMakeUpChanges)
+{
+	SceneObject &root = scene.CreateObject("Table");
+	SceneObject &hand = root.CreateChild("Hand");
+	SceneObject &card = hand.CreateChild("Card");
+	Marker &marker = card.AddComponent<Marker>();
+	SceneObject &other = root.CreateChild("Other");
+	struct Case {
+		const char *name;
+		std::function<void()> change;
+		bool structural;
+		bool tree;
+	};
+	const std::vector<Case> cases = {
+		{"hide", [&] { hand.SetActive(false); }, false, true},
+		{"show", [&] { hand.SetActive(true); }, false, true},
+		{"disable", [&] { marker.SetEnabled(false); }, false, true},
+		{"move in place", [&] { card.SetLocalPosition({1.f, 2.f, 0.f}); }, false, false},
+		{"make a child", [&] { hand.CreateChild("Second"); }, true, true},
+		{"make a root", [&] { scene.CreateObject("Loose"); }, true, true},
+		{"attach", [&] { other.AddComponent<Marker>(); }, true, true},
+		{"reorder", [&] { other.SetSiblingIndex(0); }, true, true},
+		{"reparent", [&] { card.SetParent(&other); }, true, true},
+		{"clone", [&] { card.Clone(&hand); }, true, true},
+		{"destroy, at the frame's end",
+			[&] {
+				other.Destroy();
+				engine.Step(0.1);
+			},
+			true, true},
+	};
+	engine.Step(0.1);
+	for(const Case &c : cases)
+	{
+		const std::uint64_t structure = engine.StructureVersion();
+		const std::uint64_t tree = engine.TreeVersion();
+		c.change();
+		EXPECT_EQ(engine.StructureVersion() != structure, c.structural) << c.name;
+		EXPECT_EQ(engine.TreeVersion() != tree, c.tree) << c.name;
+	}
 }
 
 }  // namespace

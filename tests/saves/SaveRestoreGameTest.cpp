@@ -7,10 +7,13 @@
 
 #include "core/GameSettings.h"
 #include "engine/FileStore.h"
+#include "engine/SeededRandom.h"
 #include "engine/Text.h"
 #include "match/MatchTutorial.h"
 #include "saves/SaveRestoreGame.h"
 #include "saves/SavedGameCheck.h"
+#include "season/SeasonMatch.h"
+#include "season/SeasonSchedule.h"
 #include "table/Scoreboard.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +150,37 @@ TEST(SaveRestoreGame, LoadThenSaveGivesTheSameStore)
 		}
 	for(const auto &entry : again)
 		EXPECT_TRUE(SavedGame().count(entry.first)) << entry.first << " appeared after a load and a save";
+}
+
+// A season game saved over the keys of a bigger season and of another game, as a save after a
+// load or after the last season's game does, holds what its save onto an empty store holds:
+// none of the old season's weeks, teams, games or simulated games are left.
+TEST(SaveRestoreGame, ASeasonGameSavedOverAnotherSeasonHoldsOnlyItsOwnKeys)
+{
+	MatchTestTable table(MatchTestTable::AsLoaded());
+	SeasonMatch &season = *table.control->GetObject().GetComponent<SeasonMatch>();
+	season.NewSeason(TeamInfo::Teams::Dallas, 4);
+	table.control->soloMode = GameControl::SoloMode::Season;
+	season.SetupQuicksims();
+	engine::PreferenceStore &store = table.engine.Store();
+
+	Fill(store, {});
+	Saver(table).Save();
+	const Entries fresh = store.Snapshot();
+	ASSERT_TRUE(fresh.count("ScheduleWeek5Game1team2Score"));
+	ASSERT_TRUE(fresh.count("QuickSim0_team2Score"));
+
+	Fill(store, SavedGame());
+	engine::SeededRandom draws(3);
+	SeasonSchedule(TeamInfo::GetActiveTeams(), draws).Save(store);
+	ASSERT_TRUE(store.HasKey("ScheduleWeek17Game4team2Score"));
+	store.SetInt("QuickSim3_team1Deck_Card15", 7);
+	store.SetInt("QuickSim0_team2Hand_Card12", 7);
+	Saver(table).Save();
+	EXPECT_EQ(store.Snapshot(), fresh);
+	// And again over its own keys.
+	Saver(table).Save();
+	EXPECT_EQ(store.Snapshot(), fresh);
 }
 
 // Overtime has no audibles: a game saved there comes back with none on the scoreboard, not the

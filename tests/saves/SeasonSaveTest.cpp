@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -95,6 +96,49 @@ TEST(SeasonSave, RoundTripGivesTheSameSeason)
 	}
 	// The standings are computed from the weeks, so they agree too.
 	EXPECT_EQ(back.GetTeamPosition(Teams::Dallas), season.GetTeamPosition(Teams::Dallas));
+}
+
+// A season saved into one store after every result, as a match saves at each save point,
+// holds what a first save of the same season holds: through the weeks, the clinches, the
+// playoff weeks as they are added and the bowl game.
+TEST(SeasonSave, SavedAgainAfterEveryResultHoldsWhatAFirstSaveHolds)
+{
+	engine::LogCapture log;
+	SeasonSchedule season = OrderedSeason(6);
+	const std::vector<Teams> ranking = League(6);
+	engine::MemoryStore kept;
+	int saves = 0;
+	while(!season.IsSeasonComplete())
+	{
+		const std::vector<ScheduledGame> games = season.GetWeeklySchedule(season.currentWeek).weeklyGames;
+		for(const ScheduledGame &game : games)
+		{
+			const bool firstWins = std::find(ranking.begin(), ranking.end(), game.team1)
+								   < std::find(ranking.begin(), ranking.end(), game.team2);
+			season.SaveResult(game.team1, firstWins ? 14 : 3, game.team2, firstWins ? 10 : 21);
+			kept.DeleteAll();
+			season.Save(kept);
+			++saves;
+
+			SeasonSchedule first;
+			first.weeklySchedules = season.weeklySchedules;
+			first.currentWeek = season.currentWeek;
+			first.teamList = season.teamList;
+			first.lastWeekOfSeason = season.lastWeekOfSeason;
+			first.finalPlayOffSpot = season.finalPlayOffSpot;
+			first.firstPlaceClinchTeam = season.firstPlaceClinchTeam;
+			first.playoffClinchedTeams = season.playoffClinchedTeams;
+			first.knockedOutTeams = season.knockedOutTeams;
+			first.champion = season.champion;
+			first.runnerUp = season.runnerUp;
+			engine::MemoryStore fresh;
+			first.Save(fresh);
+			ASSERT_EQ(kept.Snapshot(), fresh.Snapshot()) << "after result " << saves;
+		}
+	}
+	EXPECT_GT(season.GetScheduleLength(), season.lastWeekOfSeason);
+	EXPECT_FALSE(season.knockedOutTeams.empty());
+	EXPECT_EQ(kept.GetInt("Champion"), static_cast<int>(ranking.front()));
 }
 
 struct Damage {

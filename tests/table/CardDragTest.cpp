@@ -262,6 +262,39 @@ TEST_F(CardDragTest, ACardOnACardOfTheMoversHandReordersItOnlyInTurn)
 	EXPECT_TRUE(spy.calls.empty());
 }
 
+// The tutorial's recommendation, closed by the pick-up, comes back after a release that
+// makes no move, and only then.
+TEST_F(CardDragTest, OnlyAReleaseWithoutAMoveReportsTheCardPutBack)
+{
+	struct Case {
+		const char *what;
+		Players activeTeam;
+		std::function<engine::Vec2()> releaseAt;
+		int putBack;
+	};
+	const Case cases[] = {
+		{"over nothing", Players::Player1,
+			[&] {
+				return ScreenOf(engine::Vec3{30.f, 12.f, 0.f});
+			},
+			1},
+		{"reordered in the hand", Players::Player1, [&] { return ScreenOf(Card(4).GetObject()); }, 1},
+		{"out of turn", Players::Player2, [&] { return ScreenOf(*hand->normalPlayTarget); }, 1},
+		{"played", Players::Player1, [&] { return ScreenOf(*hand->normalPlayTarget); }, 0},
+	};
+	control.gameState = States::NormalPlay;
+	for(const Case &c : cases)
+	{
+		spy.putBack = 0;
+		control.activeTeam = c.activeTeam;
+		hand->normalPlayTarget->SetActive(true);
+		DragTo(Card(1), c.releaseAt());
+		Step(90);
+		EXPECT_EQ(spy.putBack, c.putBack) << c.what;
+	}
+	EXPECT_EQ(spy.calls, std::vector<std::string>{"PlayCardFromHand " + std::to_string(Card(1).cardId)});
+}
+
 TEST_F(CardDragTest, DraftGesturesOnCards)
 {
 	control.gameState = States::HalftimeDraft;

@@ -92,12 +92,14 @@ public:
 		return Record("RemoveCardFromDraftDiscards " + Id(discardCard) + " at " + At(desiredPositionInHand));
 	}
 	void CloseCardPlayAdvice() override { ++adviceClosed; }
+	void CardPutBack() override { ++putBack; }
 	bool IsTutorialScriptedDialogShown() const override { return lessonShown; }
 
 	std::vector<std::string> calls;
 	bool audiblePossible = false;
 	bool lessonShown = false;
 	int adviceClosed = 0;
+	int putBack = 0;
 
 private:
 	engine::Task<> Record(std::string call)

@@ -9,6 +9,7 @@
 // dialog's lock and the moves the steps refuse to take as theirs.
 #include "core/Deck.h"
 #include "core/DeckCard.h"
+#include "engine/Button.h"
 #include "engine/Finger.h"
 #include "engine/FingerSelectable.h"
 #include "table/CoinFlipGoFirst.h"
@@ -16,6 +17,7 @@
 #include "table/InjuryDraftPool.h"
 #include "table/PenaltyDefenseDialog.h"
 #include "table/PlayerHand.h"
+#include "table/PlayerHandGroup.h"
 #include "table/ResolvePlayNotify.h"
 #include "table/ZoomDialog.h"
 #include "tests/tutorial/LessonWalk.h"
@@ -56,7 +58,17 @@ protected:
 	void Touch(int cardId)
 	{
 		finger = std::make_shared<engine::Finger>(1, engine::Vec2{}, 0.0, false);
-		Hand().GetCardForId(cardId)->GetObject().GetComponent<engine::FingerSelectable>()->Select(*finger);
+		Selectable(cardId).Select(*finger);
+	}
+	// The same finger lifted again within the frame.
+	void Tap(int cardId)
+	{
+		Touch(cardId);
+		Selectable(cardId).Deselect();
+	}
+	engine::FingerSelectable &Selectable(int cardId)
+	{
+		return *Hand().GetCardForId(cardId)->GetObject().GetComponent<engine::FingerSelectable>();
 	}
 
 	// The first hand with LENNY HOLTZER saved, San Francisco on New England's 35 after its first play.
@@ -188,6 +200,26 @@ TEST_F(FirstHalfLessonsTest, TheCoinTossLessonPassesAtOnceWhenTheChoiceIsAlready
 	EXPECT_FALSE(walk.dialog.coinTossGoFirstInSecondHalfButton->interactable);
 }
 
+// Pressed early, View Audible would show the audible under a text about the hand and then pass
+// over the step that asks for it.
+TEST_F(FirstHalfLessonsTest, ViewAudibleWorksInALessonOnlyAtTheStepThatAsksForIt)
+{
+	SaveTheAudible();
+	engine::Button &viewAudible = *Manager().viewAudibleButton;
+	walk.Open(S::Section5_1);
+	EXPECT_FALSE(viewAudible.Press());
+	table.runner.RunFrames(5);
+	EXPECT_FALSE(LessonKit::IsUp(Manager().savedAudible.Get()));
+	walk.Next();
+	ASSERT_EQ(walk.dialog.currentStep, S::Section5_1_2);
+	walk.Move([&] { EXPECT_TRUE(viewAudible.Press()); });
+	ASSERT_EQ(walk.dialog.currentStep, S::Section5_1_3);
+	EXPECT_FALSE(viewAudible.IsInteractable());
+	walk.Move([&] { Manager().viewHandButton->Press(); });
+	walk.NextToClose();
+	EXPECT_TRUE(viewAudible.Press()) << "usable again once the lesson has closed";
+}
+
 TEST_F(FirstHalfLessonsTest, FindingThePassDefenceWaitsForDesmondKarleAndPlaysNothing)
 {
 	SaveTheAudible();
@@ -205,12 +237,25 @@ TEST_F(FirstHalfLessonsTest, FindingThePassDefenceWaitsForDesmondKarleAndPlaysNo
 	EXPECT_EQ(walk.dialog.currentStep, S::Section10_5);
 	finger.reset();
 
-	walk.Move([&] { Touch(5); });
+	// Held, Desmond is not chosen yet: the praise waits until he is let go, back in the hand.
+	Touch(5);
+	table.runner.RunFrames(5);
+	EXPECT_EQ(walk.dialog.currentStep, S::Section10_5);
+	walk.Move([&] { Selectable(5).Deselect(); });
 	EXPECT_EQ(walk.dialog.currentStep, S::Section11_1);
 	EXPECT_NE(Hand().GetCardForId(5), nullptr);
 	EXPECT_FALSE(Hand().zoomEnabled);
 	walk.Next();
 	EXPECT_TRUE(Hand().zoomEnabled);
+}
+
+TEST_F(FirstHalfLessonsTest, ATapOnThePassDefenceWithinOneFrameFindsItToo)
+{
+	SaveTheAudible();
+	walk.dialog.currentStep = S::Section10_5;
+	walk.Open(S::Section10_5);
+	walk.Move([&] { Tap(5); });
+	EXPECT_EQ(walk.dialog.currentStep, S::Section11_1);
 }
 
 TEST_F(FirstHalfLessonsTest, ContinueAndRunPlayStepsWaitForTheShrinkAndTheAudibleStepDoesNot)
@@ -315,7 +360,7 @@ TEST_F(FirstHalfLessonsTest, TheFirstPlaysFromTheAnatomyOfACardToTheFirstDefensi
 	walk.NextTo(S::Section10_4);
 	walk.Prev();  // the Hands layout again
 	walk.NextTo(S::Section10_5);
-	walk.Move([&] { Touch(5); });
+	walk.Move([&] { Tap(5); });
 	walk.NextTo(S::Section11_2);
 	walk.Prev();  // the Hands layout again
 	walk.NextTo(S::Section11_6);

@@ -167,9 +167,13 @@ private:
 			Manager().viewHandButton->Press();
 			break;
 		case S::Section10_5:
-			finger = std::make_shared<engine::Finger>(1, engine::Vec2{}, 0.0, false);
-			Hand().GetCardForId(5)->GetObject().GetComponent<engine::FingerSelectable>()->Select(*finger);
+		{
+			// A touch of DESMOND KARLE, let go again.
+			auto &selectable = *Hand().GetCardForId(5)->GetObject().GetComponent<engine::FingerSelectable>();
+			selectable.Select(*std::make_shared<engine::Finger>(1, engine::Vec2{}, 0.0, false));
+			selectable.Deselect();
 			break;
+		}
 		case S::Section16B_3:
 			if(DeckCard *replacement = control.injuryDraftPool->GetCardForId(95))
 				table.Start(MatchActions::Of(&control).ResolveInjuryReplacement(*replacement), "replacement");
@@ -197,7 +201,6 @@ private:
 	bool refusalNoted = false;
 	bool triedRunPlay = false;
 	std::set<S> wentBack;
-	std::shared_ptr<engine::Finger> finger;
 };
 
 // Runs the match until the condition holds; a failure comes soon after the last step shown,

@@ -7,6 +7,8 @@
 // again after a wrong card.
 #include "core/Deck.h"
 #include "core/DeckCard.h"
+#include "engine/Finger.h"
+#include "engine/FingerSelectable.h"
 #include "engine/Text.h"
 #include "table/AudiblePrompt.h"
 #include "table/CancelAudibleDialog.h"
@@ -24,6 +26,7 @@
 
 #include <cctype>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -315,6 +318,29 @@ TEST(TutorialRecommendationTest, TheScriptedCardIsEnlargedNamedAndShrunkWhenACar
 	EXPECT_EQ(t.tutorial.RecommendedCardId(), std::nullopt);
 	EXPECT_EQ(t.table.InPlay(Players::Player1).GetTopCardId(), 27);
 	EXPECT_EQ(t.table.InPlay(Players::Player2).GetTopCardId(), 39);
+}
+
+// A card let go away from every target goes back to the hand; the recommendation, still in
+// force, must come back with it, whichever card was dragged.
+TEST(TutorialRecommendationTest, ACardLetGoWithoutAMoveBringsTheRecommendationBack)
+{
+	RecommendationTable t;
+	const float before = t.Scale(27);
+	t.Recommend();
+	for(int dragged : {27, 5})
+	{
+		SCOPED_TRACE(dragged);
+		auto &selectable = *t.Card(dragged).GetObject().GetComponent<engine::FingerSelectable>();
+		selectable.Select(*std::make_shared<engine::Finger>(1, engine::Vec2{}, 0.0, false));
+		t.Frames(2);
+		EXPECT_FALSE(t.AdviceShown()) << "the pick-up closes it";
+		selectable.Deselect();
+		t.Frames(60);
+		EXPECT_TRUE(t.AdviceShown());
+		EXPECT_EQ(t.AdviceText(), "I recommend playing " + t.Name(27));
+		EXPECT_NEAR(t.Scale(27), before * 1.2f, 1e-4f);
+	}
+	EXPECT_EQ(t.tutorial.RecommendedCardId(), 27);
 }
 
 // The human's script holds ten plays, but the first half asks once more at its last play: that

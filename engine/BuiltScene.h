@@ -1,0 +1,55 @@
+// BuiltScene.h
+// A scene as the loader built it from its files, never activated, kept so that loading the
+// same files again copies its objects and components instead of reading the JSON again. A
+// component takes nothing from its scene file but its registered fields, so a copy made new
+// by its registered type, given those fields' values and its references pointed into the
+// copy, is what a build would give. The scene lives in an engine of its own that nothing
+// steps; each copy belongs to the engine it is made for.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class ComponentRegistry;
+class ComponentRegistryEntry;
+class Engine;
+class Scene;
+class SceneLoaderDocument;
+class SceneObject;
+
+class BuiltScene {
+public:
+	// The files a scene was built from: its own and each included one by scene name.
+	struct Documents {
+		std::shared_ptr<const SceneLoaderDocument> file;
+		std::vector<std::pair<std::string, std::shared_ptr<const SceneLoaderDocument>>> included;
+	};
+
+	// The scene built in the engine, every component of it of a type in the registry; throws
+	// std::logic_error when one is not.
+	BuiltScene(std::unique_ptr<Engine> engine, std::unique_ptr<Scene> scene,
+		const ComponentRegistry &registry, Documents documents);
+	~BuiltScene();
+	BuiltScene(const BuiltScene &) = delete;
+	BuiltScene &operator=(const BuiltScene &) = delete;
+
+	const Documents &From() const { return documents; }
+	// A copy of the scene for the engine, inactive, as the loader returns a scene.
+	std::unique_ptr<Scene> Copy(Engine &engine) const;
+
+private:
+	void NoteTypes(const SceneObject &object, const ComponentRegistry &registry);
+
+	std::unique_ptr<Engine> engine;
+	std::unique_ptr<Scene> scene;
+	Documents documents;
+	// The registered type of every component, in the order the copy meets them: depth-first,
+	// an object's own components before its children's.
+	std::vector<const ComponentRegistryEntry *> types;
+};
+
+}  // namespace engine

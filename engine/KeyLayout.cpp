@@ -1,0 +1,61 @@
+// KeyLayout.cpp
+#include "engine/KeyLayout.h"
+
+#include <algorithm>
+#include <numeric>
+#include <stdexcept>
+
+namespace engine {
+
+void KeyLayout::Begin(std::span<const int> counts)
+{
+	building = !started || !std::ranges::equal(shape, counts);
+	started = true;
+	if(building)
+	{
+		shape.assign(counts.begin(), counts.end());
+		keys.clear();
+		order.clear();
+	}
+	values.clear();
+}
+
+void KeyLayout::Write(PreferenceStore &store)
+{
+	Settle();
+	for(std::uint32_t i : order)
+		store.SetInt(keys[i], values[i]);
+}
+
+void KeyLayout::Replace(PreferenceStore &store, std::string_view prefix)
+{
+	Settle();
+	family.clear();
+	for(std::uint32_t i : order)
+		if(std::string_view(keys[i]).starts_with(prefix))
+			family.emplace_back(keys[i], values[i]);
+		else
+			store.SetInt(keys[i], values[i]);
+	store.ReplacePrefixed(prefix, family);
+}
+
+void KeyLayout::Settle()
+{
+	if(values.size() != keys.size())
+	{
+		// The next write builds the keys again rather than trust these.
+		started = false;
+		throw std::logic_error("KeyLayout.Write() - " + std::to_string(values.size()) + " values for "
+							   + std::to_string(keys.size())
+							   + " keys: the counts given do not determine the keys");
+	}
+	if(!building)
+		return;
+	order.resize(keys.size());
+	std::iota(order.begin(), order.end(), 0u);
+	// Equal keys keep their order, so that the later value is set last, as written.
+	std::ranges::stable_sort(order, [this](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
+	building = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+// KeyLayout.h
+// The keys of a family of stored integers whose names follow from a few counts alone (a
+// schedule's weeks and games per week, a list's length), kept between writes: they are built
+// only when those counts change, and held in the store's byte order, so that a family written
+// at every save point costs no key building and lands each value next to the one before.
+#pragma once
+
+#include "engine/PreferenceStore.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class KeyLayout {
+public:
+	// Starts a write of the family with the counts its keys follow from. The values come next,
+	// in the writer's fixed order, each with the way to make its key, which is called only when
+	// the keys are built again (the first write, or the counts changed); Write ends it.
+	void Begin(std::span<const int> shape);
+	template <class MakeKey>
+	void Add(int value, MakeKey &&makeKey)
+	{
+		if(building)
+			keys.push_back(makeKey());
+		values.push_back(value);
+	}
+	// Sets every value of this write under its key. Throws std::logic_error when the write
+	// gave a different number of values than the layout holds keys: the counts did not
+	// determine the keys, and nothing is written.
+	void Write(PreferenceStore &store);
+	// As Write, except that the stored keys starting with the prefix become exactly this
+	// write's keys with it: a family saved over its own keys again, deleting those it no
+	// longer has.
+	void Replace(PreferenceStore &store, std::string_view prefix);
+
+private:
+	// Checks the values against the keys, and sorts keys built anew.
+	void Settle();
+
+	std::vector<int> shape;
+	std::vector<std::string> keys;               // in the writer's order
+	std::vector<std::uint32_t> order;            // of keys, sorted by bytes
+	std::vector<int> values;                     // of this write, in the writer's order
+	std::vector<PreferenceStore::Entry> family;  // of a replace, in byte order
+	bool building = true;
+	bool started = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+// KeyLayoutTest.cpp
+// The kept keys of a stored family: every write sets what writing each key directly would, the
+// keys are made again only when the counts change, and a write whose values do not match its
+// keys is refused whole.
+#include "engine/KeyLayout.h"
+
+#include "engine/MemoryStore.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+// A list of n values under "List" + index (so "List10" sorts before "List2"), its count after
+// it, written in that order.
+struct ListWrite {
+	int count;
+	int firstValue;
+};
+
+void WriteList(KeyLayout &layout, PreferenceStore &store, const ListWrite &write, int &keysMade)
+{
+	const int shape[] = {write.count};
+	layout.Begin(shape);
+	for(int i = 0; i < write.count; ++i)
+		layout.Add(write.firstValue + i, [&keysMade, i] {
+			++keysMade;
+			return "List" + std::to_string(i);
+		});
+	layout.Add(write.count, [&keysMade] {
+		++keysMade;
+		return std::string("ListCount");
+	});
+	layout.Write(store);
+}
+
+TEST(KeyLayoutTest, EachWriteSetsWhatDirectWritesWouldAndKeysAreMadeOnlyForNewCounts)
+{
+	struct Step {
+		ListWrite write;
+		int keysMade;  // by this write
+	};
+	const std::vector<Step> steps = {
+		{{12, 100}, 13},  // the first write makes its keys
+		{{12, 500}, 0},   // the same counts: new values, no keys made
+		{{12, 900}, 0},
+		{{3, 40}, 4},  // a shorter list
+		{{12, 7}, 13},
+	};
+	KeyLayout layout;
+	MemoryStore kept;
+	for(const Step &step : steps)
+	{
+		// As a save does: the store wiped, then the family written.
+		kept.DeleteAll();
+		int keysMade = 0;
+		WriteList(layout, kept, step.write, keysMade);
+		EXPECT_EQ(keysMade, step.keysMade) << "list of " << step.write.count;
+
+		MemoryStore direct;
+		for(int i = 0; i < step.write.count; ++i)
+			direct.SetInt("List" + std::to_string(i), step.write.firstValue + i);
+		direct.SetInt("ListCount", step.write.count);
+		EXPECT_EQ(kept.Snapshot(), direct.Snapshot()) << "list of " << step.write.count;
+	}
+}
+
+TEST(KeyLayoutTest, AWriteWithOtherValuesThanKeysIsRefusedAndTheKeysAreMadeAgain)
+{
+	KeyLayout layout;
+	MemoryStore store;
+	int keysMade = 0;
+	WriteList(layout, store, {2, 1}, keysMade);
+	store.DeleteAll();
+
+	// The counts are those of the three keys made, but only two values come: the counts did not
+	// determine the keys.
+	const int shape[] = {2};
+	layout.Begin(shape);
+	for(int i = 0; i < 2; ++i)
+		layout.Add(i, [] { return std::string("never"); });
+	EXPECT_THROW(layout.Write(store), std::logic_error);
+	EXPECT_TRUE(store.Snapshot().empty());
+
+	keysMade = 0;
+	WriteList(layout, store, {2, 5}, keysMade);
+	EXPECT_EQ(keysMade, 3);
+	EXPECT_EQ(store.GetInt("List1"), 6);
+	EXPECT_EQ(store.GetInt("ListCount"), 2);
+}
+
+}  // namespace
+}  // namespace engine
