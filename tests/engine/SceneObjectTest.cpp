@@ -383,7 +383,11 @@ TEST_F(SceneObjectTest, StructureVersionMovesOnlyWhenTheMakeUpChanges)
 		{"hide", [&] { hand.SetActive(false); }, false, true},
 		{"show", [&] { hand.SetActive(true); }, false, true},
 		{"disable", [&] { marker.SetEnabled(false); }, false, true},
-		{"move in place", [&] { card.SetLocalPosition({1.f, 2.f, 0.f}); }, false, false},
+		{"move in place",
+			[&] {
+				card.SetLocalPosition({1.f, 2.f, 0.f});
+			},
+			false, false},
 		{"make a child", [&] { hand.CreateChild("Second"); }, true, true},
 		{"make a root", [&] { scene.CreateObject("Loose"); }, true, true},
 		{"attach", [&] { other.AddComponent<Marker>(); }, true, true},
