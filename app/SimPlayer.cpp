@@ -190,12 +190,12 @@ const Tutorial *SimPlayer::LessonPlan() const
 const Tutorial *SimPlayer::TableTutorial() const
 {
 	// Asked several times a frame, and a search of the controller's many components: looked
-	// up again only once the tree's make-up has changed (an attach or a destroy changes it).
-	const std::uint64_t version = control->GetEngine().StructureVersion();
-	if(version != tutorialVersion)
+	// up again only once the controller's make-up has changed (an attach changes it).
+	const std::uint64_t stamp = control->GetObject().StructureStamp();
+	if(stamp != tutorialStamp)
 	{
 		tutorial = control->GetObject().GetComponent<Tutorial>();
-		tutorialVersion = version;
+		tutorialStamp = stamp;
 	}
 	return tutorial;
 }
@@ -315,17 +315,13 @@ bool SimPlayer::DialogLook::Answered() const
 
 const SimPlayer::DialogLook &SimPlayer::LookAt(const engine::SceneObject &dialog)
 {
-	// Objects made, moved or destroyed (a press may do so) change what a dialog holds.
-	const std::uint64_t version = dialog.GetEngine().StructureVersion();
-	if(version != looksVersion)
-	{
-		looks.clear();
-		looksVersion = version;
-	}
-	auto [at, made] = looks.try_emplace(&dialog);
-	DialogLook &look = at->second;
-	if(!made)
+	// Objects made, moved or destroyed within it (a press may do so) change what a dialog
+	// holds; a new dialog in a freed one's place has a later stamp.
+	DialogLook &look = looks[&dialog];
+	if(look.stamp == dialog.StructureStamp())
 		return look;
+	look = DialogLook{};
+	look.stamp = dialog.StructureStamp();
 	for(const ResolvePlayNotify *resolve : dialog.GetComponentsInChildren<ResolvePlayNotify>(true))
 		look.answeredElsewhere.push_back(resolve);
 	for(const ZoomDialog *chooser : dialog.GetComponentsInChildren<ZoomDialog>(true))

@@ -186,8 +186,8 @@ private:
 	int PickChoice(const std::vector<std::string_view> &handlers);
 	std::string ResultText(const ResolvePlayNotify &dialog) const;
 
-	// What a dialog holds, found once for as long as the tree's make-up stays the same, hidden
-	// parts included (what is shown is looked at each time): the parts that are answered
+	// What a dialog holds, found once for as long as its subtree's make-up stays the same,
+	// hidden parts included (what is shown is looked at each time): the parts that are answered
 	// elsewhere while shown (the play-resolution dialog, the card chooser), its buttons in the
 	// scene's order, each with the player's choice it makes (empty for another kind of
 	// button), and its lesson when it is one.
@@ -195,14 +195,15 @@ private:
 		std::vector<const engine::Component *> answeredElsewhere;
 		std::vector<std::pair<engine::Button *, std::string_view>> buttons;
 		TutorialScriptedDialog *lesson = nullptr;
+		std::uint64_t stamp = 0;  // the dialog's structure stamp it was found at
 		// Whether the player answers it here, as it is shown now.
 		bool Answered() const;
 	};
 	const DialogLook &LookAt(const engine::SceneObject &dialog);
 
 	GameControl *control = nullptr;              // none in the start scene
-	mutable const Tutorial *tutorial = nullptr;  // as of the structure version
-	mutable std::uint64_t tutorialVersion = ~std::uint64_t{0};
+	mutable const Tutorial *tutorial = nullptr;  // as of the controller's structure stamp
+	mutable std::uint64_t tutorialStamp = ~std::uint64_t{0};
 	const engine::Scene *startScene = nullptr;
 	MenuAnswers menus;
 	bool startedSeason = false;
@@ -214,7 +215,6 @@ private:
 	// The buttons pressed in the showing of their dialog that is still on screen.
 	std::set<std::pair<const engine::SceneObject *, const engine::Button *>> pressed;
 	std::map<const engine::SceneObject *, DialogLook> looks;
-	std::uint64_t looksVersion = 0;  // the engine's structure version the looks were found at
 	engine::RoutineHandle road;
 	engine::RoutineHandle move;  // a move made while the set-up's routine still runs
 	// The save of the audible: its phase may open inside a draft pick that is still running.

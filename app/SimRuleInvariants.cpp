@@ -80,7 +80,7 @@ std::optional<std::string> Differs(
 bool SimRuleInvariants::LevelledByLesson(const GameControl &control, bool computer, int points)
 {
 	// The practice match's overtime lesson levels a won game, once, by raising the computer's
-	// score to the human's; the quarter cells stay as they were.
+	// score to the human's (and its fourth quarter's cell with it).
 	if(levelledPoints != 0 || !computer || control.player2Score != control.player1Score
 		|| !TutorialHooks::Of(&control).IsLessonCompleted(TutorialLesson::LessonOvertime1))
 		return false;
@@ -142,8 +142,7 @@ std::optional<std::string> SimRuleInvariants::CheckAtRest(const GameControl &con
 	for(Players team : kTeams)
 	{
 		const std::array<int, 5> &cells = Cells(control, team);
-		const int sum =
-			std::accumulate(cells.begin(), cells.end(), 0) + (team == Players::Player2 ? levelledPoints : 0);
+		const int sum = std::accumulate(cells.begin(), cells.end(), 0);
 		if(sum != control.GetScore(team))
 			return Name(team) + "'s score " + std::to_string(control.GetScore(team))
 				   + " is not the sum of its quarter cells, " + std::to_string(sum);

@@ -58,7 +58,7 @@ private:
 	std::optional<std::string> CheckOvertimeCards(const GameControl &control);
 
 	bool scoresSeen = false;
-	int levelledPoints = 0;  // the points the overtime lesson gave the computer (its cells lack them)
+	int levelledPoints = 0;  // the points the overtime lesson gave the computer
 	std::array<Team, 2> teams{};
 	std::optional<int> overtimeRound;  // at overtime's last rest
 	std::array<OvertimeSide, 2> overtime{};

@@ -134,18 +134,19 @@ int Engine::AddFrameHook(FramePhase phase, FrameHook hook)
 int Engine::AddFrameHook(FramePhase phase, FrameHook hook, HookSchedule schedule)
 {
 	int id = nextHookId++;
-	hooks.push_back({id, phase, std::move(hook), std::move(schedule)});
+	hooks.push_back({id, phase, std::make_shared<FrameHook>(std::move(hook)), std::move(schedule)});
 	NoteActivity();
 	return id;
 }
 
 void Engine::RemoveFrameHook(int id)
 {
-	// Only emptied here, so that a frame iterating the hooks is not disturbed.
+	// Only emptied while the hooks run, so that the loop's places stay where they were.
 	for(Hook &entry : hooks)
 		if(entry.id == id)
 			entry.hook = nullptr;
-	std::erase_if(hooks, [](const Hook &entry) { return !entry.hook; });
+	if(hookRuns == 0)
+		std::erase_if(hooks, [](const Hook &entry) { return !entry.hook; });
 }
 
 std::int64_t Engine::IdleFrames(double dt, std::int64_t limit) const
@@ -250,22 +251,24 @@ void Engine::RunHooks(FramePhase phase, double dt)
 void Engine::RunHooks(const std::function<bool(const Hook &)> &which, double dt, const char *caller)
 {
 	// Indexes, because a hook may add hooks; the ones added now run from the next frame.
+	++hookRuns;
 	std::size_t count = hooks.size();
 	for(std::size_t i = 0; i < count; ++i)
 	{
 		if(!hooks[i].hook || !which(hooks[i]))
 			continue;
-		FrameHook hook = hooks[i].hook;
+		const std::shared_ptr<FrameHook> hook = hooks[i].hook;
 		try
 		{
-			hook(dt);
+			(*hook)(dt);
 		}
 		catch(const std::exception &failure)
 		{
 			ReportFailure(std::string(caller) + " - a frame hook failed: " + failure.what());
 		}
 	}
-	std::erase_if(hooks, [](const Hook &entry) { return !entry.hook; });
+	if(--hookRuns == 0)
+		std::erase_if(hooks, [](const Hook &entry) { return !entry.hook; });
 }
 
 void Engine::RunStarts()

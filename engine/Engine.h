@@ -192,7 +192,8 @@ private:
 	struct Hook {
 		int id;
 		FramePhase phase;
-		FrameHook hook;
+		// Shared, so that a hook that removes itself while it runs is not freed under it.
+		std::shared_ptr<FrameHook> hook;
 		HookSchedule schedule;
 	};
 	struct PendingStart {
@@ -224,6 +225,7 @@ private:
 
 	std::vector<Hook> hooks;
 	int nextHookId = 1;
+	int hookRuns = 0;  // RunHooks() loops under way: the list is only emptied until they end
 	std::vector<PendingStart> pendingStarts;
 	std::vector<std::weak_ptr<const LifeToken>> pendingDestroyTokens;
 	std::vector<SceneObject *> pendingDestroys;

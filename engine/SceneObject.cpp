@@ -15,6 +15,7 @@ SceneObject::SceneObject(Engine &engine, std::string name)
 	: engine(engine)
 	, name(std::move(name))
 	, token(std::make_shared<LifeToken>())
+	, structureStamp(engine.StructureVersion())
 {}
 
 SceneObject::~SceneObject()
@@ -74,7 +75,10 @@ void SceneObject::SetSiblingIndex(int index)
 	std::unique_ptr<SceneObject> self = std::move(siblings[static_cast<std::size_t>(from)]);
 	siblings.erase(siblings.begin() + from);
 	siblings.insert(siblings.begin() + to, std::move(self));
-	engine.InvalidateStructure();
+	if(parent)
+		parent->StampStructure();
+	else
+		engine.InvalidateStructure();
 }
 
 void SceneObject::SetParent(SceneObject *newParent, bool keepWorldTransform)
@@ -89,7 +93,7 @@ void SceneObject::SetParent(SceneObject *newParent, bool keepWorldTransform)
 		return;
 	Vec3 worldPosition = WorldPosition();
 	Vec3 worldScale = WorldScale();
-	engine.InvalidateStructure();
+	StampStructure();
 	std::unique_ptr<SceneObject> self = DetachFromSiblings();
 	if(newParent)
 	{
@@ -104,6 +108,7 @@ void SceneObject::SetParent(SceneObject *newParent, bool keepWorldTransform)
 		scene = rootScene;
 		rootScene->roots.push_back(std::move(self));
 	}
+	StampStructure();
 	if(keepWorldTransform)
 	{
 		Vec3 parentScale = parent ? parent->WorldScale() : Vec3{1.f, 1.f, 1.f};
@@ -154,7 +159,7 @@ SceneObject &SceneObject::CreateChild(std::string childName)
 	child->parent = this;
 	children.push_back(std::move(child));
 	Wake();
-	engine.InvalidateStructure();
+	StampStructure();
 	created.UpdateShown();
 	return created;
 }
@@ -217,6 +222,7 @@ SceneObject &SceneObject::Clone(SceneObject *newParent) const
 		copy->parent = newParent;
 		newParent->children.push_back(std::move(copy));
 		newParent->Wake();
+		newParent->StampStructure();
 	}
 	else
 	{
@@ -251,7 +257,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component)
 	attached.object = this;
 	components.push_back(std::move(component));
 	Wake();
-	engine.InvalidateStructure();
+	StampStructure();
 	if(shown)
 		attached.HandleShown();
 }
@@ -339,7 +345,7 @@ void SceneObject::DestroyNow()
 	if(tearingDown)
 		return;
 	MarkTearingDown();
-	engine.InvalidateStructure();
+	StampStructure();
 	UpdateShown();
 	NotifyDestroyed();
 	if(parent || scene)
@@ -391,6 +397,13 @@ bool SceneObject::CollectUpdates(std::vector<Component *> &list) const
 		mayUpdate = child->CollectUpdates(list) || mayUpdate;
 	quiet = !mayUpdate;
 	return mayUpdate;
+}
+
+void SceneObject::StampStructure()
+{
+	engine.InvalidateStructure();
+	for(SceneObject *object = this; object; object = object->parent)
+		object->structureStamp = engine.StructureVersion();
 }
 
 void SceneObject::Wake()

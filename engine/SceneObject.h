@@ -14,6 +14,7 @@
 #include "engine/LifeToken.h"
 #include "engine/Vec3.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -67,6 +68,11 @@ public:
 	void SetActive(bool active);
 	bool IsActiveSelf() const { return activeSelf; }
 	bool IsActiveInHierarchy() const { return shown; }
+	// The engine's structure version at the last change of this subtree's make-up (a child
+	// made, cloned in, moved in or out, reordered or destroyed, a component attached below),
+	// or at its making: what is found in the subtree, hidden parts included, holds while it
+	// stays the same.
+	std::uint64_t StructureStamp() const { return structureStamp; }
 
 	// Transform.
 	Vec3 LocalPosition() const { return localPosition; }
@@ -181,6 +187,9 @@ private:
 	void DestroyNow();
 	void MarkTearingDown();
 	void NotifyDestroyed();
+	// A change of the make-up of this subtree: the engine's structure version moves on and
+	// this object and its ancestors are stamped with it.
+	void StampStructure();
 	void AbandonRoutines();
 	// Update phase: the started, enabled components of the shown subtree.
 	bool CollectUpdates(std::vector<Component *> &list) const;
@@ -208,6 +217,7 @@ private:
 	Vec3 localEuler;
 
 	std::shared_ptr<LifeToken> token;
+	std::uint64_t structureStamp = 0;
 };
 
 }  // namespace engine

@@ -425,7 +425,9 @@ engine::Task<> TutorialScriptedDialog::DoOvertime1End()
 	co_await DoEnd();
 	if(!control)
 		co_return;
-	// The overtime lessons are written for a level score.
+	// The overtime lessons are written for a level score. The pretended points come on the
+	// computer's last play, so the fourth quarter's column takes them and the box score adds up.
+	control->player2QuarterScores[3] += control->player1Score - control->player2Score;
 	control->player2Score = control->player1Score;
 	if(control->scoreboard)
 		co_await control->scoreboard->SetScore(Players::Player2, control->player2Score, false);

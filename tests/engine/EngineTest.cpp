@@ -78,6 +78,43 @@ TEST(EngineTest, HooksCanBeRemovedEvenWhileTheyRun)
 	EXPECT_EQ(calls, 1);
 }
 
+// A hook that removes another during the frame: the ones after it still run in that frame,
+// the removed one only if it ran before the removal, and none runs twice.
+TEST(EngineTest, HooksRemovedByAnotherDuringTheFrameLeaveTheRestRunning)
+{
+	struct Case {
+		const char *name;
+		int remover;  // which of the hooks 0..3 removes
+		int removed;
+		Trace frame;  // the first frame's hooks
+	};
+	const std::vector<Case> cases = {
+		{"an earlier one", 2, 0, {"0", "1", "2", "3"}},
+		{"itself", 1, 1, {"0", "1", "2", "3"}},
+		{"a later one", 1, 2, {"0", "1", "3"}},
+		{"the last one", 0, 3, {"0", "1", "2"}},
+	};
+	for(const Case &c : cases)
+	{
+		Engine engine;
+		Trace trace;
+		std::vector<int> ids;
+		for(int i = 0; i < 4; ++i)
+			ids.push_back(engine.AddFrameHook(FramePhase::Input, [&, i](double) {
+				trace.push_back(std::to_string(i));
+				if(i == c.remover)
+					engine.RemoveFrameHook(ids[static_cast<std::size_t>(c.removed)]);
+			}));
+		engine.Step(0.1);
+		EXPECT_EQ(trace, c.frame) << c.name;
+		trace.clear();
+		engine.Step(0.1);
+		Trace next = {"0", "1", "2", "3"};
+		std::erase(next, std::to_string(c.removed));
+		EXPECT_EQ(trace, next) << c.name;
+	}
+}
+
 TEST(EngineTest, QuitCallsTheHookAndSetsTheFlag)
 {
 	Engine engine;

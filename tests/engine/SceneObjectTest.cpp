@@ -383,7 +383,11 @@ TEST_F(SceneObjectTest, StructureVersionMovesOnlyWhenTheMakeUpChanges)
 		{"hide", [&] { hand.SetActive(false); }, false, true},
 		{"show", [&] { hand.SetActive(true); }, false, true},
 		{"disable", [&] { marker.SetEnabled(false); }, false, true},
-		{"move in place", [&] { card.SetLocalPosition({1.f, 2.f, 0.f}); }, false, false},
+		{"move in place",
+			[&] {
+				card.SetLocalPosition({1.f, 2.f, 0.f});
+			},
+			false, false},
 		{"make a child", [&] { hand.CreateChild("Second"); }, true, true},
 		{"make a root", [&] { scene.CreateObject("Loose"); }, true, true},
 		{"attach", [&] { other.AddComponent<Marker>(); }, true, true},
@@ -405,6 +409,47 @@ TEST_F(SceneObjectTest, StructureVersionMovesOnlyWhenTheMakeUpChanges)
 		c.change();
 		EXPECT_EQ(engine.StructureVersion() != structure, c.structural) << c.name;
 		EXPECT_EQ(engine.TreeVersion() != tree, c.tree) << c.name;
+	}
+}
+
+// The stamp of a subtree moves on with a change of its own make-up, a sibling's does not.
+TEST_F(SceneObjectTest, StructureStampsMarkTheSubtreesWhoseMakeUpChanged)
+{
+	SceneObject &root = scene.CreateObject("Root");
+	SceneObject &a = root.CreateChild("A");
+	SceneObject &b = root.CreateChild("B");
+	SceneObject &leaf = a.CreateChild("Leaf");
+	struct Case {
+		const char *name;
+		std::function<void()> change;
+		std::vector<const SceneObject *> stamped;  // of root, a and b
+	};
+	const std::vector<Case> cases = {
+		{"attach below a", [&] { leaf.AddComponent<Marker>(); }, {&root, &a}},
+		{"make a child of b", [&] { b.CreateChild("New"); }, {&root, &b}},
+		{"move the leaf from a to b", [&] { leaf.SetParent(&b); }, {&root, &a, &b}},
+		{"reorder root's children", [&] { b.SetSiblingIndex(0); }, {&root}},
+		{"hide a", [&] { a.SetActive(false); }, {}},
+		{"clone the leaf into a", [&] { leaf.Clone(&a); }, {&root, &a}},
+		{"destroy the leaf",
+			[&] {
+				leaf.Destroy();
+				engine.Step(0.1);
+			},
+			{&root, &b}},
+	};
+	for(const Case &c : cases)
+	{
+		const std::vector<const SceneObject *> objects = {&root, &a, &b};
+		std::vector<std::uint64_t> before;
+		for(const SceneObject *object : objects)
+			before.push_back(object->StructureStamp());
+		c.change();
+		std::vector<const SceneObject *> stamped;
+		for(std::size_t i = 0; i < objects.size(); ++i)
+			if(objects[i]->StructureStamp() != before[i])
+				stamped.push_back(objects[i]);
+		EXPECT_EQ(stamped, c.stamped) << c.name;
 	}
 }
 

@@ -350,6 +350,7 @@ TEST_F(TutorialScriptedDialogTest, TheFirstOvertimeLessonClosesThenLevelsTheComp
 	dialog.SetScript(TextLesson(S::Overtime1_1));
 	control->player1Score = 24;
 	control->player2Score = 17;
+	control->player2QuarterScores = {7, 3, 0, 7, 0};
 	scoreboard->player2ScoreText->text = "17";
 	engine::RoutineHandle lesson = Open(S::Overtime1_1);
 	PressNext();
@@ -368,6 +369,8 @@ TEST_F(TutorialScriptedDialogTest, TheFirstOvertimeLessonClosesThenLevelsTheComp
 	EXPECT_EQ(control->player2Score, 24);
 	EXPECT_EQ(control->player1Score, 24);
 	EXPECT_EQ(scoreboard->player2ScoreText->text, "24");
+	// The box score's quarters still add up to the score.
+	EXPECT_EQ(control->player2QuarterScores, (std::array<int, 5>{7, 3, 0, 14, 0}));
 }
 
 TEST_F(TutorialScriptedDialogTest, EachLayoutPlacesWhatItNamesAndLeavesTheRest)
