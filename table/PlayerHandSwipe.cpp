@@ -69,10 +69,15 @@ double PlayerHandSwipe::NextUpdateDue() const
 	return engine::Scheduler::kDueOnChange;
 }
 
+bool PlayerHandSwipe::Scrolls() const
+{
+	return swipeBar && swipeBar->IsActiveInHierarchy();
+}
+
 bool PlayerHandSwipe::FlingByWheel()
 {
 	const engine::Vec2 notches = engine::Input::Of(GetEngine()).WheelDelta();
-	if(notches == engine::Vec2{} || !swipeBar || !swipeBar->IsActiveInHierarchy())
+	if(notches == engine::Vec2{})
 		return false;
 	prevDelta = {};
 	if(auto *body = GetObject().GetComponent<engine::RigidBody>())
@@ -82,7 +87,9 @@ bool PlayerHandSwipe::FlingByWheel()
 
 void PlayerHandSwipe::Update(float dt)
 {
-	if(FlingByWheel() || engine::Input::Of(GetEngine()).Fingers().empty())
+	// A row that fits its screen stays where its layout put it: no bumper would hold it, so a
+	// finger crossing the table (a card dragged from another row) would fling it out of view.
+	if(!Scrolls() || FlingByWheel() || engine::Input::Of(GetEngine()).Fingers().empty())
 		return;
 	// With a required selectable, only its selecting finger counts: none while unselected.
 	std::vector<engine::Finger *> fingers = UsedFingers();

@@ -25,7 +25,8 @@ namespace gridiron {
 // (a required selectable, fingers over UI left out, a required finger count) choose the
 // fingers. The card drag switches the component off while a card is held. On the desktop the
 // mouse wheel flings the row too: each notch gives it wheelSpeed, towards the row's later cards
-// when the wheel turns down or right, while its swipe bar is shown.
+// when the wheel turns down or right. Fingers and wheel fling the row only while its swipe bar
+// is shown: a row that fits its screen never scrolls.
 class PlayerHandSwipe : public engine::DragToMove {
 public:
 	// The tap handler: a tap whose ray first meets the swipe bar stops the row.
@@ -53,6 +54,8 @@ protected:
 
 private:
 	void StopTapListening();
+	// Whether the row scrolls at all: only while its swipe bar is shown.
+	bool Scrolls() const;
 	// The wheel's fling; true when the wheel turned this frame.
 	bool FlingByWheel();
 

@@ -29,12 +29,6 @@ constexpr auto kAction = TutorialStep::Kind::Action;
 constexpr int kFirstAnswer = 39;  // New England's first card
 constexpr int kPassDefence = 5;   // the one card of the hand that holds it to 0 yards
 
-void SetHandZoom(TutorialScriptedDialog &dialog, bool on)
-{
-	if(PlayerHand *hand = LessonKit::HumanHand(dialog))
-		hand->zoomEnabled = on;
-}
-
 engine::FingerSelectable *PassDefenceSelectable(TutorialScriptedDialog &dialog)
 {
 	DeckCard *card = LessonKit::HumanHandCard(dialog, kPassDefence);
@@ -50,7 +44,7 @@ public:
 	TutorialStep::Action Listen() const
 	{
 		return [touch = touch](TutorialScriptedDialog &dialog) {
-			SetHandZoom(dialog, false);
+			LessonKit::SetHandZoom(dialog, false);
 			Forget(*touch);
 			if(engine::FingerSelectable *card = PassDefenceSelectable(dialog))
 			{
@@ -203,13 +197,13 @@ void AddFirstDefensiveAnswer(TutorialScript &script)
 							.until = choice.Made(),
 							.onLeave = choice.Stop()});
 
-	script.Add(
-		S::Section11_1, {.text = "Well done! DESMOND KARLE is a Pass defence with helmets in both areas that "
-								 "New England's offence attacks, and his NO GAIN play leaves New England 0 "
-								 "yards.",
-							.navButtons = Nav::Show,
-							.onRewind = LessonKit::Layout(D::Hands),
-							.onLeave = [](TutorialScriptedDialog &dialog) { SetHandZoom(dialog, true); }});
+	script.Add(S::Section11_1,
+		{.text = "Well done! DESMOND KARLE is a Pass defence with helmets in both areas that "
+				 "New England's offence attacks, and his NO GAIN play leaves New England 0 "
+				 "yards.",
+			.navButtons = Nav::Show,
+			.onRewind = LessonKit::Layout(D::Hands),
+			.onLeave = [](TutorialScriptedDialog &dialog) { LessonKit::SetHandZoom(dialog, true); }});
 	script.Add(S::Section11_2, {.text = "Let's take a quick look at the offence on DESMOND KARLE's card.",
 								   .layout = D::CardCloseup,
 								   .closeUp = CloseUp::Show,

@@ -96,6 +96,12 @@ TutorialStep::Condition LessonKit::OffensiveAudibleChosen()
 	};
 }
 
+void LessonKit::SetHandZoom(const TutorialScriptedDialog &dialog, bool on)
+{
+	if(PlayerHand *hand = HumanHand(dialog))
+		hand->zoomEnabled = on;
+}
+
 void LessonKit::Scale(engine::SceneObject &object, float factor)
 {
 	object.SetLocalScale(object.LocalScale() * factor);

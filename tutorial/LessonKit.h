@@ -45,6 +45,9 @@ public:
 	static TutorialStep::Condition PlayResolutionGone();
 	static TutorialStep::Condition OffensiveAudibleChosen();
 
+	// Whether a tap on a card of player 1's hand opens the zoom window.
+	static void SetHandZoom(const TutorialScriptedDialog &dialog, bool on);
+
 	// Multiplies an object's local scale on all three axes.
 	static void Scale(engine::SceneObject &object, float factor);
 	// The coach's enlargement of a card he names, and the factor that undoes it.

@@ -104,13 +104,17 @@ void AddGreetingAndCoinToss(TutorialScript &script)
 
 void AddHandAndZoomTour(TutorialScript &script)
 {
+	// A tap before 4_1C asks for it would open the zoom window early and pass that step over.
+	const auto zoomOff = [](TutorialScriptedDialog &dialog) { LessonKit::SetHandZoom(dialog, false); };
 	script.Add(S::Section4_1,
 		{.text = "Your team deck holds 15 cards. At the start of each half 10 of them are dealt "
 				 "to your hand; the other 5 stay in the deck for defensive and offensive "
-				 "audibles."});
+				 "audibles.",
+			.onEnter = zoomOff});
 	script.Add(
 		S::Section4_1B, {.text = "If part of your hand is off the screen, swipe or drag along the brown bar "
-								 "above the cards to reach it."});
+								 "above the cards to reach it.",
+							.onEnter = zoomOff});
 	// The tour moves the zoom window aside once, and 4_1G moves it back once; a step entered
 	// again by Prev finds its condition met and goes straight back, moving nothing.
 	script.Add(S::Section4_1C,
@@ -119,6 +123,7 @@ void AddHandAndZoomTour(TutorialScript &script)
 			.navButtons = Nav::Hide,
 			.onEnter =
 				[](TutorialScriptedDialog &dialog) {
+					LessonKit::SetHandZoom(dialog, true);
 					SetZoomButtons(dialog, false, false);
 					ZoomDialog *zoom = dialog.zoomDialog.Get();
 					if(!zoom || dialog.lastMoveWasRewind)

@@ -10,8 +10,12 @@
 #include "core/InjuredPlayerDeck.h"
 #include "core/PlayDeck.h"
 #include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/FingerScript.h"
+#include "engine/Input.h"
 #include "match/MatchCoach.h"
 #include "table/CancelAudibleDialog.h"
+#include "table/CardDrag.h"
 #include "table/InjuryDraftPool.h"
 #include "table/OpponentDefensiveThreat.h"
 
@@ -273,6 +277,72 @@ TEST(SpecialSituationsTest, HumanPickAfterAResetGoesIntoTheDiscards)
 	EXPECT_NE(discards.GetCardIdxForId(pick), -1);
 	EXPECT_EQ(control.gameState, GameStates::NormalPlay);
 	EXPECT_EQ(pool.GetCardCount(), 0);
+}
+
+// The human's pick made with the mouse, as a player makes it: the offered card dragged across
+// the table onto the target, at the last card of the computer's half (as in the practice
+// match). After the play the hand's one card must be where it was laid out, inside the view,
+// and be picked up for the next move: the drag must not fling a row that fits its screen.
+TEST(SpecialSituationsTest, AReplacementDraggedInLeavesAOneCardHandInPlace)
+{
+	SpecialTable probe;
+	probe.control->activeTeam = Players::Player2;
+	auto pair = probe.FindPair([&](int off, int, const PlayResult &r) {
+		return probe.Cards().GetInjury(off) && r.totalGain > 0 && r.totalGain < 10
+			   && r.playMatch != PlayResult::PlayMatch::Mismatch && !r.possiblePenalty && !r.offReset
+			   && !r.defFgAttempt && !r.defTD && r.defTurnoverYards == 0;
+	});
+	ASSERT_TRUE(pair) << "no shipped pair for the injury check";
+
+	SpecialTable table;
+	GameControl &control = *table.control;
+	control.activeTeam = Players::Player2;  // Player1 attacks
+	control.useInjuries = true;
+	table.Answers().preferred = {"NoButtonPressed", "defenseYardsButtonPressed"};
+	table.PutInPlay(Players::Player1, {pair->first});
+	table.PutInPlay(Players::Player2, {pair->second});
+	table.DealHand(Players::Player1, {40});
+	table.StackActionDeck({kFg3, kInjury});
+	PlayerHand &hand = table.Hand(Players::Player1);
+	const engine::Camera &camera = *engine::Camera::Main(table.engine);
+	auto screenOf = [&camera](const engine::SceneObject &object) {
+		const engine::Vec3 at = camera.WorldToScreen(object.WorldPosition());
+		return engine::Vec2{at.x, at.y};
+	};
+	const engine::Vec3 before = hand.GetCardAtPosition(1).GetObject().WorldPosition();
+
+	engine::RoutineHandle play =
+		table.Start(control.PreviewAndResolvePlay(), "GameControl.PreviewAndResolvePlay");
+	table.RunUntil([&] { return control.gameState == GameStates::Injury; }, "the injury");
+	InjuryDraftPool &pool = *control.injuryDraftPool;
+	table.RunUntil([&] { return pool.GetCardCount() == 3 && !pool.AnyCardAnimating(); }, "the offer");
+	const int pick = pool.GetLeftmostCard().cardId;
+	engine::FingerScript mouse(table.engine);
+	mouse.Drag(engine::Input::kMouseFinger, screenOf(pool.GetLeftmostCard().GetObject()),
+		screenOf(*control.injuryReplacementTarget), 4);
+	table.RunUntil([&] { return play.IsDone(); }, "the play");
+	ASSERT_FALSE(play.Failed());
+	EXPECT_EQ(table.InPlay(Players::Player1).GetTopCardId(), pick);
+	ASSERT_EQ(control.activeTeam, Players::Player1) << "the human answers next";
+	table.runner.RunFrames(120);  // long enough for any glide to end
+
+	ASSERT_EQ(hand.GetCardCount(), 1);
+	DeckCard &card = hand.GetCardAtPosition(1);
+	EXPECT_TRUE(card.GetObject().IsActiveInHierarchy());
+	const engine::Vec3 after = card.GetObject().WorldPosition();
+	EXPECT_NEAR(after.x, before.x, 1e-3) << "the hand row stays where it was laid out";
+	EXPECT_NEAR(after.y, before.y, 1e-3);
+	const engine::Vec3 viewport = camera.WorldToViewport(after);
+	EXPECT_TRUE(viewport.x > 0.f && viewport.x < 1.f && viewport.y > 0.f && viewport.y < 1.f)
+		<< "the card lies in the view at " << viewport.x << ", " << viewport.y;
+
+	engine::FingerScript press(table.engine);
+	press.Down(engine::Input::kMouseFinger, screenOf(card.GetObject())).Frame();
+	table.runner.RunFrames(3);
+	EXPECT_NE(card.GetObject().GetComponent<CardDrag>()->draggingFinger, nullptr)
+		<< "the card is picked up where it shows";
+	press.Up(engine::Input::kMouseFinger);
+	table.runner.RunFrames(3);
 }
 
 TEST(SpecialSituationsTest, NoInjuryAndAnEmptyPlayDeckNeverHoldTheMatch)

@@ -3,14 +3,17 @@
 // final play's band in the offence's colour and every other band black, the totals, quarter
 // cells and statistics, the overtime column shown only once overtime has begun, and the
 // simulated games: none without a season, one without cycling, three cycled in order, and a
-// close during a fade that stops the cycling and leaves the next showing's panel opaque.
+// close during a fade that stops the cycling and leaves the next showing's panel opaque; and
+// the window's presses on Continue from the moment it starts to fade in.
 #include "table/CommercialBreakNotify.h"
 
 #include "engine/CanvasGroup.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "engine/UIRect.h"
 #include "table/QuicksimScores.h"
 #include "tests/table/FrameDialogScene.h"
+#include "tests/table/WindowPresses.h"
 
 namespace gridiron::test {
 namespace {
@@ -162,6 +165,19 @@ TEST_F(CommercialBreakNotifyTest, ClosingDuringAFadeStopsTheCyclingAndTheNextSho
 	Show(Mode::TwoMinWarning);
 	EXPECT_FLOAT_EQ(Panel().GetComponent<engine::CanvasGroup>()->alpha, 1.f);
 	EXPECT_TRUE(Panel().IsActiveSelf());
+}
+
+TEST_F(CommercialBreakNotifyTest, WindowPressesOnContinueCloseItAtTheFirstEvenWhileItFadesIn)
+{
+	const auto area = engine::UIRect::ScreenAreaOf(box.exitButton->GetObject());
+	ASSERT_TRUE(area.has_value());
+	for(const double hold : {0., 0.3})
+	{
+		SCOPED_TRACE(testing::Message() << "held " << hold << " s");
+		control->StartRoutine(box.ShowDialog(Mode::TwoMinWarning), "show");
+		const WindowPresses presses{.hold = hold};
+		EXPECT_EQ(presses.Run(runner, area->Centre(), [&] { return !box.GetObject().IsActiveSelf(); }), 1);
+	}
 }
 
 }  // namespace

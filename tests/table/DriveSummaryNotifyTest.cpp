@@ -10,6 +10,7 @@
 #include "table/DriveSummaryRow.h"
 #include "table/TeamColors.h"
 #include "tests/table/ScoreboardDialogsScene.h"
+#include "tests/table/WindowPresses.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +146,29 @@ TEST_F(DriveSummaryNotifyTest, ACloseDuringTheSlideInIsRefusedAndTheNoticeStillC
 	ASSERT_TRUE(close.Press());
 	runner.RunFor(1.);
 	EXPECT_FALSE(notify->GetObject().IsActiveSelf());
+}
+
+TEST_F(DriveSummaryNotifyTest, WindowPressesFromTheSlideInOnCloseTheFirstOneMadeOnceItIsUsable)
+{
+	// Where the button rests, as the player aims once the notice is in.
+	const auto area = engine::UIRect::ScreenAreaOf(notify->closeButton->GetObject());
+	ASSERT_TRUE(area.has_value());
+	const WindowPresses cases[] = {
+		{.period = 2.5}, {.period = 2.5, .hold = 0.3}, {.period = 1.2, .hold = 0.12}};
+	for(const WindowPresses &presses : cases)
+	{
+		SCOPED_TRACE(testing::Message() << "every " << presses.period << " s, held " << presses.hold << " s");
+		Start(notify->ShowDialog(Players::Player2, {DriveSummaryEntry(4, 5, 2, 2, Result::None)}));
+		int firstUsable = 0;
+		const int closedBy = presses.Run(
+			runner, area->Centre(), [&] { return !notify->GetObject().IsActiveSelf(); },
+			[&](int press) {
+				if(firstUsable == 0 && notify->closeButton->IsInteractable())
+					firstUsable = press;
+			});
+		EXPECT_GT(firstUsable, 1) << "the first press comes while it slides in";
+		EXPECT_EQ(closedBy, firstUsable);
+	}
 }
 
 }  // namespace

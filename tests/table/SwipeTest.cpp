@@ -311,7 +311,7 @@ TEST_F(SwipeTest, ATapOnTheSwipeBarStopsTheRowAndATapElsewhereDoesNot)
 
 // With a mouse: a press on the swipe bar and a drag to the left fling the row left, and each
 // notch of the wheel flings it (down towards the later cards, up back), but only while the
-// row's bar is shown.
+// row's bar is shown: neither the wheel nor a drag moves a row that fits.
 TEST_F(SwipeTest, TheMouseScrollsTheRowByItsBarAndByTheWheel)
 {
 	PlayerHand &row = MakeScrollingRow();
@@ -356,6 +356,15 @@ TEST_F(SwipeTest, TheMouseScrollsTheRowByItsBarAndByTheWheel)
 	input.ReportWheel({0.f, -1.f});
 	Step();
 	EXPECT_EQ(Body(row).Velocity().x, 0.f) << "a row that fits its screen does not scroll";
+
+	// Nor by a finger crossing the table, as a card dragged from another row does.
+	const float still = row.GetObject().WorldPosition().x;
+	engine::FingerScript across(engine);
+	across.Drag(engine::Input::kMouseFinger, {300.f, 500.f}, {1300.f, 500.f}, 5);
+	Step(10);
+	ASSERT_TRUE(across.IsDone());
+	EXPECT_EQ(Body(row).Velocity().x, 0.f);
+	EXPECT_EQ(row.GetObject().WorldPosition().x, still) << "a row that fits its screen stays put";
 }
 
 TEST_F(SwipeTest, TheFlingNeedsTimeAndItsSelectable)

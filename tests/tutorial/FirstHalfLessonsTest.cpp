@@ -10,6 +10,7 @@
 #include "core/Deck.h"
 #include "core/DeckCard.h"
 #include "engine/Button.h"
+#include "engine/Camera.h"
 #include "engine/Finger.h"
 #include "engine/FingerSelectable.h"
 #include "table/CoinFlipGoFirst.h"
@@ -65,6 +66,14 @@ protected:
 	{
 		Touch(cardId);
 		Selectable(cardId).Deselect();
+	}
+	// A tap where the card lies on the screen, as the window's finger gives it.
+	void TapOnScreen(int cardId)
+	{
+		DeckCard &card = *Hand().GetCardForId(cardId);
+		const engine::Vec3 at =
+			engine::Camera::Main(table.engine)->WorldToScreen(card.GetObject().WorldPosition());
+		card.OnFingerTap(*std::make_shared<engine::Finger>(2, engine::Vec2{at.x, at.y}, 0.0, false));
 	}
 	engine::FingerSelectable &Selectable(int cardId)
 	{
@@ -175,6 +184,29 @@ TEST_F(FirstHalfLessonsTest, TheZoomTourMovesTheWindowAsideOnceAndBackOnce)
 	EXPECT_FLOAT_EQ(zoom.LocalPosition().x, rest.x);
 }
 
+// Tapped before the step that asks for it, a card would open the zoom window early and the
+// step would pass over its text.
+TEST_F(FirstHalfLessonsTest, ATapOpensTheZoomWindowOnlyOnceTheTourAsksForIt)
+{
+	table.GiveHand(Players::Player1, kFirstHand);
+	auto tap = [&] {
+		TapOnScreen(27);
+		table.runner.RunFrames(5);
+	};
+	walk.Open(S::Section4_1);
+	for(S step : {S::Section4_1, S::Section4_1B})
+	{
+		ASSERT_EQ(walk.dialog.currentStep, step);
+		tap();
+		EXPECT_FALSE(LessonKit::IsUp(&Zoom())) << TutorialStateName(step);
+		walk.Next();
+	}
+	ASSERT_EQ(walk.dialog.currentStep, S::Section4_1C);
+	walk.Move(tap);
+	EXPECT_TRUE(LessonKit::IsUp(&Zoom()));
+	EXPECT_EQ(walk.dialog.currentStep, S::Section4_1D);
+}
+
 TEST_F(FirstHalfLessonsTest, TheProposedAudibleIsEnlargedInViewAndShrunkBackByPrev)
 {
 	table.GiveHand(Players::Player1, kFirstHand);
@@ -229,8 +261,7 @@ TEST_F(FirstHalfLessonsTest, FindingThePassDefenceWaitsForDesmondKarleAndPlaysNo
 	ASSERT_EQ(walk.dialog.currentStep, S::Section10_5);
 	// A tap opens no zoom window, and touching another card leaves the step waiting.
 	EXPECT_FALSE(Hand().zoomEnabled);
-	DeckCard &other = *Hand().GetCardForId(28);
-	other.OnFingerTap(*std::make_shared<engine::Finger>(2, engine::Vec2{}, 0.0, false));
+	TapOnScreen(28);
 	Touch(28);
 	table.runner.RunFrames(5);
 	EXPECT_FALSE(LessonKit::IsUp(&Zoom()));
