@@ -134,10 +134,15 @@ void SimWatch::ObservePile(std::int64_t frame, Players player, PileSource &sourc
 {
 	const CardPile *pile = player == Players::Player1 ? control.player1InPlay : control.player2InPlay;
 	const std::uint64_t activity = control.GetEngine().Activity();
-	if(!source.deck || pile != source.pile || activity != source.activity)
+	if(!source.deck || pile != source.pile)
 	{
 		source.deck = &MatchTable::InPlay(control, player);
 		source.pile = pile;
+		source.top = source.deck->GetTopCard();
+		source.activity = activity;
+	}
+	else if(activity != source.activity)
+	{
 		source.top = source.deck->GetTopCard();
 		source.activity = activity;
 	}

@@ -53,9 +53,10 @@ private:
 		int topCardId = -1;
 		int count = 0;
 	};
-	// Where a pile's top card is: the deck found for the controller's pile and its top slot's
-	// card, found again when the pile or the engine's activity has moved on (the slots are
-	// shown and hidden, which the activity counts; the card's id is read each time).
+	// Where a pile's top card is: the deck found for the controller's pile (found again when
+	// the pile changes) and its top slot's card, found again when the engine's activity has
+	// moved on (the slots are shown and hidden, which the activity counts; the card's id is
+	// read each time).
 	struct PileSource {
 		const CardPile *pile = nullptr;
 		Deck *deck = nullptr;
