@@ -54,65 +54,6 @@ void VisitScalars(Game &game, Visit &&visit)
 	visit("_cardsPlayed", game.cardsPlayed, Range{0, 1000});
 }
 
-// The lists' count keys in byte order (capitals sort before every small letter).
-struct SortedList {
-	const char *count;
-	std::vector<int> Quicksim::*cards;
-};
-constexpr SortedList kCountsInOrder[] = {{"_Team1Deck_CardCount", &Quicksim::team1Deck},
-	{"_Team1Hand_CardCount", &Quicksim::team1Hand},
-	{"_Team1InPlayDiscards_CardCount", &Quicksim::team1InPlayDiscards},
-	{"_Team2Deck_CardCount", &Quicksim::team2Deck}, {"_Team2Hand_CardCount", &Quicksim::team2Hand},
-	{"_Team2InPlayDiscards_CardCount", &Quicksim::team2InPlayDiscards}};
-
-// A side's small-letter words, which sort as listed: its team, its deck's cards, its field
-// position, its hand's cards, its discards' cards, its score.
-struct SideInOrder {
-	const char *team;
-	Teams Quicksim::*teamField;
-	const char *deck;
-	std::vector<int> Quicksim::*deckField;
-	const char *fieldPosition;
-	int Quicksim::*fieldPositionField;
-	const char *hand;
-	std::vector<int> Quicksim::*handField;
-	const char *inPlayDiscards;
-	std::vector<int> Quicksim::*inPlayDiscardsField;
-	const char *score;
-	int Quicksim::*scoreField;
-};
-constexpr SideInOrder kSidesInOrder[] = {
-	{"_team1", &Quicksim::team1, "_team1Deck_Card", &Quicksim::team1Deck, "_team1FieldPosition",
-		&Quicksim::team1FieldPosition, "_team1Hand_Card", &Quicksim::team1Hand, "_team1InPlayDiscards_Card",
-		&Quicksim::team1InPlayDiscards, "_team1Score", &Quicksim::team1Score},
-	{"_team2", &Quicksim::team2, "_team2Deck_Card", &Quicksim::team2Deck, "_team2FieldPosition",
-		&Quicksim::team2FieldPosition, "_team2Hand_Card", &Quicksim::team2Hand, "_team2InPlayDiscards_Card",
-		&Quicksim::team2InPlayDiscards, "_team2Score", &Quicksim::team2Score}};
-
-// Visits the indices 0 to count - 1 in the byte order of their decimal digits: 0, 1, 10, 11,
-// ..., 19, 2, 20, ... (a walk of the digit tree in preorder).
-template <class Visit>
-void InDecimalOrder(std::size_t count, Visit &&visit)
-{
-	if(count == 0)
-		return;
-	visit(0);
-	const std::size_t last = count - 1;
-	std::size_t index = 1;
-	for(std::size_t visited = 0; visited < last; ++visited)
-	{
-		visit(static_cast<int>(index));
-		if(index * 10 <= last)
-			index *= 10;
-		else
-		{
-			while(index % 10 == 9 || index + 1 > last)
-				index /= 10;
-			++index;
-		}
-	}
-}
-
 std::string Prefix(std::size_t index)
 {
 	return "QuickSim" + std::to_string(index);
@@ -135,11 +76,9 @@ bool IsKnownCard(const PlayerCardDictionary &cards, int id)
 
 void QuicksimWeek::Save(engine::PreferenceStore &store) const
 {
-	// Made in the store's byte order, so that the family replaces its keys of the last save in
-	// one pass: the games by their numbers' digits, each game's words capitals first, a list's
-	// elements by their indices' digits, and the count after every game.
+	// Written as one family over the last save's keys, which the store takes in byte order.
 	std::size_t used = 0;
-	auto add = [&](std::string_view prefix, std::string_view word, int index, int value) {
+	auto add = [&](const std::string &prefix, std::string_view word, int index, int value) {
 		if(used == savedKeys.size())
 		{
 			savedKeys.emplace_back();
@@ -155,33 +94,28 @@ void QuicksimWeek::Save(engine::PreferenceStore &store) const
 		}
 		savedValues[used++] = value;
 	};
-	std::string prefix;
-	InDecimalOrder(gameList.size(), [&](int i) {
-		const Quicksim &game = gameList[static_cast<std::size_t>(i)];
-		prefix = Prefix(static_cast<std::size_t>(i));
-		for(const SortedList &list : kCountsInOrder)
-			add(prefix, list.count, -1, static_cast<int>((game.*list.cards).size()));
-		add(prefix, "_cardsPlayed", -1, game.cardsPlayed);
-		add(prefix, "_half", -1, game.half);
+	for(std::size_t i = 0; i < gameList.size(); ++i)
+	{
+		const Quicksim &game = gameList[i];
+		const std::string prefix = Prefix(i);
+		VisitScalars(game, [&](const char *key, int value, Range) { add(prefix, key, -1, value); });
 		add(prefix, "_playoff", -1, game.playoff ? 1 : 0);
-		for(const SideInOrder &side : kSidesInOrder)
-		{
-			auto cards = [&](const char *element, const std::vector<int> &list) {
-				InDecimalOrder(
-					list.size(), [&](int j) { add(prefix, element, j, list[static_cast<std::size_t>(j)]); });
-			};
-			add(prefix, side.team, -1, static_cast<int>(game.*side.teamField));
-			cards(side.deck, game.*side.deckField);
-			add(prefix, side.fieldPosition, -1, game.*side.fieldPositionField);
-			cards(side.hand, game.*side.handField);
-			cards(side.inPlayDiscards, game.*side.inPlayDiscardsField);
-			add(prefix, side.score, -1, game.*side.scoreField);
-		}
-	});
+		add(prefix, "_team1", -1, static_cast<int>(game.team1));
+		add(prefix, "_team2", -1, static_cast<int>(game.team2));
+		VisitLists(game, [&](ListKeys keys, const std::vector<int> &list) {
+			add(prefix, keys.count, -1, static_cast<int>(list.size()));
+			for(std::size_t j = 0; j < list.size(); ++j)
+				add(prefix, keys.element, static_cast<int>(j), list[j]);
+		});
+	}
 	add(kCountKey, "", -1, static_cast<int>(gameList.size()));
 	savedEntries.clear();
 	for(std::size_t k = 0; k < used; ++k)
 		savedEntries.emplace_back(savedKeys[k], savedValues[k]);
+	std::sort(savedEntries.begin(), savedEntries.end(),
+		[](const engine::PreferenceStore::Entry &a, const engine::PreferenceStore::Entry &b) {
+			return a.first < b.first;
+		});
 	store.ReplacePrefixed(kSavedPrefix, savedEntries);
 }
 
