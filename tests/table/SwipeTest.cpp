@@ -3,7 +3,7 @@
 // place, the bumpers and their overlap correction, centring, the fixed scroll place, bringing
 // a card into view, showing and hiding a row with its bumpers, and the fling driven by
 // scripted fingers (speed from the finger, a fast flick surviving a still frame, a slow one
-// stopped by it, taps on the bar, a frame without time).
+// stopped by it, taps on the bar, a frame without time), and the reals of its log lines.
 #include "table/PlayerHand.h"
 
 #include "core/DeckCard.h"
@@ -21,11 +21,30 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace gridiron::test {
 namespace {
+
+// The hand's log lines keep the text a default stream gives a real: six significant digits,
+// an exponent only for very large or small values.
+TEST(HandLayoutFormatTest, RealsAreWrittenAsADefaultStreamWritesThem)
+{
+	const double values[] = {0., -0., 1., -37.25, 1641., 1026.5, 1. / 3., 123456., 999999.5, 1234567., 0.0001,
+		0.00001, 1e20, -2.5e-7, std::numeric_limits<double>::infinity(),
+		std::numeric_limits<double>::quiet_NaN()};
+	for(double value : values)
+	{
+		std::ostringstream stream;
+		stream << value;
+		EXPECT_EQ(HandLayout::FormatReal(value), stream.str());
+	}
+	EXPECT_EQ(HandLayout::FormatReal(1234567.), "1.23457e+06");
+	EXPECT_EQ(HandLayout::FormatReal(-0.5), "-0.5");
+}
 
 TEST(SwipeBarDecisionTest, APartSlotOfAtLeastNineTenthsCountsAsWhole)
 {
