@@ -190,25 +190,33 @@ TEST_F(SwipeTest, EnsureCardVisibleBringsAnOuterCardToTheViewsEdge)
 	struct Case {
 		DeckCard *card;
 		float rowX;       // where the row stands before
+		float scale;      // the card's own scale (the tutorial enlarges a recommended card)
 		float edgeAfter;  // the card's outer edge after
 		bool rightEdge;
 	};
-	// The rightmost card stands at 22.5 + rowX, the leftmost at -22.5 + rowX.
+	// The rightmost card stands at 22.5 + rowX, the leftmost at -22.5 + rowX; the view's edges
+	// are at +-22.4. A card whose middle is on screen but an edge is not is brought in as well.
 	const Case cases[] = {
-		{&rightmost, 0.5f, viewEdge, true},
-		{&leftmost, -0.5f, -viewEdge, false},
+		{&rightmost, 0.5f, 1.f, viewEdge, true},
+		{&leftmost, -0.5f, 1.f, -viewEdge, false},
+		{&rightmost, -1.5f, 1.f, viewEdge, true},
+		{&leftmost, 1.5f, 1.f, -viewEdge, false},
+		{&rightmost, -2.3f, 1.2f, viewEdge, true},
 	};
 	for(const Case &c : cases)
 	{
 		SetWorldX(row.GetObject(), c.rowX);
+		c.card->GetObject().SetLocalScale({c.scale, c.scale, 1.f});
 		log.Clear();
 		engine::RoutineHandle ensure = Start(row.EnsureCardVisible(*c.card));
-		EXPECT_TRUE(log.Contains("PlayerHand.EnsureCardVisible() card is NOT VISIBLE"));
-		float x = c.card->GetObject().WorldPosition().x;
-		EXPECT_NEAR(c.rightEdge ? x + kCardWidth / 2.f : x - kCardWidth / 2.f, c.edgeAfter, 1e-4);
+		EXPECT_TRUE(log.Contains("PlayerHand.EnsureCardVisible() card is NOT VISIBLE")) << c.rowX;
+		const float x = c.card->GetObject().WorldPosition().x;
+		const float halfWidth = kCardWidth * c.scale / 2.f;
+		EXPECT_NEAR(c.rightEdge ? x + halfWidth : x - halfWidth, c.edgeAfter, 1e-4) << c.rowX;
 		EXPECT_FALSE(ensure.IsDone());
 		Step();
 		EXPECT_TRUE(ensure.IsDone()) << "one frame";
+		c.card->GetObject().SetLocalScale({1.f, 1.f, 1.f});
 	}
 
 	// A card in view stays where it is.
