@@ -344,9 +344,15 @@ int Deck::GetFirstUnshownSlotIdx() const
 
 DeckCard &Deck::GetCardAt(int idx) const
 {
-	DeckCard *card = SlotAt(idx).GetComponent<DeckCard>();
+	engine::SceneObject &slot = SlotAt(idx);
+	slotCards.resize(cards.size());
+	engine::Ref<DeckCard> &kept = slotCards[static_cast<std::size_t>(idx)];
+	if(DeckCard *card = kept.Get(); card && &card->GetObject() == &slot)
+		return *card;
+	DeckCard *card = slot.GetComponent<DeckCard>();
 	if(!card)
 		throw std::logic_error("Deck - slot " + std::to_string(idx) + " of " + Name() + " has no DeckCard");
+	kept = engine::Ref<DeckCard>(*card);
 	return *card;
 }
 

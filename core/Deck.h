@@ -162,6 +162,11 @@ private:
 	};
 	Child ResolveChild(const char *caller) const;
 	[[noreturn]] void ThrowNoSlot(int idx) const;
+
+	// The card of each slot, found once per slot object: the lookups walk the slots many
+	// times a play and in every save. A kept card stands only while it is alive on the object
+	// the slot holds now.
+	mutable std::vector<engine::Ref<DeckCard>> slotCards;
 	// The component that hosts long routines: the match controller.
 	engine::Component &Host(const char *caller) const;
 	// Starts a row's deal on the host. Kept out of the routines: GCC 12 mishandles a

@@ -1,8 +1,8 @@
 // DeckTest.cpp
-// Decks and their card slots: adding into the lowest free slot, ids of 0 and below, deletion
-// of hidden slots, the top card, the shuffle's draws, compaction and its failures, masking
-// and movement, the count badge, the quad's face and back, tap-to-zoom, and the stored keys
-// with their face rule and the fallback for a damaged save.
+// Decks and their card slots: the card of the object a slot holds now, adding into the lowest
+// free slot, ids of 0 and below, deletion of hidden slots, the top card, the shuffle's draws,
+// compaction and its failures, masking and movement, the count badge, the quad's face and back,
+// tap-to-zoom, and the stored keys with their face rule and the fallback for a damaged save.
 #include "core/Deck.h"
 
 #include "core/DeckCard.h"
@@ -86,6 +86,19 @@ TEST_F(DeckTest, AddingToAFullDeckFailsAndChangesNothing)
 	}
 	EXPECT_EQ(ShownIds(deck), (std::vector<int>{1, 2}));
 	EXPECT_EQ(deck.cardCount, 2);
+}
+
+TEST_F(DeckTest, ASlotGivesTheCardOfTheObjectItHoldsNow)
+{
+	Deck &deck = MakeDeck("deck", 2);
+	Deck &other = MakeDeck("other", 2);
+	EXPECT_EQ(&deck.GetCardAt(0).GetObject(), deck.cards[0].Get());
+	deck.cards[0] = other.cards[1];
+	EXPECT_EQ(&deck.GetCardAt(0), &other.GetCardAt(1))
+		<< "a card found before is not kept for another object";
+	other.cards[1]->Destroy();
+	Step();
+	EXPECT_THROW(deck.GetCardAt(0), std::logic_error);
 }
 
 TEST_F(DeckTest, DeleteCardTakesTheLowestSlotEvenWhenHidden)
