@@ -156,7 +156,8 @@ void GameSetupPanel::StartGameButtonPressed()
 		return;
 	if(!CanStart())
 	{
-		Log::Write("GameSetupPanel.StartGame() - the free agents have no team deck to deal; choose an opponent");
+		Log::Write(
+			"GameSetupPanel.StartGame() - the free agents have no team deck to deal; choose an opponent");
 		return;
 	}
 	leaving = true;
