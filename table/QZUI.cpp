@@ -2,6 +2,7 @@
 #include "table/QZUI.h"
 
 #include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 
@@ -27,6 +28,9 @@ bool QZUI::IsUIDialogActive() const
 
 bool QZUI::IsUIDialogShown() const
 {
+	const std::uint64_t version = GetEngine().TreeVersion();
+	if(version == shownTreeVersion)
+		return dialogShown;
 	bool result = false;
 	const engine::SceneObject &root = GetObject();
 	for(int i = 0; i < root.ChildCount() && !result; ++i)
@@ -36,6 +40,8 @@ bool QZUI::IsUIDialogShown() const
 			child.IsActiveInHierarchy()
 			&& std::find(kExemptNames.begin(), kExemptNames.end(), child.GetName()) == kExemptNames.end();
 	}
+	shownTreeVersion = version;
+	dialogShown = result;
 	return result;
 }
 
@@ -77,7 +83,9 @@ void QZUI::ShowPreviousUI()
 
 std::unique_ptr<engine::Component> QZUI::Clone() const
 {
-	return std::make_unique<QZUI>(*this);
+	auto copy = std::make_unique<QZUI>(*this);
+	copy->shownTreeVersion = 0;  // another tree, maybe of another engine
+	return copy;
 }
 
 }  // namespace gridiron

@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -32,6 +33,12 @@ public:
 	int testUIIdx = -1;  // the child the stepping last showed
 
 	std::unique_ptr<Component> Clone() const override;
+
+private:
+	// Asked several times a frame: the answer is kept while the engine's tree version, which
+	// moves with every object shown or hidden, stays the same (0: none kept).
+	mutable std::uint64_t shownTreeVersion = 0;
+	mutable bool dialogShown = false;
 };
 
 }  // namespace gridiron

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,32 @@ TEST_F(QZUITest, OnlyDirectChildrenCount)
 	engine::SceneObject &hiddenParent = Child("StandingsDialog", false);
 	hiddenParent.CreateChild("Header");
 	EXPECT_FALSE(ui.IsUIDialogActive());
+}
+
+// Asked again and again, the answer follows each show and hide in between, also of the
+// root itself.
+TEST_F(QZUITest, TheAnswerFollowsEveryShowAndHide)
+{
+	engine::SceneObject &dialog = Child("ScoreNotify", false);
+	struct Case {
+		const char *name;
+		std::function<void()> change;
+		bool shown;
+	};
+	const Case cases[] = {
+		{"nothing shown", [] {}, false},
+		{"show a dialog", [&] { dialog.SetActive(true); }, true},
+		{"hide the root", [&] { root.SetActive(false); }, false},
+		{"show the root", [&] { root.SetActive(true); }, true},
+		{"hide the dialog", [&] { dialog.SetActive(false); }, false},
+		{"make a shown dialog", [&] { Child("FieldGoalPrompt", true); }, true},
+	};
+	for(const Case &c : cases)
+	{
+		c.change();
+		EXPECT_EQ(ui.IsUIDialogShown(), c.shown) << c.name;
+		EXPECT_EQ(ui.IsUIDialogShown(), c.shown) << c.name << ", asked again";
+	}
 }
 
 }  // namespace
