@@ -61,6 +61,7 @@ void BM_WindowFrame(benchmark::State &state)
 	std::vector<double> cpuTimes;
 	std::vector<double> firstTimes;
 	std::vector<double> firstCpuTimes;
+	std::vector<double> presentCpuTimes;
 	auto threadMilliseconds = [] {
 		timespec now{};
 		clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -111,7 +112,9 @@ void BM_WindowFrame(benchmark::State &state)
 				cpuTimes.push_back(cpuSpent);
 			}
 			state.PauseTiming();
+			const double presentStart = threadMilliseconds();
 			SDL_RenderPresent(opened.app->Window().Renderer());
+			presentCpuTimes.push_back(threadMilliseconds() - presentStart);
 			state.ResumeTiming();
 		}
 		state.PauseTiming();
@@ -128,6 +131,14 @@ void BM_WindowFrame(benchmark::State &state)
 	std::sort(cpuTimes.begin(), cpuTimes.end());
 	state.counters["p99_cpu_ms"] = cpuTimes.empty() ? 0. : cpuTimes[cpuTimes.size() * 99 / 100];
 	state.counters["worst_cpu_ms"] = cpuTimes.empty() ? 0. : cpuTimes.back();
+	std::sort(presentCpuTimes.begin(), presentCpuTimes.end());
+	double presentSum = 0.;
+	for(double time : presentCpuTimes)
+		presentSum += time;
+	state.counters["present_cpu_ms"] =
+		presentCpuTimes.empty() ? 0. : presentSum / static_cast<double>(presentCpuTimes.size());
+	state.counters["present_p99_cpu_ms"] =
+		presentCpuTimes.empty() ? 0. : presentCpuTimes[presentCpuTimes.size() * 99 / 100];
 	state.counters["first_ms"] =
 		firstTimes.empty() ? 0. : *std::max_element(firstTimes.begin(), firstTimes.end());
 	state.counters["first_cpu_ms"] =

@@ -3,12 +3,15 @@
 
 #include "engine/Component.h"
 #include "engine/ComponentRegistryBuilder.h"
+#include "engine/OwnComponent.h"
 #include "engine/Task.h"
 #include "engine/TweenHandle.h"
 #include "engine/Vec3.h"
 
+#include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class Finger;
@@ -18,6 +21,7 @@ class QuadRenderer;
 namespace gridiron {
 
 class CardDictionary;
+class ObjectAnimator;
 
 // One card object on the table: a slot of a deck, or a card of a hand row. It carries the
 // card id it shows and whether its face is up, puts the face or the back on the object's
@@ -65,6 +69,8 @@ public:
 	// The rendered size of the card object (0 without a quad).
 	float GetWidth() const;
 	float GetHeight() const;
+	// The flight animator on the card's object (nullptr without one).
+	ObjectAnimator *Animator() const;
 
 	// A move of the local position over dealDuration with out-back easing, kept in activeTween.
 	engine::Task<> AnimateToPosition(engine::Vec3 newLocalPosition);
@@ -73,9 +79,11 @@ public:
 	bool IsZoomEnabled() const;
 	void OnFingerTap(engine::Finger &finger);
 
-	// Stored keys under the prefix. The save takes the prefix in key, appends each field's
-	// name there in turn and leaves the prefix as it was: a deck reuses one key for its cards.
-	void Save(std::string &key) const;
+	// Stored keys under a prefix: the prefix and each of these endings, which are in byte
+	// order, with the values in the same order.
+	static constexpr std::array<std::string_view, 5> kSavedFields = {
+		"_cardId", "_display", "_isFaceUp", "_movementAllowed", "_movementEnabled"};
+	std::array<int, kSavedFields.size()> SavedValues() const;
 	void Restore(const std::string &prefix);
 
 	std::unique_ptr<Component> Clone() const override;
@@ -105,6 +113,9 @@ private:
 	engine::QuadRenderer *Renderer() const;
 
 	int tapSubscription = 0;
+	// Looked up on every show, hide, mask and hand step: found once.
+	engine::OwnComponent<engine::QuadRenderer> renderer;
+	engine::OwnComponent<ObjectAnimator> animator;
 };
 
 }  // namespace gridiron

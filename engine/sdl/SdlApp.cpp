@@ -150,6 +150,9 @@ int SdlApp::RunRealTime()
 			Log::Write("SdlApp - " + std::to_string(presented) + " frames presented; quitting");
 			engine.Quit();
 		}
+		// After the line above: opening the device can take a tenth of a second (no sound card).
+		if(!engine.QuitRequested())
+			OpenAudio();
 		// A vsynced present has waited already; one that came back early is held to the rate.
 		double spent = since(last);
 		if(spent < frameTime)
@@ -223,10 +226,7 @@ void SdlApp::Frame(double dt, bool feedInput)
 		return;
 	engine.Step(dt);
 	if(drawFrame && !options.run.screenshot)
-	{
 		SDL_RenderPresent(window->Renderer());
-		OpenAudio();
-	}
 }
 
 void SdlApp::OpenAudio()

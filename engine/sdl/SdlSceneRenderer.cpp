@@ -40,6 +40,19 @@ SDL_Color Tint(Color color, float alpha)
 	return {color.r, color.g, color.b, ToByte(alpha)};
 }
 
+// An opaque fill replaces what is under it. Drawn unblended, the software renderer writes its
+// pixels straight instead of blending each one (the same pixels, several times faster).
+void FillRect(SDL_Renderer *renderer, const SDL_FRect &rect, SDL_Color color)
+{
+	SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+	const bool opaque = color.a == SDL_ALPHA_OPAQUE;
+	if(opaque)
+		SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+	SDL_RenderFillRectF(renderer, &rect);
+	if(opaque)
+		SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
 }  // namespace
 
 SdlSceneRenderer::SdlSceneRenderer(
@@ -134,9 +147,8 @@ void SdlSceneRenderer::DrawWorld(const Camera &camera)
 			(camera.viewport.y + camera.viewport.height) * height}};
 	if(!SetClip(viewport))
 		return;
-	SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
-	SDL_FRect fill{viewport.min.x, FlipY(viewport.max.y), viewport.Width(), viewport.Height()};
-	SDL_RenderFillRectF(renderer, &fill);
+	FillRect(renderer, {viewport.min.x, FlipY(viewport.max.y), viewport.Width(), viewport.Height()},
+		{kBackground.r, kBackground.g, kBackground.b, kBackground.a});
 
 	// Each quad with its world position, in scene order.
 	std::vector<std::pair<Vec3, const QuadRenderer *>> placed;
@@ -292,8 +304,7 @@ void SdlSceneRenderer::DrawImage(
 	SDL_Color tint = Tint(color, alpha);
 	if(!texture)
 	{
-		SDL_SetRenderDrawColor(renderer, tint.r, tint.g, tint.b, tint.a);
-		SDL_RenderFillRectF(renderer, &target);
+		FillRect(renderer, target, tint);
 		return;
 	}
 	SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);

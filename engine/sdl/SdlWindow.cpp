@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Screen.h"
 #include "engine/WindowFit.h"
+#include "engine/sdl/SdlRendererChoice.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -90,11 +91,8 @@ SdlWindow::OpenResult SdlWindow::Open(Engine &engine, const Options &options)
 		StopSubsystems();
 		return result;
 	}
-	SDL_Renderer *renderer = nullptr;
-	if(options.vsync)
-		renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-	if(!renderer)
-		renderer = SDL_CreateRenderer(window, -1, 0);
+	const SdlRendererChoice::Made made = SdlRendererChoice::Make(window, options.vsync);
+	SDL_Renderer *renderer = made.renderer;
 	if(!renderer)
 	{
 		result.error = std::string("SdlWindow.Open() - cannot make a renderer: ") + SDL_GetError();
@@ -103,6 +101,7 @@ SdlWindow::OpenResult SdlWindow::Open(Engine &engine, const Options &options)
 		StopSubsystems();
 		return result;
 	}
+	Log::Write(made.why);
 	SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 	result.window.reset(new SdlWindow(engine, window, renderer));
 	return result;

@@ -1,9 +1,10 @@
 // SdlWindow.h
-// The game's window and its SDL renderer. Opening starts SDL's video, SDL2_ttf and
-// SDL2_image; the window is resizable and high-DPI aware, everything is drawn in pixels of
-// the drawable area, and SyncScreen() keeps the engine's Screen at that size and at the
-// display's density (SDL_GetDisplayDPI; unknown stays unknown, which the Screen reports as
-// 96). SDL's offscreen video driver (SDL_VIDEODRIVER=offscreen) opens it without a display.
+// The game's window and its SDL renderer (SdlRendererChoice picks which). Opening starts
+// SDL's video, SDL2_ttf and SDL2_image; the window is resizable and high-DPI aware,
+// everything is drawn in pixels of the drawable area, and SyncScreen() keeps the engine's
+// Screen at that size and at the display's density (SDL_GetDisplayDPI; unknown stays
+// unknown, which the Screen reports as 96). SDL's offscreen video driver
+// (SDL_VIDEODRIVER=offscreen) opens it without a display.
 #pragma once
 
 #include <memory>
