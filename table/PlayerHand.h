@@ -156,9 +156,10 @@ public:
 	engine::Task<> MoveAllToDeck(Deck &destination, bool showFaceUp, bool animate);
 
 	// Scrolling: the swipe-bar decision, the bar and bumpers, centring, the fixed scroll place
-	// and bringing a card into view (a routine that always waits one frame). A card counts as in
-	// view only when its whole width, as it is drawn now, lies on screen; ScrollCardIntoView
-	// is the same move without the frame, for a card that has just grown.
+	// and bringing a card into view (a routine that always waits one frame, and moves only a
+	// row whose swipe bar is shown). A card counts as in view only when its whole width, as it is
+	// drawn now, lies on screen. ScrollCardIntoView is the move itself, bar or no bar, for a card
+	// that has just grown: a row a little wider than the screen keeps no bar and clips its ends.
 	bool ShouldDisplaySwipeBar() const;
 	void AdjustSwipeBar();
 	void AdjustBumpers(float spaceForFullHand);

@@ -135,15 +135,14 @@ void PlayerHand::Swipe()
 
 engine::Task<> PlayerHand::EnsureCardVisible(DeckCard &card)
 {
-	ScrollCardIntoView(card);
+	const engine::SceneObject *bar = swipeBar.Get();
+	if(bar && bar->IsActiveInHierarchy())
+		ScrollCardIntoView(card);
 	co_await engine::NextFrame();
 }
 
 void PlayerHand::ScrollCardIntoView(DeckCard &card)
 {
-	const engine::SceneObject *bar = swipeBar.Get();
-	if(!bar || !bar->IsActiveInHierarchy())
-		return;
 	engine::Vec3 world = card.GetObject().WorldPosition();
 	// Its own width, not the template's: a card drawn enlarged must fit enlarged.
 	const float width = card.GetWidth();

@@ -259,16 +259,13 @@ TEST(TutorialRefusalTest, TheComputersOwnMovesAreNotRefused)
 
 class RecommendationTable : public RefusalTable {
 public:
-	// The scripted card 27 is dealt first, into the middle of the row, or ninth, to its right end.
-	explicit RecommendationTable(
-		int half = 1, bool atRightEnd = false, std::optional<std::pair<int, int>> screen = std::nullopt)
+	// By default the scripted card 27 is dealt first, into the middle of the row.
+	explicit RecommendationTable(int half = 1, std::vector<int> hand = {27, 5, 25, 22, 24, 21, 28, 29, 1, 23},
+		std::optional<std::pair<int, int>> screen = std::nullopt)
 		: RefusalTable(true, half, screen)
 		, advice(table.Get<TutorialCardPlayNotify>("QZUI/TutorialCardPlayNotify2"))
 	{
-		if(atRightEnd)
-			table.DealHand(Players::Player1, {5, 25, 22, 24, 21, 28, 29, 1, 27, 23});
-		else
-			table.DealHand(Players::Player1, {27, 5, 25, 22, 24, 21, 28, 29, 1, 23});
+		table.DealHand(Players::Player1, std::move(hand));
 		table.DealHand(Players::Player2, {39, 34, 37, 31, 32, 35, 36, 33, 38, 10});
 	}
 	engine::RoutineHandle Recommend()
@@ -329,18 +326,28 @@ TEST(TutorialRecommendationTest, TheScriptedCardIsEnlargedNamedAndShrunkWhenACar
 }
 
 // A recommended card at the end of a row wider than the window is shown whole once enlarged:
-// scrolled to the window's edge at its own size, then grown about its middle, it stuck out.
+// scrolled to the window's edge at its own size, then grown about its middle, it stuck out. Ten
+// cards scroll in this window; nine keep no swipe bar, a row a little wider than the window.
 TEST(TutorialRecommendationTest, ARecommendedCardAtTheRowsEndIsShownWholeOnceEnlarged)
 {
-	RecommendationTable t(1, true, std::make_pair(1641, 1026));
-	PlayerHand &hand = t.table.Hand(Players::Player1);
-	ASSERT_TRUE(hand.ShouldDisplaySwipeBar()) << "ten cards scroll in this window";
-	ASSERT_EQ(&hand.GetRightmostCard(), &t.Card(27));
-	t.Recommend();
-	ASSERT_TRUE(t.AdviceShown());
-	const engine::UIRectArea card = t.table.QuadScreenArea(t.Card(27).GetObject());
-	EXPECT_GE(card.min.x, -0.5f);
-	EXPECT_LE(card.max.x, 1641.5f) << "the enlarged card's right edge, in window pixels";
+	struct Case {
+		std::vector<int> hand;  // the alternating deal puts the second last card at the right end
+		bool bar;
+	};
+	for(const Case &c :
+		{Case{{5, 25, 22, 24, 21, 28, 29, 1, 27, 23}, true}, Case{{5, 25, 22, 24, 21, 28, 29, 27, 1}, false}})
+	{
+		SCOPED_TRACE(std::to_string(c.hand.size()) + " cards");
+		RecommendationTable t(1, c.hand, std::make_pair(1641, 1026));
+		PlayerHand &hand = t.table.Hand(Players::Player1);
+		ASSERT_EQ(hand.ShouldDisplaySwipeBar(), c.bar);
+		ASSERT_EQ(&hand.GetRightmostCard(), &t.Card(27));
+		t.Recommend();
+		ASSERT_TRUE(t.AdviceShown());
+		const engine::UIRectArea card = t.table.QuadScreenArea(t.Card(27).GetObject());
+		EXPECT_GE(card.min.x, -0.5f);
+		EXPECT_LE(card.max.x, 1641.5f) << "the enlarged card's right edge, in window pixels";
+	}
 }
 
 // A card let go away from every target goes back to the hand; the recommendation, still in
