@@ -39,6 +39,7 @@ const engine::ComponentRegistry::Registration<GameSetupPanel> kGameSetupPanelTyp
 			.Field("team2Button", &Panel::team2Button)
 			.Field("teamSelectionDialog", &Panel::teamSelectionDialog)
 			.Field("gameTypeButton", &Panel::gameTypeButton)
+			.Field("startGameButton", &Panel::startGameButton)
 			.Field("mainControl", &Panel::mainControl)
 			.Field("team2ButtonPanel", &Panel::team2ButtonPanel)
 			.Field("atPanel", &Panel::atPanel)
@@ -98,6 +99,7 @@ void GameSetupPanel::ShowDialog()
 	leaving = false;
 	SetTeam(team1Button, Teams::Dallas);
 	SetTeam(team2Button, Teams::NewEngland);
+	UpdateStartButton();
 	GetObject().SetActive(true);
 	if(auto *animations = GetObject().GetComponent<UIPromptAnimations>())
 		StartRoutine(animations->FadeIn(), "UIPromptAnimations.FadeIn");
@@ -115,6 +117,7 @@ void GameSetupPanel::NumberOfPlayersButtonPressed()
 		SetLabel(numberOfPlayersButton, kOnePlayer);
 		SetTeam(team2Button, Teams::FreeAgents);
 	}
+	UpdateStartButton();
 }
 
 void GameSetupPanel::Team1ButtonPressed()
@@ -143,6 +146,7 @@ void GameSetupPanel::GameTypeButtonPressed()
 	// A season is always played with full teams.
 	if(!oneGame)
 		SetLabel(startWithButton, kFullTeams);
+	UpdateStartButton();
 }
 
 void GameSetupPanel::StartGameButtonPressed()
@@ -150,6 +154,12 @@ void GameSetupPanel::StartGameButtonPressed()
 	Log::Write("Executing GameSetupPanel.StartGame()");
 	if(leaving)
 		return;
+	if(!CanStart())
+	{
+		Log::Write(
+			"GameSetupPanel.StartGame() - the free agents have no team deck to deal; choose an opponent");
+		return;
+	}
 	leaving = true;
 	RoutineOwner().StartRoutine(StartGame(), "GameSetupPanel.StartGame");
 }
@@ -277,6 +287,7 @@ engine::Task<> GameSetupPanel::ChooseTeam(
 				   + NameOf(TeamOf(button)));
 	else
 		SetTeam(button, result);
+	UpdateStartButton();
 	GetObject().SetActive(true);
 }
 
@@ -287,6 +298,19 @@ engine::Task<> GameSetupPanel::FadeOutAndHide()
 		co_await animations->FadeOut();
 	if(panel)
 		panel->SetActive(false);
+}
+
+bool GameSetupPanel::CanStart() const
+{
+	// A season draws its opponents from the league; only a single game plays team 2.
+	const bool singleGame = LabelOf(gameTypeButton) == kOneGame;
+	return !singleGame || TeamOf(team2Button) != Teams::FreeAgents;
+}
+
+void GameSetupPanel::UpdateStartButton()
+{
+	if(engine::Button *button = startGameButton.Get())
+		ButtonLabel::SetUsable(*button, CanStart());
 }
 
 }  // namespace gridiron

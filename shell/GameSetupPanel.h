@@ -31,7 +31,9 @@ class TeamSelectionDialog;
 // for the team picker or fading out.
 //
 // A team picker closed without a choice leaves the button's team as it was: the match is
-// never launched for no team.
+// never launched for no team. Nor for the free agents: with one player the opponent reads "All
+// Stars", a team that has no deck of its own to deal (its cards are the play deck's), so a single
+// game cannot start then and its start button is greyed.
 class GameSetupPanel : public engine::Component {
 public:
 	// The labels its toggles read and write.
@@ -70,6 +72,7 @@ public:
 	engine::Ref<TeamSelectionButton> team2Button;
 	engine::Ref<TeamSelectionDialog> teamSelectionDialog;
 	engine::Ref<engine::Button> gameTypeButton;  // "One Game" or "Full Season"
+	engine::Ref<engine::Button> startGameButton;
 	engine::Ref<MainControl> mainControl;
 	engine::Ref<engine::SceneObject> team2ButtonPanel;  // holds the second team's button
 	engine::Ref<engine::SceneObject> atPanel;           // the label between the two teams
@@ -88,6 +91,9 @@ private:
 	engine::Task<> ChooseTeam(
 		engine::Ref<TeamSelectionButton> button, engine::Ref<TeamSelectionButton> other, const char *logName);
 	engine::Task<> FadeOutAndHide();
+	// Whether the choices make a match that can be dealt, and the start button greyed if not.
+	bool CanStart() const;
+	void UpdateStartButton();
 
 	// Set from a start or an exit until the panel is shown again: a second press while it fades
 	// out would launch twice, or launch and return to the title screen at once.

@@ -136,6 +136,35 @@ TEST(GameSetupPanelTest, TheTogglesChangeTheirLabelsAndWhatGoesWithThem)
 	EXPECT_EQ(scene.Label("StartWithButton"), "Stars Only");
 }
 
+// The free agents have no team deck of their own to deal: a single game against them would
+// stop at its set-up on an empty table, so it cannot be started; a season, which draws its
+// opponents from the league, can.
+TEST(GameSetupPanelTest, ASingleGameAgainstTheFreeAgentsCannotStart)
+{
+	PanelScene scene;
+	const std::string start = At("StartGameButton");
+	EXPECT_TRUE(scene.Get<engine::Button>(start).IsInteractable());
+	scene.Click(At("NumberOfPlayersButton"));
+	ASSERT_EQ(scene.Team(2).GetSelectedTeamId(), Teams::FreeAgents);
+	EXPECT_FALSE(scene.Press(start));
+	EXPECT_FLOAT_EQ(scene.Get<engine::Text>(start + "/Label").ColorAlpha(), 0.4f) << "looks unusable";
+	// Called all the same (a handler bound elsewhere): nothing is launched.
+	const GameSettings &settings = scene.Get<GameSettings>("GameSettings");
+	const Teams team1Before = settings.team1;
+	ASSERT_NE(team1Before, Teams::Dallas);
+	scene.Get<GameSetupPanel>(kPanel).StartGameButtonPressed();
+	scene.runner.RunFor(2.);
+	EXPECT_TRUE(scene.Shown(kPanel));
+	EXPECT_EQ(settings.team1, team1Before) << "the launch settings untouched";
+
+	scene.Click(At("GameTypeButton"));
+	EXPECT_TRUE(scene.Get<engine::Button>(start).IsInteractable()) << "a season";
+	scene.Click(At("GameTypeButton"));
+	EXPECT_FALSE(scene.Get<engine::Button>(start).IsInteractable());
+	scene.Click(At("NumberOfPlayersButton"));
+	EXPECT_TRUE(scene.Get<engine::Button>(start).IsInteractable()) << "two players, New England";
+}
+
 TEST(GameSetupPanelTest, ThePickerLeavesOutTheOtherTeamInASingleGameAndOffersEveryTeamInASeason)
 {
 	PanelScene scene;
