@@ -5,6 +5,7 @@
 // log line each and erased, with the settings kept, never half loaded.
 #include "SavedGameTable.h"
 
+#include "core/Deck.h"
 #include "core/GameSettings.h"
 #include "engine/FileStore.h"
 #include "engine/SeededRandom.h"
@@ -12,8 +13,11 @@
 #include "match/MatchTutorial.h"
 #include "saves/SaveRestoreGame.h"
 #include "saves/SavedGameCheck.h"
+#include "saves/SavedGameWipe.h"
+#include "season/QuicksimWeek.h"
 #include "season/SeasonMatch.h"
 #include "season/SeasonSchedule.h"
+#include "table/PlayerHand.h"
 #include "table/Scoreboard.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +28,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -185,6 +190,43 @@ TEST(SaveRestoreGame, ASeasonGameSavedOverAnotherSeasonHoldsOnlyItsOwnKeys)
 	// And again over its own keys.
 	Saver(table).Save();
 	EXPECT_EQ(store.Snapshot(), fresh);
+}
+
+// Each deck and row replaces every stored key that starts with its family, so no family may
+// start another's, and no key of the other writers of a season game's save (the controller,
+// the schedule, the simulated games, the kept settings) may start with one.
+TEST(SaveRestoreGame, NoPilesFamilyCoversAnotherWritersKeys)
+{
+	MatchTestTable table(MatchTestTable::AsLoaded());
+	SeasonMatch &season = *table.control->GetObject().GetComponent<SeasonMatch>();
+	season.NewSeason(TeamInfo::Teams::Dallas, 4);
+	table.control->soloMode = GameControl::SoloMode::Season;
+	season.SetupQuicksims();
+	std::vector<std::string> families;
+	const SavedGameCheck::Layout &layout = SavedGameCheck::TableLayout();
+	for(const std::string &name : layout.decks)
+		families.push_back(table.engine.Scenes().FindObject(name, true)->GetComponent<Deck>()->SavedFamily());
+	for(const std::string &name : layout.rows)
+		families.push_back(
+			table.engine.Scenes().FindObject(name, true)->GetComponent<PlayerHand>()->SavedFamily());
+	for(const std::string &family : families)
+		for(const std::string &other : families)
+			EXPECT_TRUE(&family == &other || !other.starts_with(family)) << family << " covers " << other;
+
+	engine::PreferenceStore &store = table.engine.Store();
+	Fill(store, {});
+	store.SetFloat("musicVolume", 0.5f);
+	store.SetInt("StatsGamesWon", 1);
+	SavedGameWipe::Run(store);
+	table.control->Save(store, [&] {
+		table.control->seasonSchedule->Save(store);
+		table.control->quicksimWeek->Save(store);
+	});
+	ASSERT_TRUE(store.HasKey("ScheduleCurrentWeek"));
+	ASSERT_TRUE(store.HasKey("QuickSim0_team2Score"));
+	for(const std::string &key : store.Keys())
+		for(const std::string &family : families)
+			EXPECT_FALSE(key.starts_with(family)) << key << " lies in the family of " << family;
 }
 
 // Overtime has no audibles: a game saved there comes back with none on the scoreboard, not the
