@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -377,11 +378,13 @@ void ThrowOnFaults(const CardContent &content)
 	throw std::runtime_error(message);
 }
 
-// The content read under each root, with the texts it was read from.
+// The content read under each root, with the texts it was read from and, once asked for,
+// its dictionaries.
 struct ReadContent {
 	std::optional<std::string> players;
 	std::optional<std::string> actions;
 	CardContent content;
+	CardContentLoader::Dictionaries dictionaries;
 };
 
 struct ContentCache {
@@ -395,32 +398,50 @@ ContentCache &Cache()
 	return cache;
 }
 
+// The cache's entry for the root, read again when either file's text has changed; called
+// with the cache locked.
+ReadContent &Current(ContentCache &cache, const std::filesystem::path &contentRoot)
+{
+	std::optional<std::string> players = ReadFile(contentRoot / CardContentLoader::kPlayerCardsFile);
+	std::optional<std::string> actions = ReadFile(contentRoot / CardContentLoader::kActionCardsFile);
+	if(auto found = cache.byRoot.find(contentRoot);
+		found != cache.byRoot.end() && found->second.players == players && found->second.actions == actions)
+		return found->second;
+	ReadContent read;
+	if(!players)
+		read.content.loadErrors.push_back(
+			(contentRoot / CardContentLoader::kPlayerCardsFile).string() + ": cannot be read");
+	if(!actions)
+		read.content.loadErrors.push_back(
+			(contentRoot / CardContentLoader::kActionCardsFile).string() + ": cannot be read");
+	if(players)
+		ReadPlayerDocument(*players, read.content);
+	if(actions)
+		ReadActionDocument(*actions, read.content);
+	read.players = std::move(players);
+	read.actions = std::move(actions);
+	return cache.byRoot[contentRoot] = std::move(read);
+}
+
 }  // namespace
 
 CardContent CardContentLoader::Load(const std::filesystem::path &contentRoot)
 {
-	std::optional<std::string> players = ReadFile(contentRoot / kPlayerCardsFile);
-	std::optional<std::string> actions = ReadFile(contentRoot / kActionCardsFile);
 	ContentCache &cache = Cache();
-	{
-		std::lock_guard<std::mutex> lock(cache.mutex);
-		if(auto found = cache.byRoot.find(contentRoot); found != cache.byRoot.end()
-														&& found->second.players == players
-														&& found->second.actions == actions)
-			return found->second.content;
-	}
-	CardContent content;
-	if(!players)
-		content.loadErrors.push_back((contentRoot / kPlayerCardsFile).string() + ": cannot be read");
-	if(!actions)
-		content.loadErrors.push_back((contentRoot / kActionCardsFile).string() + ": cannot be read");
-	if(players)
-		ReadPlayerDocument(*players, content);
-	if(actions)
-		ReadActionDocument(*actions, content);
 	std::lock_guard<std::mutex> lock(cache.mutex);
-	cache.byRoot[contentRoot] = {std::move(players), std::move(actions), content};
-	return content;
+	return Current(cache, contentRoot).content;
+}
+
+CardContentLoader::Dictionaries CardContentLoader::LoadDictionaries(const std::filesystem::path &contentRoot)
+{
+	ContentCache &cache = Cache();
+	std::lock_guard<std::mutex> lock(cache.mutex);
+	ReadContent &read = Current(cache, contentRoot);
+	if(!read.dictionaries.players)
+		read.dictionaries = {
+			std::make_shared<const PlayerCardDictionary>(MakePlayerCardDictionary(read.content)),
+			std::make_shared<const ActionCardDictionary>(MakeActionCardDictionary(read.content))};
+	return read.dictionaries;
 }
 
 CardContent CardContentLoader::Parse(std::string_view playerCardsJson, std::string_view actionCardsJson)

@@ -6,6 +6,7 @@
 #include "core/PlayerCardDictionary.h"
 
 #include <filesystem>
+#include <memory>
 #include <string_view>
 
 namespace gridiron {
@@ -47,6 +48,14 @@ public:
 	// broken cards.
 	static PlayerCardDictionary MakePlayerCardDictionary(const CardContent &content);
 	static ActionCardDictionary MakeActionCardDictionary(const CardContent &content);
+
+	// Both dictionaries of the content under a root, made once and shared for as long as its
+	// files read the same (they are only read once made); throws as the two above do.
+	struct Dictionaries {
+		std::shared_ptr<const PlayerCardDictionary> players;
+		std::shared_ptr<const ActionCardDictionary> actions;
+	};
+	static Dictionaries LoadDictionaries(const std::filesystem::path &contentRoot);
 };
 
 }  // namespace gridiron

@@ -4,6 +4,7 @@
 #include "core/CardDictionary.h"
 #include "core/CardRow.h"
 #include "core/Deck.h"
+#include "core/ObjectAnimator.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Finger.h"
@@ -224,7 +225,12 @@ void DeckCard::CopyFieldsTo(DeckCard &copy) const
 
 engine::QuadRenderer *DeckCard::Renderer() const
 {
-	return GetObject().GetComponent<engine::QuadRenderer>();
+	return renderer.Get(*this);
+}
+
+ObjectAnimator *DeckCard::Animator() const
+{
+	return animator.Get(*this);
 }
 
 }  // namespace gridiron

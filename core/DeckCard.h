@@ -3,6 +3,7 @@
 
 #include "engine/Component.h"
 #include "engine/ComponentRegistryBuilder.h"
+#include "engine/OwnComponent.h"
 #include "engine/Task.h"
 #include "engine/TweenHandle.h"
 #include "engine/Vec3.h"
@@ -18,6 +19,7 @@ class QuadRenderer;
 namespace gridiron {
 
 class CardDictionary;
+class ObjectAnimator;
 
 // One card object on the table: a slot of a deck, or a card of a hand row. It carries the
 // card id it shows and whether its face is up, puts the face or the back on the object's
@@ -65,6 +67,8 @@ public:
 	// The rendered size of the card object (0 without a quad).
 	float GetWidth() const;
 	float GetHeight() const;
+	// The flight animator on the card's object (nullptr without one).
+	ObjectAnimator *Animator() const;
 
 	// A move of the local position over dealDuration with out-back easing, kept in activeTween.
 	engine::Task<> AnimateToPosition(engine::Vec3 newLocalPosition);
@@ -105,6 +109,9 @@ private:
 	engine::QuadRenderer *Renderer() const;
 
 	int tapSubscription = 0;
+	// Looked up on every show, hide, mask and hand step: found once.
+	engine::OwnComponent<engine::QuadRenderer> renderer;
+	engine::OwnComponent<ObjectAnimator> animator;
 };
 
 }  // namespace gridiron

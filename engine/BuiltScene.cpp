@@ -18,9 +18,12 @@ namespace {
 
 // One copy's walk: the originals' types in walk order, and what it has made.
 struct Copying {
-	explicit Copying(const std::vector<const ComponentRegistryEntry *> &types)
+	Copying(const std::vector<const ComponentRegistryEntry *> &types, std::size_t objectCount)
 		: types(types)
-	{}
+	{
+		map.Reserve(objectCount, types.size());
+		made.reserve(types.size());
+	}
 
 	const std::vector<const ComponentRegistryEntry *> &types;
 	std::size_t next = 0;
@@ -76,6 +79,7 @@ BuiltScene::~BuiltScene()
 
 void BuiltScene::NoteTypes(const SceneObject &object, const ComponentRegistry &registry)
 {
+	++objectCount;
 	for(int i = 0; i < object.ComponentCount(); ++i)
 	{
 		const Component &component = object.GetComponentAt(i);
@@ -91,7 +95,7 @@ void BuiltScene::NoteTypes(const SceneObject &object, const ComponentRegistry &r
 std::unique_ptr<Scene> BuiltScene::Copy(Engine &target) const
 {
 	auto copy = std::make_unique<Scene>(target, scene->GetName());
-	Copying copying(types);
+	Copying copying(types, objectCount);
 	for(int i = 0; i < scene->RootCount(); ++i)
 	{
 		const SceneObject &root = scene->GetRoot(i);

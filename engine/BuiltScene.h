@@ -7,6 +7,7 @@
 // steps; each copy belongs to the engine it is made for.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <utility>
@@ -50,6 +51,7 @@ private:
 	// The registered type of every component, in the order the copy meets them: depth-first,
 	// an object's own components before its children's.
 	std::vector<const ComponentRegistryEntry *> types;
+	std::size_t objectCount = 0;
 };
 
 }  // namespace engine

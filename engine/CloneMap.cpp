@@ -3,6 +3,15 @@
 
 namespace engine {
 
+CloneMap::CloneMap() = default;
+
+void CloneMap::Reserve(std::size_t objectCount, std::size_t componentCount)
+{
+	objects.reserve(objectCount);
+	components.reserve(componentCount);
+	copies.reserve(componentCount);
+}
+
 void CloneMap::Add(const SceneObject &original, SceneObject &copy)
 {
 	objects[&original] = &copy;

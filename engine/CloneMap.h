@@ -2,12 +2,17 @@
 // The correspondence between a template's objects and components and their copies, handed
 // to Component::RemapReferences() after a clone so that references into the template's own
 // tree can be pointed at the copies. References to anything outside the tree stay as they are.
+// A map lives for one clone: its entries are carved out of one buffer that it frees at once,
+// so that a clone of a whole table does not pay an allocation and a free for each of them.
 #pragma once
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 
+#include <array>
+#include <cstddef>
+#include <memory_resource>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -16,6 +21,12 @@ namespace engine {
 
 class CloneMap {
 public:
+	CloneMap();
+	CloneMap(const CloneMap &) = delete;
+	CloneMap &operator=(const CloneMap &) = delete;
+
+	// Room for a clone of this many objects and components, made before recording them.
+	void Reserve(std::size_t objectCount, std::size_t componentCount);
 	// Recording, during the clone.
 	void Add(const SceneObject &original, SceneObject &copy);
 	void Add(const Component &original, Component &copy);
@@ -46,12 +57,15 @@ public:
 	}
 
 	// Every component copy, in creation order.
-	const std::vector<Component *> &Copies() const { return copies; }
+	const std::pmr::vector<Component *> &Copies() const { return copies; }
 
 private:
-	std::unordered_map<const SceneObject *, SceneObject *> objects;
-	std::unordered_map<const Component *, Component *> components;
-	std::vector<Component *> copies;
+	// Enough for a card or a dialog without asking the heap.
+	std::array<std::byte, 4096> firstBuffer;
+	std::pmr::monotonic_buffer_resource entries{firstBuffer.data(), firstBuffer.size()};
+	std::pmr::unordered_map<const SceneObject *, SceneObject *> objects{&entries};
+	std::pmr::unordered_map<const Component *, Component *> components{&entries};
+	std::pmr::vector<Component *> copies{&entries};
 };
 
 }  // namespace engine

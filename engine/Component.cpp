@@ -58,7 +58,7 @@ void Component::SetEnabled(bool enable)
 		return;
 	enabled = enable;
 	if(object)
-		GetEngine().InvalidateUpdates();
+		object->UpdatesChanged();
 	if(enabled && !started && object && object->IsActiveInHierarchy())
 		GetEngine().QueueStart(*this);
 }
@@ -157,14 +157,14 @@ void Component::TryStart()
 	if(started || !enabled || !object || !object->IsActiveInHierarchy())
 		return;
 	started = true;
-	GetEngine().InvalidateUpdates();
+	object->UpdatesChanged();
 	Guard("Start", [this] { Start(); });
 }
 
 void Component::Update(float)
 {
 	updates = false;
-	GetEngine().InvalidateUpdates();
+	object->UpdatesChanged();
 }
 
 double Component::NextUpdateDue() const

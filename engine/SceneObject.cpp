@@ -100,7 +100,6 @@ void SceneObject::SetParent(SceneObject *newParent, bool keepWorldTransform)
 		parent = newParent;
 		scene = nullptr;
 		newParent->children.push_back(std::move(self));
-		newParent->Wake();
 	}
 	else
 	{
@@ -158,7 +157,6 @@ SceneObject &SceneObject::CreateChild(std::string childName)
 	SceneObject &created = *child;
 	child->parent = this;
 	children.push_back(std::move(child));
-	Wake();
 	StampStructure();
 	created.UpdateShown();
 	return created;
@@ -221,7 +219,6 @@ SceneObject &SceneObject::Clone(SceneObject *newParent) const
 	{
 		copy->parent = newParent;
 		newParent->children.push_back(std::move(copy));
-		newParent->Wake();
 		newParent->StampStructure();
 	}
 	else
@@ -256,7 +253,6 @@ void SceneObject::Attach(std::unique_ptr<Component> component)
 	Component &attached = *component;
 	attached.object = this;
 	components.push_back(std::move(component));
-	Wake();
 	StampStructure();
 	if(shown)
 		attached.HandleShown();
@@ -324,9 +320,7 @@ void SceneObject::UpdateShown()
 	if(want == shown)
 		return;
 	shown = want;
-	engine.InvalidateUpdates();
-	if(shown)
-		Wake();
+	UpdatesChanged();
 	// A hook may flip the state again; the loops stop as soon as it no longer matches, and the
 	// nested UpdateShown() has brought everything in line with the new state.
 	for(std::size_t i = 0; i < components.size() && shown == want; ++i)
@@ -379,37 +373,41 @@ void SceneObject::AbandonRoutines()
 		child->AbandonRoutines();
 }
 
-bool SceneObject::CollectUpdates(std::vector<Component *> &list) const
+void SceneObject::CollectUpdates(std::vector<Component *> &list) const
 {
-	// A hidden subtree updates nothing now; showing it wakes its ancestors.
-	if(!shown || quiet)
-		return false;
-	bool mayUpdate = false;
-	for(const auto &component : components)
+	if(!keptUpdatesValid)
 	{
-		if(!component->updates)
-			continue;
-		mayUpdate = true;
-		if(component->started && component->enabled)
-			list.push_back(component.get());
+		keptUpdates.clear();
+		// A hidden subtree updates nothing now; showing it changes this object's updates.
+		if(shown)
+		{
+			for(const auto &component : components)
+				if(component->updates && component->started && component->enabled)
+					keptUpdates.push_back(component.get());
+			for(const auto &child : children)
+				child->CollectUpdates(keptUpdates);
+		}
+		keptUpdatesValid = true;
 	}
-	for(const auto &child : children)
-		mayUpdate = child->CollectUpdates(list) || mayUpdate;
-	quiet = !mayUpdate;
-	return mayUpdate;
+	list.insert(list.end(), keptUpdates.begin(), keptUpdates.end());
 }
 
 void SceneObject::StampStructure()
 {
 	engine.InvalidateStructure();
 	for(SceneObject *object = this; object; object = object->parent)
+	{
 		object->structureStamp = engine.StructureVersion();
+		object->keptUpdatesValid = false;
+	}
 }
 
-void SceneObject::Wake()
+void SceneObject::UpdatesChanged()
 {
-	for(SceneObject *object = this; object; object = object->parent)
-		object->quiet = false;
+	engine.InvalidateUpdates();
+	// The ancestors of an object without a valid list have none either.
+	for(SceneObject *object = this; object && object->keptUpdatesValid; object = object->parent)
+		object->keptUpdatesValid = false;
 }
 
 }  // namespace engine

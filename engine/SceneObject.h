@@ -159,6 +159,7 @@ public:
 	std::shared_ptr<const LifeToken> GetLifeToken() const { return token; }
 
 private:
+	friend class Component;
 	friend class Engine;
 	friend class Scene;
 	friend class SceneManager;
@@ -191,10 +192,13 @@ private:
 	// this object and its ancestors are stamped with it.
 	void StampStructure();
 	void AbandonRoutines();
-	// Update phase: the started, enabled components of the shown subtree.
-	bool CollectUpdates(std::vector<Component *> &list) const;
-	// Clears the quiet mark of the object and its ancestors: something below may update again.
-	void Wake();
+	// Update phase: adds the started, enabled components of the shown subtree that update, in
+	// the walk's order, from the lists kept since each part of the subtree last changed.
+	void CollectUpdates(std::vector<Component *> &list) const;
+	// Something here may now update otherwise (shown or hidden, a component started, enabled or
+	// done updating, a child made, moved or gone): the lists kept here and above are found again
+	// before the next updates.
+	void UpdatesChanged();
 
 	Engine &engine;
 	std::string name;
@@ -207,8 +211,11 @@ private:
 
 	bool activeSelf = true;
 	bool shown = false;
-	// Set by a walk that found no component below with an Update of its own; cleared by Wake().
-	mutable bool quiet = false;
+	// What CollectUpdates() found below, while keptUpdatesValid. An object without a valid list
+	// has ancestors without one, except below a hidden object, whose list is empty until it is
+	// shown again.
+	mutable std::vector<Component *> keptUpdates;
+	mutable bool keptUpdatesValid = false;
 	bool destroyed = false;
 	bool tearingDown = false;
 

@@ -20,6 +20,8 @@
 #include "table/TeamToPlayNotify.h"
 #include "table/TutorialHooks.h"
 
+#include <vector>
+
 namespace gridiron {
 
 namespace {
@@ -323,8 +325,16 @@ bool CardDrag::IsMoversRow(const PlayerHand &row, const GameControl &control, bo
 
 void CardDrag::SetSwipeEnabled(PlayerHand &row, bool enabled)
 {
-	if(auto *swipe = row.GetObject().GetComponent<PlayerHandSwipe>())
-		swipe->SetEnabled(enabled);
+	// Both hands as well as the card's own row: the finger that carries a draft pick across the
+	// hand would fling it, and the card dropped on would slide away from under the pick.
+	std::vector<PlayerHand *> rows{&row};
+	if(const GameControl *control = row.gameControl.Get())
+		for(GameControl::Players team : {GameControl::Players::Player1, GameControl::Players::Player2})
+			if(control->GetHandManager(team))
+				rows.push_back(control->GetHand(team));
+	for(PlayerHand *each : rows)
+		if(auto *swipe = each ? each->GetObject().GetComponent<PlayerHandSwipe>() : nullptr)
+			swipe->SetEnabled(enabled);
 }
 
 }  // namespace gridiron

@@ -60,6 +60,7 @@ private:
 	bool DropOnTarget(DeckCard &card, PlayerHand &row, GameControl &control, engine::SceneObject &hit);
 	// Whether the row's owner is the side that makes this move now; logs a refusal.
 	bool IsMoversRow(const PlayerHand &row, const GameControl &control, bool offence) const;
+	// The fling of the card's own row and of both hands, off while a card is held.
 	void SetSwipeEnabled(PlayerHand &row, bool enabled);
 };
 

@@ -37,13 +37,9 @@ void CardLibrary::Load(const std::filesystem::path &contentRoot)
 {
 	if(IsLoaded())
 		return;
-	CardContent content = CardContentLoader::Load(contentRoot);
-	auto readPlayers =
-		std::make_unique<PlayerCardDictionary>(CardContentLoader::MakePlayerCardDictionary(content));
-	auto readActions =
-		std::make_unique<ActionCardDictionary>(CardContentLoader::MakeActionCardDictionary(content));
-	players = std::move(readPlayers);
-	actions = std::move(readActions);
+	CardContentLoader::Dictionaries read = CardContentLoader::LoadDictionaries(contentRoot);
+	players = std::move(read.players);
+	actions = std::move(read.actions);
 	CardFaceTextures::Register(engine::TextureGenerators::Of(engine), *players, *actions);
 	DropTargetTextures::Register(engine::TextureGenerators::Of(engine));
 }

@@ -13,10 +13,11 @@ class Engine;
 
 namespace gridiron {
 
-// The shipped cards of one engine: both card dictionaries, read once from the content root
-// of the engine's scene loader the first time a table asks for them, with every card picture
-// registered in the engine's texture generators. The dictionaries live as long as the engine,
-// so the rows, decks and pictures that point at them never outlive them.
+// The shipped cards of one engine: both card dictionaries, read from the content root of the
+// engine's scene loader the first time a table asks for them, with every card picture
+// registered in the engine's texture generators. The dictionaries are the process's, made
+// once for the same card files (CardContentLoader::LoadDictionaries); the engine holds them
+// as long as it lives, so the rows, decks and pictures that point at them never outlive them.
 class CardLibrary {
 public:
 	static CardLibrary &Of(engine::Engine &engine);
@@ -35,8 +36,8 @@ private:
 	void EnsureLoaded();
 
 	engine::Engine &engine;
-	std::unique_ptr<PlayerCardDictionary> players;
-	std::unique_ptr<ActionCardDictionary> actions;
+	std::shared_ptr<const PlayerCardDictionary> players;
+	std::shared_ptr<const ActionCardDictionary> actions;
 };
 
 }  // namespace gridiron

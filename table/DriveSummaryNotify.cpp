@@ -37,16 +37,8 @@ engine::Task<> DriveSummaryNotify::ShowDialog(Players team, std::vector<DriveSum
 		TeamColors::ContentPanelColor(TeamInfo::GetTeamBackgroundColor(gameControl->GetTeam(team)));
 	contentPanel->color = shade;
 
-	engine::UIRect &content = *driveScrollView->content;
-	engine::SceneObject &area = content.GetObject();
-	for(int i = area.ChildCount() - 1; i >= 0; --i)
-	{
-		// Destruction waits for the end of the frame: move the old rows out of the content now.
-		engine::SceneObject &old = area.GetChild(i);
-		old.SetActive(false);
-		old.SetParent(nullptr, false);
-		old.Destroy();
-	}
+	engine::SceneObject &area = driveScrollView->content->GetObject();
+	const int kept = KeepRows(area, static_cast<int>(driveSummaries.size()));
 
 	const engine::SceneObject &rowTemplate = driveSummaryPrefab->GetObject();
 	const auto *templateRect = rowTemplate.GetComponent<engine::UIRect>();
@@ -57,11 +49,12 @@ engine::Task<> DriveSummaryNotify::ShowDialog(Players team, std::vector<DriveSum
 	int driveNumber = 1;
 	for(const DriveSummaryEntry &entry : driveSummaries)
 	{
-		engine::SceneObject &row = rowTemplate.Clone(&area);
+		const int index = driveNumber - 1;
+		engine::SceneObject &row = index < kept ? area.GetChild(index) : rowTemplate.Clone(&area);
 		row.SetActive(true);
 		// The template hangs from the content's top; each row sits one pitch below the last.
-		engine::Vec3 position = row.LocalPosition();
-		position.y -= pitch * static_cast<float>(driveNumber - 1);
+		engine::Vec3 position = rowTemplate.LocalPosition();
+		position.y -= pitch * static_cast<float>(index);
 		row.SetLocalPosition(position);
 		row.GetComponent<DriveSummaryRow>()->SetValues(driveNumber, entry);
 		if(auto *image = row.GetComponent<engine::Image>())
@@ -91,6 +84,21 @@ engine::Task<> DriveSummaryNotify::HideDialog()
 	engine::RoutineHandle slide = gameControl->StartRoutine(
 		GetObject().GetComponent<UIPromptAnimations>()->SlideOutLeft(), "DriveSummaryNotify.SlideOutLeft");
 	co_await slide;
+}
+
+int DriveSummaryNotify::KeepRows(engine::SceneObject &area, int wanted)
+{
+	for(int i = area.ChildCount() - 1; i >= 0; --i)
+	{
+		engine::SceneObject &child = area.GetChild(i);
+		if(i < wanted && child.GetComponent<DriveSummaryRow>())
+			continue;
+		// Destruction waits for the end of the frame: move the child out of the content now.
+		child.SetActive(false);
+		child.SetParent(nullptr, false);
+		child.Destroy();
+	}
+	return area.ChildCount();
 }
 
 std::vector<DriveSummaryRow *> DriveSummaryNotify::Rows() const

@@ -24,7 +24,8 @@ class DriveSummaryRow;
 // The drive summary shown when a drive ends: the team's every drive as a row of a scrolling
 // table, latest at the bottom and in view, on the team's darkened colour. A button-closed
 // notice: ShowDialog ends once it has slid in, and the close button slides it out again on
-// the match controller's object, so the slide outlives the press.
+// the match controller's object, so the slide outlives the press. The rows of one showing are
+// reused by the next, with only the missing ones cloned from the template.
 class DriveSummaryNotify : public engine::Component {
 public:
 	using Players = GameControl::Players;
@@ -46,6 +47,11 @@ public:
 
 	// Space between two rows, in canvas units.
 	static constexpr float kRowSpacing = 4.f;
+
+private:
+	// The rows of the last showing are written again for the next: keeps the first wanted
+	// rows in the content, removes the rest and anything else there, and gives the count kept.
+	static int KeepRows(engine::SceneObject &area, int wanted);
 };
 
 }  // namespace gridiron

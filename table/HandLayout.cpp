@@ -1,8 +1,8 @@
 // HandLayout.cpp
 #include "table/HandLayout.h"
 
+#include <charconv>
 #include <cmath>
-#include <sstream>
 
 namespace gridiron {
 
@@ -75,9 +75,11 @@ double HandLayout::VisibleShift(double cardX, double screenWidth, double cardWid
 
 std::string HandLayout::FormatReal(double value)
 {
-	std::ostringstream out;
-	out << value;
-	return out.str();
+	// As a default stream writes it ("%g" in the classic locale), without building a stream
+	// for each of the hand's many log lines.
+	char digits[32];
+	const auto written = std::to_chars(digits, digits + sizeof(digits), value, std::chars_format::general, 6);
+	return std::string(digits, written.ptr);
 }
 
 }  // namespace gridiron

@@ -14,11 +14,20 @@ namespace gridiron {
 template <class Port>
 Port &PortOn(const GameControl *control)
 {
-	if(control && control->IsAttached())
-		for(Port *port : control->GetObject().GetComponents<Port>())
-			if(const auto *component = dynamic_cast<const engine::Component *>(port);
-				component && component->IsEnabled())
-				return *port;
+	if(!control || !control->IsAttached())
+		return Port::None();
+	const auto enabled = [](Port *port) {
+		const auto *component = dynamic_cast<const engine::Component *>(port);
+		return component && component->IsEnabled();
+	};
+	// The routines ask for a port many times a play, and its object mostly holds one, enabled:
+	// the list of all of them is built only when the first does not serve.
+	const engine::SceneObject &object = control->GetObject();
+	if(Port *first = object.GetComponent<Port>(); !first || enabled(first))
+		return first ? *first : Port::None();
+	for(Port *port : object.GetComponents<Port>())
+		if(enabled(port))
+			return *port;
 	return Port::None();
 }
 

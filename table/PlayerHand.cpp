@@ -146,7 +146,7 @@ bool PlayerHand::AnyCardAnimating() const
 			continue;
 		if(card->activeTween.IsPlaying())
 			return true;
-		const auto *animator = card->GetObject().GetComponent<ObjectAnimator>();
+		const ObjectAnimator *animator = card->Animator();
 		if(animator && animator->activeTween.IsPlaying())
 			return true;
 	}

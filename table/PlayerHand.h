@@ -153,13 +153,16 @@ public:
 	engine::Task<> MoveAllToDeck(Deck &destination, bool showFaceUp, bool animate);
 
 	// Scrolling: the swipe-bar decision, the bar and bumpers, centring, the fixed scroll place
-	// and bringing a card into view (a routine that always waits one frame).
+	// and bringing a card into view (a routine that always waits one frame). A card counts as in
+	// view only when its whole width, as it is drawn now, lies on screen; ScrollCardIntoView
+	// is the same move without the frame, for a card that has just grown.
 	bool ShouldDisplaySwipeBar() const;
 	void AdjustSwipeBar();
 	void AdjustBumpers(float spaceForFullHand);
 	void CenterHand();
 	void Swipe();
 	engine::Task<> EnsureCardVisible(DeckCard &card);
+	void ScrollCardIntoView(DeckCard &card);
 
 	// Showing and hiding the row; the bumpers follow the swipe bar's own flag.
 	void SetActive(bool active);

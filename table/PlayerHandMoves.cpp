@@ -120,7 +120,7 @@ engine::Task<> PlayerHand::MoveCardToPosition(
 		card.ShowFace();
 	if(!animate)
 		co_return;
-	auto *animator = card.GetObject().GetComponent<ObjectAnimator>();
+	ObjectAnimator *animator = card.Animator();
 	if(!animator)
 		throw std::logic_error("PlayerHand.MoveCardToPosition() - " + card.GetObject().GetName() + " of "
 							   + Name() + " has no ObjectAnimator");

@@ -135,27 +135,33 @@ void PlayerHand::Swipe()
 
 engine::Task<> PlayerHand::EnsureCardVisible(DeckCard &card)
 {
-	const engine::SceneObject *bar = swipeBar.Get();
-	if(bar && bar->IsActiveInHierarchy())
-	{
-		engine::Vec3 world = card.GetObject().WorldPosition();
-		engine::Vec3 viewport =
-			MainCamera(GetEngine(), "PlayerHand.EnsureCardVisible()").WorldToViewport(world);
-		if(viewport.x > 0.f && viewport.x < 1.f && viewport.y > 0.f && viewport.y < 1.f)
-			engine::Log::Write("PlayerHand.EnsureCardVisible() card is VISIBLE");
-		else
-		{
-			engine::Log::Write("PlayerHand.EnsureCardVisible() card is NOT VISIBLE");
-			engine::Log::Write(
-				"PlayerHand.EnsureCardVisible() viewport x = " + HandLayout::FormatReal(viewport.x));
-			engine::Log::Write(
-				"PlayerHand.EnsureCardVisible() viewport y = " + HandLayout::FormatReal(viewport.y));
-			float width = cardTemplate->GetWidth();
-			MoveWorldX(
-				GetObject(), static_cast<float>(HandLayout::VisibleShift(world.x, screenWidth, width)));
-		}
-	}
+	ScrollCardIntoView(card);
 	co_await engine::NextFrame();
+}
+
+void PlayerHand::ScrollCardIntoView(DeckCard &card)
+{
+	const engine::SceneObject *bar = swipeBar.Get();
+	if(!bar || !bar->IsActiveInHierarchy())
+		return;
+	engine::Vec3 world = card.GetObject().WorldPosition();
+	// Its own width, not the template's: a card drawn enlarged must fit enlarged.
+	const float width = card.GetWidth();
+	const engine::Camera &camera = MainCamera(GetEngine(), "PlayerHand.EnsureCardVisible()");
+	engine::Vec3 viewport = camera.WorldToViewport(world);
+	const float left = camera.WorldToViewport({world.x - width / 2.f, world.y, world.z}).x;
+	const float right = camera.WorldToViewport({world.x + width / 2.f, world.y, world.z}).x;
+	// An edge that an earlier move put on the view's edge counts as in view.
+	constexpr float kEdge = 1e-4f;
+	if(left > -kEdge && right < 1.f + kEdge && viewport.y > 0.f && viewport.y < 1.f)
+	{
+		engine::Log::Write("PlayerHand.EnsureCardVisible() card is VISIBLE");
+		return;
+	}
+	engine::Log::Write("PlayerHand.EnsureCardVisible() card is NOT VISIBLE");
+	engine::Log::Write("PlayerHand.EnsureCardVisible() viewport x = " + HandLayout::FormatReal(viewport.x));
+	engine::Log::Write("PlayerHand.EnsureCardVisible() viewport y = " + HandLayout::FormatReal(viewport.y));
+	MoveWorldX(GetObject(), static_cast<float>(HandLayout::VisibleShift(world.x, screenWidth, width)));
 }
 
 void PlayerHand::SetActive(bool active)

@@ -23,7 +23,7 @@ namespace gridiron {
 // its speed through a frame in which the finger did not move; after a slow movement a still
 // finger stops the row; a tap on the swipe bar stops it at once. The drag-to-move settings
 // (a required selectable, fingers over UI left out, a required finger count) choose the
-// fingers. The card drag switches the component off while a card is held. On the desktop the
+// fingers. The card drag switches the component off while any card is held. On the desktop the
 // mouse wheel flings the row too: each notch gives it wheelSpeed, towards the row's later cards
 // when the wheel turns down or right. Fingers and wheel fling the row only while its swipe bar
 // is shown: a row that fits its screen never scrolls.

@@ -29,7 +29,6 @@
 #include "table/ZoomDialogCardController.h"
 
 #include <memory>
-#include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -42,7 +41,9 @@ const engine::ComponentRegistry::Registration<TableCards> kTableCardsType("Table
 
 // The scene's components, hidden ones and templates included, by their concrete type: the
 // table holds thousands of components of a few dozen types, and whether one is a T depends on
-// its type alone, so that each type is cast once instead of each component once per T.
+// its type alone, so that each type is cast once instead of each component once per T. The
+// groups are keyed by the address of the type's record, which is cheap to hash where its name
+// is not; should one type have two records, it is merely two groups.
 class ComponentsByType {
 public:
 	explicit ComponentsByType(const engine::Scene &scene)
@@ -66,13 +67,13 @@ private:
 		for(int c = 0; c < object.ComponentCount(); ++c)
 		{
 			engine::Component &component = object.GetComponentAt(c);
-			byType[std::type_index(typeid(component))].push_back(&component);
+			byType[&typeid(component)].push_back(&component);
 		}
 		for(int i = 0; i < object.ChildCount(); ++i)
 			Collect(object.GetChild(i));
 	}
 
-	std::unordered_map<std::type_index, std::vector<engine::Component *>> byType;
+	std::unordered_map<const std::type_info *, std::vector<engine::Component *>> byType;
 };
 
 }  // namespace

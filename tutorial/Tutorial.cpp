@@ -149,6 +149,8 @@ engine::Task<> Tutorial::ShowRecommendation()
 	if(!recommendedCard)
 		co_return;
 	ScaleBy(recommendedCard->GetObject(), kRecommendedScale);
+	// Grown about its middle, a card at the end of the row would stick out past the screen.
+	hand.ScrollCardIntoView(*recommendedCard);
 	tutorialCardPlayAdviceShowing = true;
 	if(TutorialCardPlayNotify *notice = tutorialCardPlayNotify.Get())
 	{

@@ -1,12 +1,18 @@
 // CardContentLoaderTest.cpp
 #include "core/CardContentLoader.h"
 
+#include "tests/engine/TempDirectory.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace gridiron {
 namespace {
@@ -200,6 +206,44 @@ TEST(CardContentLoaderTest, DictionariesRefuseContentThatFailsToLoadOrBreaksARul
 	EXPECT_EQ(players.GetCardIdString(1), "Card1(1)");
 	EXPECT_EQ(players.solitaireBack, "SolitaireCardBack");
 	EXPECT_EQ(CardContentLoader::MakeActionCardDictionary(shipped).GetPassYards(1), 10);
+}
+
+// The shared dictionaries are made once for the same files, made again when a file's text
+// changes (while an engine that holds the old ones keeps them whole), and never made from a
+// file that breaks: that throws, as making them by hand does.
+TEST(CardContentLoaderTest, SharedDictionariesFollowTheFilesText)
+{
+	namespace fs = std::filesystem;
+	const fs::path shipped = GRIDIRON_SOURCE_DIR "/content";
+	const engine::test::TempDirectory temp("shared-cards");
+	const fs::path &root = temp.Path();
+	fs::create_directory(root / "cards");
+	for(std::string_view file : {CardContentLoader::kPlayerCardsFile, CardContentLoader::kActionCardsFile})
+		fs::copy_file(shipped / file, root / file);
+	const fs::path playersFile = root / CardContentLoader::kPlayerCardsFile;
+	std::ifstream in(playersFile);
+	const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+	auto write = [&](const std::string &players) { std::ofstream(playersFile, std::ios::trunc) << players; };
+
+	const CardContentLoader::Dictionaries first = CardContentLoader::LoadDictionaries(root);
+	const CardContentLoader::Dictionaries again = CardContentLoader::LoadDictionaries(root);
+	EXPECT_EQ(first.players, again.players);
+	EXPECT_EQ(first.actions, again.actions);
+	EXPECT_EQ(first.players->solitaireBack, "SolitaireCardBack");
+	EXPECT_EQ(first.players->GetCardCount(),
+		CardContentLoader::MakePlayerCardDictionary(CardContentLoader::Load(shipped)).GetCardCount());
+
+	write(Replace(text, "\"SolitaireCardBack\"", "\"OtherBack\""));
+	const CardContentLoader::Dictionaries changed = CardContentLoader::LoadDictionaries(root);
+	EXPECT_NE(changed.players, first.players);
+	EXPECT_EQ(changed.players->solitaireBack, "OtherBack");
+	EXPECT_EQ(first.players->solitaireBack, "SolitaireCardBack");
+
+	write(Replace(text, "\"cards\": [", "\"cards\": 7, \"x\": ["));
+	EXPECT_THROW(CardContentLoader::LoadDictionaries(root), std::runtime_error);
+	EXPECT_THROW(CardContentLoader::LoadDictionaries(root), std::runtime_error);
+	write(text);
+	EXPECT_EQ(CardContentLoader::LoadDictionaries(root).players->solitaireBack, "SolitaireCardBack");
 }
 
 // The faces print every player's name in capitals; a name typed in mixed case stands out on the

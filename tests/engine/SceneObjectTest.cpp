@@ -453,5 +453,58 @@ TEST_F(SceneObjectTest, StructureStampsMarkTheSubtreesWhoseMakeUpChanged)
 	}
 }
 
+// The update list is put together from what each subtree kept: every change below, however
+// deep and whether or not it was shown at the time, reaches the next frame's updates, in the
+// tree's order.
+TEST_F(SceneObjectTest, UpdatesFollowEveryChangeBelowInTheTreeOrder)
+{
+	SceneObject &root = scene.CreateObject("Root");
+	SceneObject &a = root.CreateChild("A");
+	a.AddComponent<Recorder>(trace, "a");
+	SceneObject &a1 = a.CreateChild("A1");
+	a1.AddComponent<Recorder>(trace, "a1");
+	SceneObject &b = root.CreateChild("B");
+	b.SetActive(false);
+	SceneObject &b1 = b.CreateChild("B1");
+	b1.AddComponent<Recorder>(trace, "b1");
+	Recorder &c = root.CreateChild("C").AddComponent<Recorder>(trace, "c");
+	SceneObject *a2 = nullptr;
+	struct Case {
+		const char *name;
+		std::function<void()> change;
+		Trace updates;  // of the frame after the change
+	};
+	const std::vector<Case> cases = {
+		{"as made", [] {}, {"a", "a1", "c"}},
+		{"show b", [&] { b.SetActive(true); }, {"a", "a1", "b1", "c"}},
+		{"hide a", [&] { a.SetActive(false); }, {"b1", "c"}},
+		{"disable c", [&] { c.SetEnabled(false); }, {"b1"}},
+		{"make a child below the hidden a, enable c",
+			[&] {
+				a2 = &a1.CreateChild("A2");
+				a2->AddComponent<Recorder>(trace, "a2");
+				c.SetEnabled(true);
+			},
+			{"b1", "c"}},
+		{"show a", [&] { a.SetActive(true); }, {"a", "a1", "a2", "b1", "c"}},
+		{"move b1 below a", [&] { b1.SetParent(&a); }, {"a", "a1", "a2", "b1", "c"}},
+		{"move b1 first below a", [&] { b1.SetSiblingIndex(0); }, {"a", "b1", "a1", "a2", "c"}},
+		{"hide a2 alone", [&] { a2->SetActive(false); }, {"a", "b1", "a1", "c"}},
+		{"destroy a1", [&] { a1.Destroy(); }, {"a", "b1", "a1", "c"}},
+		{"after the destroy", [] {}, {"a", "b1", "c"}},
+	};
+	for(const Case &step : cases)
+	{
+		step.change();
+		trace.clear();
+		engine.Step(0.1);
+		Trace updates;
+		for(const std::string &entry : trace)
+			if(const std::size_t at = entry.find(":Update"); at != std::string::npos)
+				updates.push_back(entry.substr(0, at));
+		EXPECT_EQ(updates, step.updates) << step.name;
+	}
+}
+
 }  // namespace
 }  // namespace engine

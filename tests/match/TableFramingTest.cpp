@@ -18,6 +18,7 @@
 #include "engine/UIRect.h"
 #include "table/HandLayout.h"
 #include "table/PlayerHand.h"
+#include "table/UIPromptAnimations.h"
 
 #include <gtest/gtest.h>
 
@@ -246,6 +247,34 @@ TEST(TableFramingTest, NoticesOverThePlayKeepClearOfTheScoreboard)
 				<< PathOf(notice) << ": (" << area->min.x << ", " << area->min.y << ") to (" << area->max.x
 				<< ", " << area->max.y << "), the scoreboard from " << board.min.y;
 		}
+	}
+}
+
+// The saved-audible notice keeps clear of the ACTION deck beside it all the way through its
+// slides: an out-slide first swings back the other way, and it swung over the deck.
+TEST(TableFramingTest, TheSavedAudibleNoticeSlidesClearOfTheActionDeck)
+{
+	for(WindowSize size : kSizes)
+	{
+		SCOPED_TRACE(Describe(size));
+		FramedTable table(size);
+		engine::SceneObject &notice = table.Object("QZUI/AudibleSavedNotify");
+		const Deck &actionDeck = *table.Object("actionDeck").GetComponent<Deck>();
+		const engine::UIRectArea deck = table.QuadScreenArea(*actionDeck.cards.front());
+		int framesOver = 0;
+		int framesShown = 0;
+		table.LookEachFrame([&] {
+			if(!notice.IsActiveSelf())
+				return;
+			++framesShown;
+			framesOver += engine::UIRect::ScreenAreaOf(notice)->Intersect(deck) ? 1 : 0;
+		});
+		auto &slides = *notice.GetComponent<UIPromptAnimations>();
+		notice.SetActive(true);
+		table.Run(slides.SlideInLeft(), "UIPromptAnimations.SlideInLeft");
+		table.Run(slides.SlideOutLeft(), "UIPromptAnimations.SlideOutLeft");
+		EXPECT_GT(framesShown, 60);
+		EXPECT_EQ(framesOver, 0) << "frames with the notice over the ACTION deck";
 	}
 }
 

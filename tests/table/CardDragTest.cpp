@@ -7,7 +7,9 @@
 
 #include "core/DeckCard.h"
 #include "engine/QuadRenderer.h"
+#include "engine/RigidBody.h"
 #include "engine/Vec3.h"
+#include "table/PlayerHandSwipe.h"
 #include "table/TeamToPlayNotify.h"
 #include "tests/table/TouchTestScene.h"
 
@@ -324,6 +326,33 @@ TEST_F(CardDragTest, DraftGesturesOnCards)
 	pool.EnableMovement();
 	DragTo(Card(2), ScreenOf(pool.GetCardAtPosition(2).GetObject()));
 	EXPECT_TRUE(spy.calls.empty());
+}
+
+// A draft pick carried across a hand that scrolls leaves the hand where it stood: the finger
+// that carried it flung the hand, and the card the pick was to land on slid away under it.
+TEST_F(CardDragTest, APickCarriedAcrossAScrollingHandLeavesTheHandInPlace)
+{
+	control.gameState = States::HalftimeDraft;
+	SwipeParts parts = AddSwipeParts(*hand);
+	parts.bar->SetActive(true);
+	auto &swipe = *hand->GetObject().GetComponent<PlayerHandSwipe>();
+	auto &body = *hand->GetObject().GetComponent<engine::RigidBody>();
+	DraftPool &pool = MakeLowerRow<DraftPool>(rowNames::kDraftPool1, PlayerHand::HandTypes::DraftPool);
+	Deal(pool, {15, 16});
+	const float before = hand->GetObject().WorldPosition().x;
+
+	PickUp(pool.GetCardAtPosition(1));
+	EXPECT_FALSE(swipe.IsEnabled()) << "the hand's fling is off while the pick is held";
+	for(float x : {-12.f, -4.f, 4.f, 12.f, 20.f})
+	{
+		fingers->Move(0, ScreenOf(engine::Vec3{x, 0.f, 0.f})).Frame();
+		Step(1);
+	}
+	ReleaseAt(ScreenOf(engine::Vec3{30.f, 12.f, 0.f}));
+	EXPECT_TRUE(swipe.IsEnabled()) << "and on again once it is let go";
+	Step(30);
+	EXPECT_EQ(body.Velocity().x, 0.f);
+	EXPECT_FLOAT_EQ(hand->GetObject().WorldPosition().x, before);
 }
 
 TEST_F(CardDragTest, DiscardGesturesOnCards)

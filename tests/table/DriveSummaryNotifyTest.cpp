@@ -101,7 +101,7 @@ TEST_F(DriveSummaryNotifyTest, ResultTextsCoverEveryValue)
 		EXPECT_EQ(DriveSummaryRow::GetDriveResultAsString(result), text) << static_cast<int>(result);
 }
 
-TEST_F(DriveSummaryNotifyTest, ASecondShowingReplacesTheRowsOfTheFirst)
+TEST_F(DriveSummaryNotifyTest, EachShowingReplacesTheRowsOfTheLast)
 {
 	Show(Players::Player1, {DriveSummaryEntry(1, 1, 1, 0, Result::Turnover), DriveSummaryEntry(), {}, {}});
 	notify->CloseButtonPressed();
@@ -111,8 +111,33 @@ TEST_F(DriveSummaryNotifyTest, ASecondShowingReplacesTheRowsOfTheFirst)
 	Show(Players::Player2, {DriveSummaryEntry(3, 30, 0, 3, Result::FG)});
 	EXPECT_EQ(Texts(), (std::vector<RowTexts>{{"#1", "3", "30", "0/3/0", "FG"}}));
 	EXPECT_EQ(notify->driveScrollView->content->GetObject().ChildCount(), 1);
-	EXPECT_EQ(notify->contentPanel->color,
-		TeamColors::ContentPanelColor(TeamInfo::GetTeamBackgroundColor(TeamInfo::Teams::NewEngland)));
+	const engine::Color newEngland =
+		TeamColors::ContentPanelColor(TeamInfo::GetTeamBackgroundColor(TeamInfo::Teams::NewEngland));
+	EXPECT_EQ(notify->contentPanel->color, newEngland);
+
+	// A longer list after a shorter one, for the other team: the kept row and the new ones
+	// stand and read as on a first showing.
+	notify->CloseButtonPressed();
+	runner.RunFor(1.1);
+	Show(Players::Player1,
+		{DriveSummaryEntry(2, 7, 1, 1, Result::None), DriveSummaryEntry(4, 61, 0, 4, Result::Safety),
+			DriveSummaryEntry(1, 0, 1, 0, Result::FG)});
+	EXPECT_EQ(Texts(), (std::vector<RowTexts>{{"#1", "2", "7", "1/1/0", "Stuff"},
+						   {"#2", "4", "61", "0/4/0", "Safety"}, {"#3", "1", "0", "1/0/0", "FG"}}));
+	EXPECT_EQ(notify->driveScrollView->content->GetObject().ChildCount(), 3);
+	const engine::Color sanFrancisco =
+		TeamColors::ContentPanelColor(TeamInfo::GetTeamBackgroundColor(TeamInfo::Teams::SanFrancisco));
+	const engine::SceneObject &rowTemplate = notify->driveSummaryPrefab->GetObject();
+	const float pitch = rowTemplate.GetComponent<engine::UIRect>()->Rect().Height() + 4;
+	const std::vector<DriveSummaryRow *> rows = notify->Rows();
+	for(std::size_t i = 0; i < rows.size(); ++i)
+	{
+		const engine::SceneObject &row = rows[i]->GetObject();
+		EXPECT_TRUE(row.IsActiveInHierarchy()) << "row " << i;
+		EXPECT_FLOAT_EQ(row.LocalPosition().y, rowTemplate.LocalPosition().y - pitch * static_cast<float>(i))
+			<< "row " << i;
+		EXPECT_EQ(row.GetComponent<engine::Image>()->color, sanFrancisco) << "row " << i;
+	}
 }
 
 TEST_F(DriveSummaryNotifyTest, TheCloseButtonSlidesItOutOnceEvenWhenPressedTwice)

@@ -3,7 +3,7 @@
 // place, the bumpers and their overlap correction, centring, the fixed scroll place, bringing
 // a card into view, showing and hiding a row with its bumpers, and the fling driven by
 // scripted fingers (speed from the finger, a fast flick surviving a still frame, a slow one
-// stopped by it, taps on the bar, a frame without time).
+// stopped by it, taps on the bar, a frame without time), and the reals of its log lines.
 #include "table/PlayerHand.h"
 
 #include "core/DeckCard.h"
@@ -21,11 +21,30 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace gridiron::test {
 namespace {
+
+// The hand's log lines keep the text a default stream gives a real: six significant digits,
+// an exponent only for very large or small values.
+TEST(HandLayoutFormatTest, RealsAreWrittenAsADefaultStreamWritesThem)
+{
+	const double values[] = {0., -0., 1., -37.25, 1641., 1026.5, 1. / 3., 123456., 999999.5, 1234567., 0.0001,
+		0.00001, 1e20, -2.5e-7, std::numeric_limits<double>::infinity(),
+		std::numeric_limits<double>::quiet_NaN()};
+	for(double value : values)
+	{
+		std::ostringstream stream;
+		stream << value;
+		EXPECT_EQ(HandLayout::FormatReal(value), stream.str());
+	}
+	EXPECT_EQ(HandLayout::FormatReal(1234567.), "1.23457e+06");
+	EXPECT_EQ(HandLayout::FormatReal(-0.5), "-0.5");
+}
 
 TEST(SwipeBarDecisionTest, APartSlotOfAtLeastNineTenthsCountsAsWhole)
 {
@@ -171,25 +190,33 @@ TEST_F(SwipeTest, EnsureCardVisibleBringsAnOuterCardToTheViewsEdge)
 	struct Case {
 		DeckCard *card;
 		float rowX;       // where the row stands before
+		float scale;      // the card's own scale (the tutorial enlarges a recommended card)
 		float edgeAfter;  // the card's outer edge after
 		bool rightEdge;
 	};
-	// The rightmost card stands at 22.5 + rowX, the leftmost at -22.5 + rowX.
+	// The rightmost card stands at 22.5 + rowX, the leftmost at -22.5 + rowX; the view's edges
+	// are at +-22.4. A card whose middle is on screen but an edge is not is brought in as well.
 	const Case cases[] = {
-		{&rightmost, 0.5f, viewEdge, true},
-		{&leftmost, -0.5f, -viewEdge, false},
+		{&rightmost, 0.5f, 1.f, viewEdge, true},
+		{&leftmost, -0.5f, 1.f, -viewEdge, false},
+		{&rightmost, -1.5f, 1.f, viewEdge, true},
+		{&leftmost, 1.5f, 1.f, -viewEdge, false},
+		{&rightmost, -2.3f, 1.2f, viewEdge, true},
 	};
 	for(const Case &c : cases)
 	{
 		SetWorldX(row.GetObject(), c.rowX);
+		c.card->GetObject().SetLocalScale({c.scale, c.scale, 1.f});
 		log.Clear();
 		engine::RoutineHandle ensure = Start(row.EnsureCardVisible(*c.card));
-		EXPECT_TRUE(log.Contains("PlayerHand.EnsureCardVisible() card is NOT VISIBLE"));
-		float x = c.card->GetObject().WorldPosition().x;
-		EXPECT_NEAR(c.rightEdge ? x + kCardWidth / 2.f : x - kCardWidth / 2.f, c.edgeAfter, 1e-4);
+		EXPECT_TRUE(log.Contains("PlayerHand.EnsureCardVisible() card is NOT VISIBLE")) << c.rowX;
+		const float x = c.card->GetObject().WorldPosition().x;
+		const float halfWidth = kCardWidth * c.scale / 2.f;
+		EXPECT_NEAR(c.rightEdge ? x + halfWidth : x - halfWidth, c.edgeAfter, 1e-4) << c.rowX;
 		EXPECT_FALSE(ensure.IsDone());
 		Step();
 		EXPECT_TRUE(ensure.IsDone()) << "one frame";
+		c.card->GetObject().SetLocalScale({1.f, 1.f, 1.f});
 	}
 
 	// A card in view stays where it is.

@@ -10,10 +10,12 @@
 #include "engine/Finger.h"
 #include "engine/FingerSelectable.h"
 #include "engine/Text.h"
+#include "engine/UIRectArea.h"
 #include "table/AudiblePrompt.h"
 #include "table/CancelAudibleDialog.h"
 #include "table/FieldGoalPrompt.h"
 #include "table/InjuryDraftPool.h"
+#include "table/PlayerHand.h"
 #include "table/ResolvePlayNotify.h"
 #include "table/TwoPointConversionDialog.h"
 #include "table/ZoomDialog.h"
@@ -41,8 +43,8 @@ using Step = TutorialStates;
 
 class RefusalTable {
 public:
-	RefusalTable(bool tutorialMode, int half)
-		: table({.answered = false, .throwOnUnhandledFailure = false})
+	RefusalTable(bool tutorialMode, int half, std::optional<std::pair<int, int>> screen = std::nullopt)
+		: table({.answered = false, .screen = screen, .throwOnUnhandledFailure = false})
 		, control(*table.control)
 		, tutorial(table.Get<Tutorial>("GameControl"))
 		, dialog(table.Get<TutorialScriptedDialog>("QZUI/TutorialScriptedDialog2"))
@@ -257,11 +259,16 @@ TEST(TutorialRefusalTest, TheComputersOwnMovesAreNotRefused)
 
 class RecommendationTable : public RefusalTable {
 public:
-	RecommendationTable(int half = 1)
-		: RefusalTable(true, half)
+	// The scripted card 27 is dealt first, into the middle of the row, or ninth, to its right end.
+	explicit RecommendationTable(
+		int half = 1, bool atRightEnd = false, std::optional<std::pair<int, int>> screen = std::nullopt)
+		: RefusalTable(true, half, screen)
 		, advice(table.Get<TutorialCardPlayNotify>("QZUI/TutorialCardPlayNotify2"))
 	{
-		table.DealHand(Players::Player1, {27, 5, 25, 22, 24, 21, 28, 29, 1, 23});
+		if(atRightEnd)
+			table.DealHand(Players::Player1, {5, 25, 22, 24, 21, 28, 29, 1, 27, 23});
+		else
+			table.DealHand(Players::Player1, {27, 5, 25, 22, 24, 21, 28, 29, 1, 23});
 		table.DealHand(Players::Player2, {39, 34, 37, 31, 32, 35, 36, 33, 38, 10});
 	}
 	engine::RoutineHandle Recommend()
@@ -319,6 +326,21 @@ TEST(TutorialRecommendationTest, TheScriptedCardIsEnlargedNamedAndShrunkWhenACar
 	EXPECT_EQ(t.tutorial.RecommendedCardId(), std::nullopt);
 	EXPECT_EQ(t.table.InPlay(Players::Player1).GetTopCardId(), 27);
 	EXPECT_EQ(t.table.InPlay(Players::Player2).GetTopCardId(), 39);
+}
+
+// A recommended card at the end of a row wider than the window is shown whole once enlarged:
+// scrolled to the window's edge at its own size, then grown about its middle, it stuck out.
+TEST(TutorialRecommendationTest, ARecommendedCardAtTheRowsEndIsShownWholeOnceEnlarged)
+{
+	RecommendationTable t(1, true, std::make_pair(1641, 1026));
+	PlayerHand &hand = t.table.Hand(Players::Player1);
+	ASSERT_TRUE(hand.ShouldDisplaySwipeBar()) << "ten cards scroll in this window";
+	ASSERT_EQ(&hand.GetRightmostCard(), &t.Card(27));
+	t.Recommend();
+	ASSERT_TRUE(t.AdviceShown());
+	const engine::UIRectArea card = t.table.QuadScreenArea(t.Card(27).GetObject());
+	EXPECT_GE(card.min.x, -0.5f);
+	EXPECT_LE(card.max.x, 1641.5f) << "the enlarged card's right edge, in window pixels";
 }
 
 // A card let go away from every target goes back to the hand; the recommendation, still in
