@@ -13,7 +13,8 @@ namespace gridiron {
 // The scripted player's frame hook: it acts once per frame in the input phase, where a
 // finger's presses arrive, and needs the next frame only after one in which it pressed, moved
 // or its policy chose, or in the frame a wait of its own ends; else it acts again once
-// something has changed. Removed with the hook.
+// something has changed (the engine's activity has moved on since it last looked), and only
+// then. Removed with the hook.
 class SimPlayerHook {
 public:
 	SimPlayerHook(engine::Engine &engine, SimPlayer &player, SimPolicy &policy)
@@ -27,9 +28,15 @@ public:
 		hook = engine.AddFrameHook(
 			engine::FramePhase::Input,
 			[this, &player, &policy](double) {
+				const std::int64_t frame = this->engine.FrameCount();
+				// What it found to do then it would find again: nothing.
+				if(!acted && this->engine.Activity() == activityLooked && frame < waitEnds)
+					return;
 				const std::uint64_t before = player.Actions() + policy.Choices();
-				player.Act(this->engine.FrameCount());
+				player.Act(frame);
 				acted = player.Actions() + policy.Choices() != before;
+				activityLooked = this->engine.Activity();
+				waitEnds = player.WaitEnds(frame);
 			},
 			std::move(schedule));
 	}
@@ -44,6 +51,9 @@ private:
 	engine::Engine &engine;
 	int hook = -1;
 	bool acted = true;
+	// The engine's activity when it last looked, and the frame a wait it had then ends in.
+	std::uint64_t activityLooked = 0;
+	std::int64_t waitEnds = 0;
 };
 
 }  // namespace gridiron

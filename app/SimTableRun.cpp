@@ -120,7 +120,8 @@ SimTableRun::Outcome SimTableRun::Step()
 	gameOver = gameOver || control.gameState == States::GameOver;
 	player1Score = control.player1Score;
 	player2Score = control.player2Score;
-	watch.Observe(engine.FrameCount(), log.Lines());
+	// Only the player's moves change the table uncounted here.
+	watch.Observe(engine.FrameCount(), log.Lines(), hook.Acted());
 	log.Clear();
 	if(std::optional<std::string> broken = invariants.CheckScores(control))
 		return Fail(*broken);

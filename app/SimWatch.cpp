@@ -36,8 +36,13 @@ SimWatch::SimWatch(GameControl &control, std::vector<const engine::SceneObject *
 		dialogsShown.emplace_back(static_cast<std::size_t>(root->ChildCount()), false);
 }
 
-void SimWatch::Observe(std::int64_t frame, const std::vector<std::string> &logLines)
+void SimWatch::Observe(std::int64_t frame, const std::vector<std::string> &logLines, bool uncountedChange)
 {
+	const std::uint64_t activity = control.GetEngine().Activity();
+	if(!first && activity == observedActivity && !uncountedChange && logLines.empty()
+		&& audio.Events().size() == soundsSeen)
+		return;
+	observedActivity = activity;
 	for(const std::string &line : logLines)
 	{
 		if(IsStandIn(line))

@@ -35,8 +35,11 @@ public:
 	SimWatch(GameControl &control, std::vector<const engine::SceneObject *> uiRoots,
 		const engine::RecordingAudioBackend &audio, SimTranscript &transcript);
 
-	// One frame's look, with the debug lines written since the last one.
-	void Observe(std::int64_t frame, const std::vector<std::string> &logLines);
+	// One frame's look, with the debug lines written since the last one. What it reads changes
+	// only with the engine's activity, a debug line, a sound or a change the engine does not
+	// count (a press's handler may only set a field; a test may set the table by hand), which
+	// the caller tells: without any, there is nothing new to look at.
+	void Observe(std::int64_t frame, const std::vector<std::string> &logLines, bool uncountedChange);
 
 	// The last stand-in line seen, or empty.
 	const std::string &LastStandIn() const { return lastStandIn; }
@@ -87,6 +90,7 @@ private:
 	std::vector<std::vector<bool>> dialogsShown;  // per UI root, per child
 	std::uint64_t treeVersion = 0;                // the engine's, at the last look at them
 	std::size_t soundsSeen = 0;
+	std::uint64_t observedActivity = 0;  // the engine's, at the last look
 	std::string lastStandIn;
 };
 

@@ -31,6 +31,9 @@ const char *const kCannotFillHole = "Unable to fill hole in deck.";
 constexpr float kLiftedZ = -20.f;
 // The pause after each card of an animated MoveAllToChildDeck.
 constexpr double kMoveAllPause = 0.5;
+// After the name in every stored key of a deck, so that "actionDeck" never covers the keys of
+// "actionDeckDiscards".
+constexpr std::string_view kFamilyMark = "_";
 
 const engine::ComponentRegistry::Registration<Deck> kDeckType(
 	"Deck", [](auto &type) { Deck::DescribeFields(type); });
@@ -344,9 +347,15 @@ int Deck::GetFirstUnshownSlotIdx() const
 
 DeckCard &Deck::GetCardAt(int idx) const
 {
-	DeckCard *card = SlotAt(idx).GetComponent<DeckCard>();
+	engine::SceneObject &slot = SlotAt(idx);
+	slotCards.resize(cards.size());
+	engine::Ref<DeckCard> &kept = slotCards[static_cast<std::size_t>(idx)];
+	if(DeckCard *card = kept.Get(); card && &card->GetObject() == &slot)
+		return *card;
+	DeckCard *card = slot.GetComponent<DeckCard>();
 	if(!card)
 		throw std::logic_error("Deck - slot " + std::to_string(idx) + " of " + Name() + " has no DeckCard");
+	kept = engine::Ref<DeckCard>(*card);
 	return *card;
 }
 
@@ -415,19 +424,13 @@ void Deck::SetCardDictionary(const CardDictionary *dictionary)
 
 void Deck::Save() const
 {
-	engine::PreferenceStore &store = GetEngine().Store();
-	std::string key = Name() + "_CardCount";
-	store.SetInt(key, cardCount);
-	const std::size_t stem = Name().size() + std::char_traits<char>::length("_Card");
-	key.resize(stem);
-	for(int i = 0; i < SlotCount(); ++i)
-	{
-		if(!IsSlotShown(i))
-			continue;
-		key.resize(stem);
-		key.append(std::to_string(i));
-		GetCardAt(i).Save(key);
-	}
+	savedKeys.Begin(Name(), kFamilyMark);
+	for(int slot : savedKeys.PlacesInKeyOrder(SlotCount()))
+		if(IsSlotShown(slot))
+			savedKeys.AddCard(slot, GetCardAt(slot));
+	savedKeys.Add("_CardCount", cardCount);
+	AddSavedKeys(savedKeys);
+	savedKeys.Replace(GetEngine().Store());
 }
 
 void Deck::Restore()
@@ -465,11 +468,19 @@ void Deck::Restore()
 	}
 }
 
+const std::string &Deck::SavedFamily() const
+{
+	savedKeys.Follow(Name(), kFamilyMark);
+	return savedKeys.Family();
+}
+
 void Deck::Awake()
 {
 	for(int i = 0; i < SlotCount(); ++i)
 		GetCardAt(i).HideCard();
 }
+
+void Deck::AddSavedKeys(PileKeys &) const {}
 
 void Deck::ShowChooser(DeckCardChooser::DialogModes mode, int selectedCardId)
 {

@@ -3,6 +3,7 @@
 
 #include "core/CardPile.h"
 #include "core/DeckCardChooser.h"
+#include "core/PileKeys.h"
 #include "engine/Component.h"
 #include "engine/ComponentRegistryBuilder.h"
 #include "engine/Ref.h"
@@ -118,11 +119,13 @@ public:
 	// Gives every slot the dictionary its faces and backs come from.
 	void SetCardDictionary(const CardDictionary *dictionary);
 
-	// Stored keys under the object's name. A damaged save gets a log line and a clean
-	// fallback: a card id the slot's dictionary does not know leaves the slot free and lowers
-	// the count by 1; a count outside 0 to the number of slots becomes the shown cards'.
-	virtual void Save() const;
+	// Stored keys under the object's name and "_", which the save replaces: every key of the
+	// deck starts with SavedFamily(). A damaged save gets a log line and a clean fallback: a
+	// card id the slot's dictionary does not know leaves the slot free and lowers the count by
+	// 1; a count outside 0 to the number of slots becomes the shown cards'.
+	void Save() const;
 	virtual void Restore();
+	const std::string &SavedFamily() const;
 
 	std::vector<engine::Ref<engine::SceneObject>> cards;  // the slots, bottom first
 	int cardCount = 0;
@@ -137,6 +140,8 @@ public:
 protected:
 	// Every slot is hidden when the deck object comes into the scene.
 	void Awake() override;
+	// A kind of deck's own stored keys, after the deck's in byte order.
+	virtual void AddSavedKeys(PileKeys &keys) const;
 
 	// Opens the chooser of the deck's scene in the given mode; one log line when the scene has
 	// none.
@@ -162,6 +167,11 @@ private:
 	};
 	Child ResolveChild(const char *caller) const;
 	[[noreturn]] void ThrowNoSlot(int idx) const;
+
+	// The card of each slot, found once per slot object: the lookups walk the slots many
+	// times a play and in every save. A kept card stands only while it is alive on the object
+	// the slot holds now.
+	mutable std::vector<engine::Ref<DeckCard>> slotCards;
 	// The component that hosts long routines: the match controller.
 	engine::Component &Host(const char *caller) const;
 	// Starts a row's deal on the host. Kept out of the routines: GCC 12 mishandles a
@@ -174,6 +184,8 @@ private:
 	static std::vector<engine::Vec3> LiftedPath(
 		const engine::SceneObject &from, const engine::SceneObject &to);
 	void PlayCardDropSound() const;
+
+	mutable PileKeys savedKeys;  // of the last save
 };
 
 }  // namespace gridiron

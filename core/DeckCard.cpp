@@ -135,22 +135,9 @@ void DeckCard::OnFingerTap(engine::Finger &finger)
 		row->Zoom(cardId);
 }
 
-void DeckCard::Save(std::string &key) const
+std::array<int, DeckCard::kSavedFields.size()> DeckCard::SavedValues() const
 {
-	engine::PreferenceStore &store = GetEngine().Store();
-	const std::size_t prefix = key.size();
-	auto set = [&](std::string_view field, int value) {
-		key.resize(prefix);
-		key.append(field);
-		store.SetInt(key, value);
-	};
-	// In the keys' order, so that the store finds each next to the one before.
-	set("_cardId", cardId);
-	set("_display", static_cast<int>(display));
-	set("_isFaceUp", isFaceUp ? 1 : 0);
-	set("_movementAllowed", movementAllowed ? 1 : 0);
-	set("_movementEnabled", isFaceUp ? 1 : 0);
-	key.resize(prefix);
+	return {cardId, static_cast<int>(display), isFaceUp ? 1 : 0, movementAllowed ? 1 : 0, isFaceUp ? 1 : 0};
 }
 
 void DeckCard::Restore(const std::string &prefix)

@@ -8,8 +8,10 @@
 #include "engine/TweenHandle.h"
 #include "engine/Vec3.h"
 
+#include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class Finger;
@@ -77,9 +79,11 @@ public:
 	bool IsZoomEnabled() const;
 	void OnFingerTap(engine::Finger &finger);
 
-	// Stored keys under the prefix. The save takes the prefix in key, appends each field's
-	// name there in turn and leaves the prefix as it was: a deck reuses one key for its cards.
-	void Save(std::string &key) const;
+	// Stored keys under a prefix: the prefix and each of these endings, which are in byte
+	// order, with the values in the same order.
+	static constexpr std::array<std::string_view, 5> kSavedFields = {
+		"_cardId", "_display", "_isFaceUp", "_movementAllowed", "_movementEnabled"};
+	std::array<int, kSavedFields.size()> SavedValues() const;
 	void Restore(const std::string &prefix);
 
 	std::unique_ptr<Component> Clone() const override;

@@ -66,12 +66,6 @@ void TeamDeck::Initialize(bool onlyStars, bool tutorial)
 		std::swap(GetCardAt(kTutorialSwapA).cardId, GetCardAt(kTutorialSwapB).cardId);
 }
 
-void TeamDeck::Save() const
-{
-	GetEngine().Store().SetInt(Name() + "_Team", static_cast<int>(team));
-	Deck::Save();
-}
-
 void TeamDeck::Restore()
 {
 	Deck::Restore();
@@ -83,6 +77,11 @@ void TeamDeck::Restore()
 		stored = static_cast<int>(TeamInfo::Teams::FreeAgents);
 	}
 	team = static_cast<TeamInfo::Teams>(stored);
+}
+
+void TeamDeck::AddSavedKeys(PileKeys &keys) const
+{
+	keys.Add("_Team", static_cast<int>(team));
 }
 
 double TeamDeck::NextUpdateDue() const

@@ -22,8 +22,7 @@ public:
 	void SetTeam(TeamInfo::Teams team, bool startWithOnlyStars, bool tutorial);
 	void Initialize(bool onlyStars, bool tutorial);
 
-	// The stored team: N + "_Team" before the deck's keys; FreeAgents when absent.
-	void Save() const override;
+	// The stored team: N + "_Team" beside the deck's keys; FreeAgents when absent.
 	void Restore() override;
 
 	// What the match controller reads.
@@ -34,6 +33,7 @@ public:
 	TeamInfo::Teams team = TeamInfo::Teams::FreeAgents;
 
 protected:
+	void AddSavedKeys(PileKeys &keys) const override;
 	void Update(float dt) override;
 	// The badge follows the card count, which only routines change.
 	double NextUpdateDue() const override;

@@ -21,7 +21,9 @@ SceneObject::SceneObject(Engine &engine, std::string name)
 SceneObject::~SceneObject()
 {
 	token->alive = false;
-	token->description = "object \"" + name + "\"";
+	// Only a Ref still holding the token can ask what it was.
+	if(token.use_count() > 1)
+		token->description = "object \"" + name + "\"";
 	while(!children.empty())
 		children.pop_back();
 	while(!components.empty())

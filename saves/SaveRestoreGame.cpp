@@ -23,7 +23,9 @@
 #include "table/PlayerHand.h"
 #include "table/Scoreboard.h"
 
+#include <array>
 #include <chrono>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -59,10 +61,21 @@ void SaveRestoreGame::Save()
 	engine::PreferenceBatch batch(store);
 	const bool season = control.soloMode == GameControl::SoloMode::Season && control.seasonSchedule;
 	const bool week = season && control.quicksimWeek;
-	// The schedule and the simulated games, mostly the same from one save to the next, replace
-	// their own keys.
-	const std::string_view families[] = {SeasonSchedule::kSavedPrefix, QuicksimWeek::kSavedPrefix};
-	SavedGameWipe::Run(store, std::span(families).first(week ? 2 : season ? 1 : 0));
+	// The decks, the rows, the schedule and the simulated games, mostly the same from one save
+	// to the next, replace their own keys: the wipe spares them.
+	const std::array<Deck *, 9> decks = Decks();
+	const std::array<PlayerHand *, 6> rows = Rows();
+	std::array<std::string_view, decks.size() + rows.size() + 2> families;
+	std::size_t spared = 0;
+	for(const Deck *deck : decks)
+		families[spared++] = deck->SavedFamily();
+	for(const PlayerHand *row : rows)
+		families[spared++] = row->SavedFamily();
+	if(season)
+		families[spared++] = SeasonSchedule::kSavedPrefix;
+	if(week)
+		families[spared++] = QuicksimWeek::kSavedPrefix;
+	SavedGameWipe::Run(store, std::span(families).first(spared));
 	control.Save(store, [&] {
 		if(season)
 			control.seasonSchedule->Save(store);
@@ -71,9 +84,9 @@ void SaveRestoreGame::Save()
 		else
 			store.SetInt("QuickSimWeek_GameCount", 0);
 	});
-	for(Deck *deck : Decks())
+	for(const Deck *deck : decks)
 		deck->Save();
-	for(PlayerHand *row : Rows())
+	for(const PlayerHand *row : rows)
 		row->Save();
 
 	engine::Log::Write("Writing to disk.");

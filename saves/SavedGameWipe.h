@@ -17,9 +17,9 @@ namespace gridiron {
 // A kept value out of its range is outside input: it comes back as its default, with one log
 // line, and is never a reason to lose the others. Nothing is flushed.
 //
-// A save that writes families of keys over their own keys again (the season's schedule and
-// simulated games) may spare them: the keys that start with a spared prefix are left for it
-// to replace.
+// A save that writes families of keys over their own keys again (the decks, the rows, the
+// season's schedule and simulated games) may spare them: the keys that start with a spared
+// prefix are left for it to replace.
 class SavedGameWipe {
 public:
 	static void Run(engine::PreferenceStore &store, std::span<const std::string_view> spared = {});

@@ -308,22 +308,18 @@ engine::Task<> PlayerHand::SetNewCardPosition(
 
 void PlayerHand::Save() const
 {
-	engine::PreferenceStore &store = GetEngine().Store();
-	store.SetInt(Name() + "handType", static_cast<int>(handType));
-	store.SetInt(Name() + "player", static_cast<int>(player));
-	store.SetInt(Name() + "_CardCount", GetCardCount());
 	// The list is put in row order only when a position is asked for, so it is saved in the
 	// order the row shows, which is the order a restore lays out.
 	std::vector<engine::Ref<DeckCard>> shown = cards;
 	std::stable_sort(shown.begin(), shown.end(), CardPositionComparator());
-	std::string key = Name() + "_Card";
-	const std::size_t stem = key.size();
-	for(std::size_t i = 0; i < shown.size(); ++i)
-	{
-		key.resize(stem);
-		key.append(std::to_string(i));
-		shown[i]->Save(key);
-	}
+	// The row's own keys have no mark: "_Card" sorts before "handType" and "player".
+	savedKeys.Begin(Name(), "");
+	for(int place : savedKeys.PlacesInKeyOrder(GetCardCount()))
+		savedKeys.AddCard(place, *shown[static_cast<std::size_t>(place)]);
+	savedKeys.Add("_CardCount", GetCardCount());
+	savedKeys.Add("handType", static_cast<int>(handType));
+	savedKeys.Add("player", static_cast<int>(player));
+	savedKeys.Replace(GetEngine().Store());
 }
 
 engine::Task<> PlayerHand::Restore()
@@ -408,6 +404,12 @@ engine::Task<> PlayerHand::Restore()
 	case HandTypes::None:
 		break;
 	}
+}
+
+const std::string &PlayerHand::SavedFamily() const
+{
+	savedKeys.Follow(Name(), "");
+	return savedKeys.Family();
 }
 
 bool PlayerHand::IsZoomEnabled() const

@@ -4,6 +4,7 @@
 #include "core/CardRow.h"
 #include "core/DeckCard.h"
 #include "core/GameControl.h"
+#include "core/PileKeys.h"
 #include "engine/ComponentRegistryBuilder.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
@@ -125,11 +126,13 @@ public:
 	engine::Task<> SetNewCardPosition(
 		DeckCard &card, int cardIdx, int dealStartingHandSize, int dealEndHandSize, bool animate);
 
-	// Stored keys under the object's name. Restore adds the stored cards to those held; a
-	// damaged save (a hand type, owner or count out of range, an id no card bears) is logged
-	// and the damaged part left out.
+	// Stored keys under the object's name, which the save replaces: every key of the row
+	// starts with SavedFamily(). Restore adds the stored cards to those held; a damaged save
+	// (a hand type, owner or count out of range, an id no card bears) is logged and the
+	// damaged part left out.
 	void Save() const;
 	engine::Task<> Restore();
+	const std::string &SavedFamily() const;
 
 	// Tap to zoom: the row's switch and no blocking dialog; Zoom opens the scene's card
 	// chooser in the mode of the row's kind and the phase (one line when there is none).
@@ -227,6 +230,9 @@ protected:
 	static float RenderedWidth(const engine::SceneObject &object);
 	// The index of the card in the list, or -1.
 	int IndexOf(const DeckCard &card) const;
+
+private:
+	mutable PileKeys savedKeys;  // of the last save
 };
 
 }  // namespace gridiron

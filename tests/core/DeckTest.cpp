@@ -1,8 +1,8 @@
 // DeckTest.cpp
-// Decks and their card slots: adding into the lowest free slot, ids of 0 and below, deletion
-// of hidden slots, the top card, the shuffle's draws, compaction and its failures, masking
-// and movement, the count badge, the quad's face and back, tap-to-zoom, and the stored keys
-// with their face rule and the fallback for a damaged save.
+// Decks and their card slots: the card of the object a slot holds now, adding into the lowest
+// free slot, ids of 0 and below, deletion of hidden slots, the top card, the shuffle's draws,
+// compaction and its failures, masking and movement, the count badge, the quad's face and back,
+// tap-to-zoom, and the stored keys with their face rule and the fallback for a damaged save.
 #include "core/Deck.h"
 
 #include "core/DeckCard.h"
@@ -86,6 +86,19 @@ TEST_F(DeckTest, AddingToAFullDeckFailsAndChangesNothing)
 	}
 	EXPECT_EQ(ShownIds(deck), (std::vector<int>{1, 2}));
 	EXPECT_EQ(deck.cardCount, 2);
+}
+
+TEST_F(DeckTest, ASlotGivesTheCardOfTheObjectItHoldsNow)
+{
+	Deck &deck = MakeDeck("deck", 2);
+	Deck &other = MakeDeck("other", 2);
+	EXPECT_EQ(&deck.GetCardAt(0).GetObject(), deck.cards[0].Get());
+	deck.cards[0] = other.cards[1];
+	EXPECT_EQ(&deck.GetCardAt(0), &other.GetCardAt(1))
+		<< "a card found before is not kept for another object";
+	other.cards[1]->Destroy();
+	Step();
+	EXPECT_THROW(deck.GetCardAt(0), std::logic_error);
 }
 
 TEST_F(DeckTest, DeleteCardTakesTheLowestSlotEvenWhenHidden)
@@ -401,6 +414,52 @@ TEST_F(DeckTest, SaveWritesShownSlotsWithTheFaceFlagTwice)
 	EXPECT_EQ(at("pile_Card12_movementEnabled"), 1);
 	EXPECT_FALSE(entries.contains("pile_Card2_cardId"));
 	EXPECT_EQ(entries.size(), 1u + 3u * 5u);
+}
+
+// A deck saved again over its own keys holds just its present cards' keys, in any number of
+// slots ("_Card10" sorts before "_Card2"), and no key of a neighbour whose name starts alike.
+TEST_F(DeckTest, SavingAgainReplacesOnlyTheDecksOwnKeys)
+{
+	engine::PreferenceStore &store = engine.Store();
+	const std::vector<std::pair<std::string, int>> neighbours = {
+		{"pile", 1}, {"pil_Card0_cardId", 2}, {"pileDiscards_Card0_cardId", 3}, {"pilf", 4}};
+	for(const auto &[key, value] : neighbours)
+		store.SetInt(key, value);
+	store.SetInt("pile_Card7_cardId", 99);  // of an older save
+	Deck &deck = MakeDeck("pile", 13);
+	auto expected = [&](const std::vector<int> &slots) {
+		engine::PreferenceStore::Entries entries;
+		for(const auto &[key, value] : neighbours)
+			entries.emplace(key, value);
+		for(int slot : slots)
+		{
+			const std::string card = "pile_Card" + std::to_string(slot);
+			entries.emplace(card + "_cardId", 20 + slot);
+			for(const char *field : {"_display", "_isFaceUp", "_movementAllowed", "_movementEnabled"})
+				entries.emplace(card + field, 0);
+		}
+		entries.emplace("pile_CardCount", static_cast<int>(slots.size()));
+		return entries;
+	};
+
+	std::vector<int> slots;
+	for(int slot = 0; slot < 12; ++slot)
+	{
+		ShowSlots(deck, {{slot, 20 + slot}});
+		slots.push_back(slot);
+	}
+	deck.cardCount = 12;
+	deck.Save();
+	EXPECT_EQ(store.Snapshot(), expected(slots));
+
+	for(int slot = 0; slot < 12; ++slot)
+		if(slot != 1)
+			deck.GetCardAt(slot).HideCard();
+	ShowSlots(deck, {{12, 32}});
+	deck.cardCount = 2;
+	deck.Save();
+	EXPECT_EQ(store.Snapshot(), expected({1, 12}));
+	EXPECT_EQ(deck.SavedFamily(), "pile_");
 }
 
 TEST_F(DeckTest, RestoreTakesTheFaceFromTheMovementKeyAlone)

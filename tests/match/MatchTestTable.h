@@ -368,7 +368,8 @@ private:
 			look();
 		if(!player)
 			return;
-		watch->Observe(engine.FrameCount(), {});
+		// A test may set the table by hand between frames: looked at each frame.
+		watch->Observe(engine.FrameCount(), {}, true);
 		if(const ResolvePlayNotify *dialog = control->resolvePlayNotify)
 		{
 			const bool shown = dialog->GetObject().IsActiveSelf();

@@ -278,6 +278,40 @@ TEST(TableFramingTest, TheSavedAudibleNoticeSlidesClearOfTheActionDeck)
 	}
 }
 
+// The dialogs of a play that reach down over the hand's cards dim the whole table behind
+// them: the card backs' dark rims ran into the penalty dialog's dark bottom edge, so that the
+// computer's face-down hand read as drawn over the dialog.
+TEST(TableFramingTest, ThePlaysDialogsOverTheHandDimTheTableBehindThem)
+{
+	for(WindowSize size : kSizes)
+	{
+		SCOPED_TRACE(Describe(size));
+		FramedTable table(size);
+		table.DealHand(MatchTestTable::Players::Player2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+		const engine::UIRectArea card =
+			table.QuadScreenArea(table.Hand(MatchTestTable::Players::Player2).cards.front()->GetObject());
+		const engine::UIRectArea window{
+			{0.f, 0.f}, {static_cast<float>(size.width), static_cast<float>(size.height)}};
+		for(const char *dialog : {"QZUI/ResolvePlayNotify", "QZUI/PenaltyOffenseDialog",
+				"QZUI/PenaltyDefenseDialog", "QZUI/NoPenaltyNotify"})
+		{
+			const engine::SceneObject &root = table.Object(dialog);
+			const engine::SceneObject &panel = table.Object(std::string(dialog) + "/Panel");
+			if(!engine::UIRect::ScreenAreaOf(panel)->Intersect(card))
+				continue;
+			ASSERT_GT(root.ChildCount(), 0) << dialog;
+			const engine::SceneObject &backdrop = root.GetChild(0);
+			ASSERT_EQ(backdrop.GetName(), "Backdrop") << dialog << ": drawn first, under the panel";
+			const engine::UIRectArea dimmed = *engine::UIRect::ScreenAreaOf(backdrop);
+			EXPECT_TRUE(dimmed.min.x <= window.min.x && dimmed.min.y <= window.min.y
+						&& dimmed.max.x >= window.max.x && dimmed.max.y >= window.max.y)
+				<< dialog << ": the backdrop covers the window";
+			EXPECT_GE(backdrop.GetComponent<engine::Image>()->color.a, 180) << dialog;
+			EXPECT_EQ(panel.GetComponent<engine::Image>()->color.a, 255) << dialog;
+		}
+	}
+}
+
 // The season's dialogs draw their panels opaque: the cards under the schedule viewer, shown
 // over a resumed match, read through it.
 TEST(TableFramingTest, TheSeasonDialogsOverTheTableAreOpaque)

@@ -154,7 +154,8 @@ TEST(SaveRestoreGame, LoadThenSaveGivesTheSameStore)
 
 // A season game saved over the keys of a bigger season and of another game, as a save after a
 // load or after the last season's game does, holds what its save onto an empty store holds:
-// none of the old season's weeks, teams, games or simulated games are left.
+// none of the old season's weeks, teams, games or simulated games, nor the old game's cards,
+// are left.
 TEST(SaveRestoreGame, ASeasonGameSavedOverAnotherSeasonHoldsOnlyItsOwnKeys)
 {
 	MatchTestTable table(MatchTestTable::AsLoaded());
@@ -176,6 +177,9 @@ TEST(SaveRestoreGame, ASeasonGameSavedOverAnotherSeasonHoldsOnlyItsOwnKeys)
 	ASSERT_TRUE(store.HasKey("ScheduleWeek17Game4team2Score"));
 	store.SetInt("QuickSim3_team1Deck_Card15", 7);
 	store.SetInt("QuickSim0_team2Hand_Card12", 7);
+	// Cards of the old game that the decks and rows no longer hold.
+	store.SetInt("player1Deck_Card49_cardId", 7);
+	store.SetInt("player2Hand_Card30_display", 1);
 	Saver(table).Save();
 	EXPECT_EQ(store.Snapshot(), fresh);
 	// And again over its own keys.

@@ -62,6 +62,32 @@ TEST_F(PlayerHandSaveTest, SaveWritesTheRowsKeysUnderItsObjectName)
 	EXPECT_FALSE(Store().HasKey("player1Hand_Card2_cardId"));
 }
 
+// Saved again with fewer cards, the row keeps no key of the cards it no longer holds, and
+// the next save with more cards after it builds their keys in order past "_Card9".
+TEST_F(PlayerHandSaveTest, SavingAgainLeavesJustTheRowsPresentCards)
+{
+	PlayerHand &hand = MakeRow(rowNames::kPlayer1Hand);
+	auto rowKeys = [&] {
+		std::vector<std::string> keys;
+		for(const auto &entry : Store().Snapshot())
+			if(entry.first.starts_with(hand.SavedFamily()))
+				keys.push_back(entry.first);
+		return keys;
+	};
+	Store().SetInt("player1", 5);
+	for(const std::vector<int> &ids : {Range(12), std::vector<int>{4, 9}, Range(14)})
+	{
+		hand.DeleteAllCards();
+		Deal(hand, ids);
+		hand.Save();
+		EXPECT_EQ(rowKeys().size(), 3 + 5 * ids.size());
+		EXPECT_EQ(Store().GetInt("player1Hand_CardCount"), static_cast<int>(ids.size()));
+		EXPECT_TRUE(Store().HasKey("player1Hand_Card" + std::to_string(ids.size() - 1) + "_movementEnabled"));
+		EXPECT_FALSE(Store().HasKey("player1Hand_Card" + std::to_string(ids.size()) + "_cardId"));
+	}
+	EXPECT_EQ(Store().GetInt("player1"), 5) << "a key outside the row's family";
+}
+
 TEST_F(PlayerHandSaveTest, EachHandTypeComesBackAsItsRestoreDeals)
 {
 	// Ids 1 to 6 defend Run, Pass, Maul, Run, Pass, Maul.

@@ -1,0 +1,54 @@
+// PileKeys.h
+// The stored keys of a deck or a hand row, kept from one save to the next. Every key of the
+// pile starts with its family prefix (its name, and a mark where another pile's name could
+// start with it); a card's keys are "<name>_Card<place>" and the card's field endings. They
+// are built once a place, again only when the pile's name changes, and handed to the store in
+// its byte order: a pile saved at every save point builds no key and replaces its own keys at
+// one comparison a key, instead of having them wiped and inserted again.
+#pragma once
+
+#include "core/DeckCard.h"
+#include "engine/PreferenceStore.h"
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace gridiron {
+
+class PileKeys {
+public:
+	// The keys of the pile of this name and mark from now on; built again when they differ
+	// from the last ones.
+	void Follow(const std::string &name, std::string_view mark);
+	// The prefix of every key of the pile followed.
+	const std::string &Family() const { return family; }
+
+	// A save of the pile: Begin, its cards and then its own keys in byte order, and Replace,
+	// after which the pile's stored keys are exactly those added.
+	void Begin(const std::string &name, std::string_view mark);
+	// The places 0 to count - 1 in the byte order of their cards' keys.
+	std::span<const int> PlacesInKeyOrder(int count);
+	void AddCard(int place, const DeckCard &card);
+	// A key of the pile's own, the name and this ending ("_CardCount"), which sorts after
+	// every card's.
+	void Add(std::string_view ending, int value);
+	// Throws std::invalid_argument, changing nothing, when the keys added are out of order.
+	void Replace(engine::PreferenceStore &store) const;
+
+private:
+	using CardKeys = std::array<std::string, DeckCard::kSavedFields.size()>;
+
+	std::string name;
+	std::string family;
+	std::vector<CardKeys> cardKeys;                        // by place
+	std::vector<int> placeOrder;                           // of cardKeys, by their keys' bytes
+	std::vector<int> places;                               // of this save, in that order
+	std::vector<std::pair<std::string, std::string>> own;  // endings and their keys
+	std::vector<engine::PreferenceStore::Entry> entries;   // of this save, in byte order
+};
+
+}  // namespace gridiron
