@@ -10,6 +10,7 @@
 #include "engine/FileStore.h"
 #include "engine/Log.h"
 #include "engine/SceneLoader.h"
+#include "engine/SceneLoaderDocument.h"
 #include "engine/TextureGenerators.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlRunOptions.h"
@@ -55,6 +56,9 @@ int main(int argc, char **argv)
 	engine::Engine engine;
 	engine.SetStore(std::move(store.store));
 	engine::SceneLoader(contentRoot).Install(engine);
+	// A match at a time: parsing its scene again (~10 ms) is cheaper than holding the parsed
+	// files (~5 MB) between loads.
+	engine::SceneLoaderDocument::KeepParsed(false);
 	gridiron::DeveloperScreens::SetOn(engine, developer);
 	gridiron::CoinTextures::Register(engine::TextureGenerators::Of(engine));
 	gridiron::ResultTextures::Register(engine::TextureGenerators::Of(engine));

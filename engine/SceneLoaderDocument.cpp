@@ -392,6 +392,7 @@ struct SharedDocument {
 struct SharedDocuments {
 	std::mutex mutex;
 	std::map<std::string, SharedDocument, std::less<>> byFile;
+	bool keep = true;
 };
 
 // The text of a regular file, or false.
@@ -480,7 +481,8 @@ std::shared_ptr<const SceneLoaderDocument> SceneLoaderDocument::Shared(
 	// Parsed outside the lock: a second thread at worst parses the same file too.
 	auto parsed = std::make_shared<const SceneLoaderDocument>(text, file, sceneName);
 	std::lock_guard<std::mutex> lock(documents.mutex);
-	documents.byFile[file] = {parsed, {}};
+	if(documents.keep)
+		documents.byFile[file] = {parsed, {}};
 	return parsed;
 }
 
@@ -520,8 +522,21 @@ std::shared_ptr<const SceneLoaderDocument> SceneLoaderDocument::SharedFile(
 	}
 	auto parsed = std::make_shared<const SceneLoaderDocument>(text, file, sceneName);
 	std::lock_guard<std::mutex> lock(documents.mutex);
-	documents.byFile[file] = {parsed, identity};
+	if(documents.keep)
+		documents.byFile[file] = {parsed, identity};
 	return parsed;
+}
+
+void SceneLoaderDocument::KeepParsed(bool keep)
+{
+	SharedDocuments &documents = Documents();
+	std::map<std::string, SharedDocument, std::less<>> dropped;
+	{
+		std::lock_guard<std::mutex> lock(documents.mutex);
+		documents.keep = keep;
+		if(!keep)
+			dropped.swap(documents.byFile);
+	}
 }
 
 std::vector<int> SceneLoaderDocument::LinesOf(const std::vector<std::string> &pointers) const

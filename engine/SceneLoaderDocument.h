@@ -12,7 +12,8 @@
 // Shared() and SharedFile() keep every parsed file for the life of the process, keyed by its
 // name and checked against its text or, for a file on disk, against the file itself (the
 // same file, unchanged since: its inode, size and modification time), so that loading a scene
-// a second time reads no JSON and, from disk, not even the file.
+// a second time reads no JSON and, from disk, not even the file; KeepParsed(false) turns that
+// off for a process that would rather have the memory.
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
@@ -44,6 +45,10 @@ public:
 	// regular file (a pipe would never end) or does not fit in memory.
 	static std::shared_ptr<const SceneLoaderDocument> SharedFile(
 		const std::filesystem::path &path, const std::string &sceneName);
+	// Whether the two above keep what they parse (they do until told not to). A process that
+	// loads a scene seldom, such as the window game, gives each parse back once its scene is
+	// built; turning keeping off drops what was kept.
+	static void KeepParsed(bool keep);
 
 	const nlohmann::json &Root() const { return *root; }
 	const std::string &File() const { return file; }
