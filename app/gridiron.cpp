@@ -56,8 +56,8 @@ int main(int argc, char **argv)
 	engine::Engine engine;
 	engine.SetStore(std::move(store.store));
 	engine::SceneLoader(contentRoot).Install(engine);
-	// A match at a time: parsing its scene again (~10 ms) is cheaper than holding the parsed
-	// files (~5 MB) between loads.
+	// A match at a time: parsing its scene again (4-5 ms, behind the please-wait notice) is
+	// cheaper than holding the parsed files (about 3 MB at the coin toss) between loads.
 	engine::SceneLoaderDocument::KeepParsed(false);
 	gridiron::DeveloperScreens::SetOn(engine, developer);
 	gridiron::CoinTextures::Register(engine::TextureGenerators::Of(engine));

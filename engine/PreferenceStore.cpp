@@ -89,16 +89,19 @@ void PreferenceStore::Set(std::string_view key, Value value)
 		lastSet = it;
 		return;
 	}
+	lastSet = Insert(it, key, value);
+}
+
+PreferenceStore::Entries::iterator PreferenceStore::Insert(
+	Entries::const_iterator hint, std::string_view key, Value value)
+{
 	if(spareNodes.empty())
-	{
-		lastSet = entries.emplace_hint(it, std::string(key), value);
-		return;
-	}
+		return entries.emplace_hint(hint, std::string(key), value);
 	Entries::node_type node = std::move(spareNodes.back());
 	spareNodes.pop_back();
 	node.key().assign(key);
 	node.mapped() = value;
-	lastSet = entries.insert(it, std::move(node));
+	return entries.insert(hint, std::move(node));
 }
 
 void PreferenceStore::DeleteKey(std::string_view key)
@@ -174,16 +177,7 @@ void PreferenceStore::ReplacePrefixed(std::string_view prefix, std::span<const E
 			(it++)->second = value;
 			continue;
 		}
-		if(spareNodes.empty())
-		{
-			entries.emplace_hint(it, std::string(key), value);
-			continue;
-		}
-		Entries::node_type node = std::move(spareNodes.back());
-		spareNodes.pop_back();
-		node.key().assign(key);
-		node.mapped() = value;
-		entries.insert(it, std::move(node));
+		Insert(it, key, value);
 	}
 	while(inFamily())
 		spareNodes.push_back(entries.extract(it++));

@@ -81,6 +81,8 @@ protected:
 private:
 	bool Write();
 	void Set(std::string_view key, Value value);
+	// Inserts a key not yet stored before hint, in a spare node where there is one.
+	Entries::iterator Insert(Entries::const_iterator hint, std::string_view key, Value value);
 	Entries::iterator FamilyEnd(std::string_view prefix);
 
 private:
