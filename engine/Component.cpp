@@ -6,11 +6,9 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Scheduler.h"
-
-#include <cxxabi.h>
+#include "engine/TypeName.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <exception>
 #include <stdexcept>
 #include <typeinfo>
@@ -55,10 +53,10 @@ Component::~Component()
 	for(auto &routine : left)
 		routine->Abandon();
 	token->alive = false;
-	// Only a Ref still holding the token can ask what it was; naming the type is costly.
+	// Only a Ref still holding the token can ask what it was. By now the object is a bare
+	// Component, and that is the type the words name.
 	if(token.use_count() > 1)
-		token->description =
-			"component " + TypeName() + (object ? " of object \"" + object->GetName() + "\"" : "");
+		token->NoteComponent(typeid(*this), object ? &object->GetName() : nullptr);
 }
 
 SceneObject &Component::GetObject() const
@@ -103,12 +101,7 @@ void Component::RemapReferences(const CloneMap &map)
 
 std::string Component::TypeName() const
 {
-	const char *mangled = typeid(*this).name();
-	int status = 0;
-	char *demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-	std::string result = status == 0 && demangled ? demangled : mangled;
-	std::free(demangled);
-	return result;
+	return DemangledName(typeid(*this).name());
 }
 
 RoutineHandle Component::StartFrame(

@@ -64,6 +64,8 @@ public:
 	// A descendant by "a/b/c" path (first matching name at each level), or nullptr.
 	SceneObject *Find(std::string_view path) const;
 	SceneObject &CreateChild(std::string name);
+	// Room for this many children and components, for a maker that knows how many will come.
+	void Reserve(int childCount, int componentCount);
 
 	// Showing.
 	void SetActive(bool active);
