@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <ranges>
 #include <stdexcept>
 
 namespace engine {
@@ -39,6 +40,15 @@ void KeyLayout::Replace(PreferenceStore &store, std::string_view prefix)
 	store.ReplacePrefixed(prefix, family);
 }
 
+std::span<const PreferenceStore::Entry> KeyLayout::Sorted()
+{
+	Settle();
+	family.clear();
+	for(std::uint32_t i : order)
+		family.emplace_back(keys[i], values[i]);
+	return family;
+}
+
 void KeyLayout::Settle()
 {
 	if(values.size() != keys.size())
@@ -53,8 +63,11 @@ void KeyLayout::Settle()
 		return;
 	order.resize(keys.size());
 	std::iota(order.begin(), order.end(), 0u);
-	// Equal keys keep their order, so that the later value is set last, as written.
+	// Of equal keys only the one added last stays, as if they were set in the writer's order.
 	std::ranges::stable_sort(order, [this](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
+	const auto shadowed = std::ranges::unique(std::views::reverse(order),
+		[this](std::uint32_t a, std::uint32_t b) { return keys[a] == keys[b]; });
+	order.erase(order.begin(), shadowed.begin().base());
 	building = false;
 }
 

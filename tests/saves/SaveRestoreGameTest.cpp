@@ -218,10 +218,9 @@ TEST(SaveRestoreGame, NoPilesFamilyCoversAnotherWritersKeys)
 	store.SetFloat("musicVolume", 0.5f);
 	store.SetInt("StatsGamesWon", 1);
 	SavedGameWipe::Run(store);
-	table.control->Save(store, [&] {
-		table.control->seasonSchedule->Save(store);
-		table.control->quicksimWeek->Save(store);
-	});
+	table.control->Save(store);
+	table.control->seasonSchedule->Save(store);
+	table.control->quicksimWeek->Save(store);
 	ASSERT_TRUE(store.HasKey("ScheduleCurrentWeek"));
 	ASSERT_TRUE(store.HasKey("QuickSim0_team2Score"));
 	for(const std::string &key : store.Keys())
