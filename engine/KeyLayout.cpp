@@ -65,8 +65,8 @@ void KeyLayout::Settle()
 	std::iota(order.begin(), order.end(), 0u);
 	// Of equal keys only the one added last stays, as if they were set in the writer's order.
 	std::ranges::stable_sort(order, [this](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
-	const auto shadowed = std::ranges::unique(std::views::reverse(order),
-		[this](std::uint32_t a, std::uint32_t b) { return keys[a] == keys[b]; });
+	const auto shadowed = std::ranges::unique(
+		std::views::reverse(order), [this](std::uint32_t a, std::uint32_t b) { return keys[a] == keys[b]; });
 	order.erase(order.begin(), shadowed.begin().base());
 	building = false;
 }

@@ -5,8 +5,8 @@
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstddef>
 #include <numeric>

@@ -44,7 +44,7 @@ TEST(EntryRunsTest, TheMergeIsWhatSettingTheRunsInTurnLeaves)
 		{"one", {{{"a", 1}, {"b", 2}}}},
 		{"apart, the last first", {{{"x", 1}, {"y", 2}}, {{"a", 3}}, {{"m", 4}, {"n", 5}}}},
 		{"one inside another's span", {{{"a", 1}, {"player1Deck_Card0", 2}, {"player1Score", 3}, {"z", 4}},
-										   {{"player1Deck_Card1", 5}, {"player1Deck_CardCount", 6}}}},
+										  {{"player1Deck_Card1", 5}, {"player1Deck_CardCount", 6}}}},
 		{"dealt round", dealt},
 		{"empty among others", {{}, {{"b", 1}}, {}, {{"a", 2}}, {}}},
 		{"a key in several: the last run's value",
