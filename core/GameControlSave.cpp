@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace gridiron {
 
@@ -283,8 +284,8 @@ std::array<engine::KeyLayout *, 3> GameControl::SavedLayouts() const
 		const int shape[] = {static_cast<int>(drives.size())};
 		layout.Begin(shape);
 		for(std::size_t i = 0; i < drives.size(); ++i)
-			for(const auto &[field, value] : DriveSummaryEntryStore::Fields(drives[i]))
-				layout.Add(value, [player, i, field] {
+			for(const std::pair<const char *, int> &stored : DriveSummaryEntryStore::Fields(drives[i]))
+				layout.Add(stored.second, [player, i, field = stored.first] {
 					return DriveSummaryEntryStore::Key(player, static_cast<int>(i), field);
 				});
 	}

@@ -2,8 +2,8 @@
 #include "engine/KeyLayout.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <numeric>
-#include <ranges>
 #include <stdexcept>
 
 namespace engine {
@@ -65,9 +65,11 @@ void KeyLayout::Settle()
 	std::iota(order.begin(), order.end(), 0u);
 	// Of equal keys only the one added last stays, as if they were set in the writer's order.
 	std::ranges::stable_sort(order, [this](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
-	const auto shadowed = std::ranges::unique(
-		std::views::reverse(order), [this](std::uint32_t a, std::uint32_t b) { return keys[a] == keys[b]; });
-	order.erase(order.begin(), shadowed.begin().base());
+	std::size_t kept = 0;
+	for(std::size_t i = 0; i < order.size(); ++i)
+		if(i + 1 == order.size() || keys[order[i]] != keys[order[i + 1]])
+			order[kept++] = order[i];
+	order.resize(kept);
 	building = false;
 }
 
