@@ -124,26 +124,62 @@ SimPlayer::SimPlayer(GameControl &control, const DeckUIRoot *uiRoot, const engin
 	: SimPlayer(control, uiRoot, dialogRoot, policy, transcript, Options{})
 {}
 
+bool SimPlayer::WouldAct(std::int64_t frame)
+{
+	looking = true;
+	wouldAct = false;
+	try
+	{
+		Act(frame);
+	}
+	catch(...)
+	{
+		looking = false;
+		throw;
+	}
+	looking = false;
+	return std::exchange(wouldAct, false);
+}
+
+bool SimPlayer::Acts()
+{
+	wouldAct = wouldAct || looking;
+	return !looking;
+}
+
 void SimPlayer::Act(std::int64_t frame)
 {
 	if(!control)
 	{
-		AnswerMenus(frame);
+		if(Acts())
+			AnswerMenus(frame);
 		return;
 	}
 	// A press counts once per showing of its dialog, as a player presses a button once.
-	std::erase_if(pressed, [](const std::pair<const engine::SceneObject *, const engine::Button *> &press) {
-		return !press.first->IsActiveInHierarchy();
-	});
-	std::erase_if(noticeShown, [](const auto &shown) { return !shown.first->IsActiveInHierarchy(); });
-	if(control->gameState != GameControl::GameStates::OffensiveAudible)
+	const auto hidden = [](const auto &entry) { return !entry.first->IsActiveInHierarchy(); };
+	if(std::any_of(pressed.begin(), pressed.end(), hidden)
+		|| std::any_of(noticeShown.begin(), noticeShown.end(), hidden))
+	{
+		if(!Acts())
+			return;
+		std::erase_if(pressed, hidden);
+		std::erase_if(noticeShown, hidden);
+	}
+	if(audibleDropped && control->gameState != GameControl::GameStates::OffensiveAudible)
+	{
+		if(!Acts())
+			return;
 		audibleDropped = false;
+	}
 	if(ResolvePlayNotify *dialog = control->resolvePlayNotify;
 		dialog && dialog->GetObject().IsActiveInHierarchy())
 		AnswerResolvePlay(frame, *dialog);
 	AnswerDialogs(frame);
 	if(options.advancesLessons)
 		AdvanceLesson(frame);
+	// A look stops at the first thing it finds.
+	if(wouldAct)
+		return;
 	const bool savingPhase = control->gameState == GameControl::GameStates::Player1ChooseAudible
 							 || control->gameState == GameControl::GameStates::Player2ChooseAudible;
 	if(!options.makesMoves)
@@ -240,6 +276,8 @@ void SimPlayer::AnswerResolvePlay(std::int64_t frame, ResolvePlayNotify &dialog)
 		return;
 	if(Pressable(dialog.continueButton.Get()))
 	{
+		if(!Acts())
+			return;
 		pressed.insert({&dialog.GetObject(), dialog.continueButton.Get()});
 		transcript.Add(frame, "play " + ResultText(dialog));
 		transcript.Add(frame, "press ResolvePlay continue");
@@ -256,6 +294,8 @@ void SimPlayer::AnswerResolvePlay(std::int64_t frame, ResolvePlayNotify &dialog)
 		return;
 	if(lessonAudible && Pressable(dialog.offensiveAudibleButton.Get()))
 	{
+		if(!Acts())
+			return;
 		transcript.Add(frame, "press ResolvePlay audible against " + ResultText(dialog));
 		pressed.insert({&dialog.GetObject(), dialog.offensiveAudibleButton.Get()});
 		++offensiveAudibles;
@@ -263,7 +303,8 @@ void SimPlayer::AnswerResolvePlay(std::int64_t frame, ResolvePlayNotify &dialog)
 		dialog.offensiveAudibleButton->Press();
 		return;
 	}
-	if(!Pressable(dialog.runPlayButton.Get()))
+	// From here on the play runs, or the policy is asked.
+	if(!Pressable(dialog.runPlayButton.Get()) || !Acts())
 		return;
 
 	std::vector<Direction> available;
@@ -380,6 +421,9 @@ void SimPlayer::AnswerDialogs(std::int64_t frame)
 		engine::Button *press = nullptr;
 		if(!choices.empty())
 		{
+			// The pick may ask the policy.
+			if(!Acts())
+				return;
 			std::sort(choices.begin(), choices.end(),
 				[](const auto &a, const auto &b) { return ChoiceRank(a.first) < ChoiceRank(b.first); });
 			std::vector<std::string_view> handlers;
@@ -393,6 +437,8 @@ void SimPlayer::AnswerDialogs(std::int64_t frame)
 			press = pressable.front();
 		if(!press || RevealsLesson(dialog, frame))
 			continue;
+		if(!Acts())
+			return;
 		transcript.Add(frame, "press " + dialog.GetName() + " " + press->GetObject().GetName());
 		pressed.insert({&dialog, press});
 		++actions;
@@ -407,8 +453,13 @@ bool SimPlayer::RevealsLesson(const engine::SceneObject &dialog, std::int64_t fr
 		|| !(dialog.GetComponent<NoPenaltyNotify>() || dialog.GetComponent<InjuryNotify>()
 			 || dialog.GetComponent<ResolvePlayNotify>()))
 		return false;
-	const auto [since, inserted] = noticeShown.try_emplace(&dialog, frame);
-	return frame - since->second < kNoticePatience;
+	const auto since = noticeShown.find(&dialog);
+	if(since != noticeShown.end())
+		return frame - since->second < kNoticePatience;
+	// First seen now: it has all its patience to come.
+	if(Acts())
+		noticeShown.emplace(&dialog, frame);
+	return true;
 }
 
 std::int64_t SimPlayer::WaitEnds(std::int64_t frame) const
@@ -443,11 +494,15 @@ void SimPlayer::AdvanceLesson(std::int64_t frame)
 			const int step = static_cast<int>(lesson->currentStep);
 			if(step != waitingStep)
 			{
+				if(!Acts())
+					return;
 				waitingStep = step;
 				waitingSince = frame;
 			}
 			else if(frame - waitingSince >= kLessonPatience)
 			{
+				if(!Acts())
+					return;
 				transcript.Add(
 					frame, "lesson " + std::string(TutorialStateName(lesson->currentStep)) + " moved on");
 				waitingStep = -1;
@@ -456,6 +511,8 @@ void SimPlayer::AdvanceLesson(std::int64_t frame)
 			}
 			continue;
 		}
+		if(!Acts())
+			return;
 		waitingStep = -1;
 		transcript.Add(frame, "lesson " + std::string(TutorialStateName(lesson->currentStep)) + " next");
 		++actions;
@@ -474,6 +531,8 @@ DeckCard *SimPlayer::AdvisedCard(
 
 void SimPlayer::PlayCard(std::int64_t frame)
 {
+	if(!Acts())
+		return;
 	PlayerHand &hand = MatchTable::Hand(*control, GameControl::Players::Player1);
 	const Tutorial *plan = LessonPlan();
 	const std::optional<int> recommended = plan ? plan->RecommendedCardId() : std::nullopt;
@@ -536,6 +595,8 @@ DeckCard *SimPlayer::LastPlayCard() const
 
 void SimPlayer::MakeLastPlay(std::int64_t frame)
 {
+	if(!Acts())
+		return;
 	DeckCard &card = *LastPlayCard();
 	engine::SceneObject *parent = card.GetObject().GetParent();
 	transcript.Add(frame, "drop Player1 " + std::to_string(card.cardId) + " from "
@@ -565,7 +626,7 @@ void SimPlayer::PlayAdvisedAudible(std::int64_t frame)
 		if(!card && pile && pile->GetObject().IsActiveInHierarchy())
 			if(DeckCard *top = pile->GetTopCard(); top && top->movementAllowed && top->movementEnabled)
 				card = top;
-	if(!card)
+	if(!card || !Acts())
 		return;
 	advisedAudible.reset();
 	engine::SceneObject *parent = card->GetObject().GetParent();
@@ -602,6 +663,8 @@ bool SimPlayer::MayPlayOffensiveAudible() const
 
 void SimPlayer::PlayOffensiveAudible(std::int64_t frame)
 {
+	if(!Acts())
+		return;
 	DeckCard &card = *LastPlayCard();
 	engine::SceneObject *parent = card.GetObject().GetParent();
 	transcript.Add(frame, "drop Player1 " + std::to_string(card.cardId) + " from "
@@ -618,7 +681,7 @@ void SimPlayer::ReplaceInjuredPlayer(std::int64_t frame)
 	InjuryDraftPool *pool = control->injuryDraftPool;
 	if(!move.IsDone() || !pool || pool->player != GameControl::Players::Player1 || pool->GetCardCount() == 0
 		|| !pool->GetObject().IsActiveInHierarchy() || (uiRoot && uiRoot->IsUIDialogShown())
-		|| pool->AnyCardAnimating())
+		|| pool->AnyCardAnimating() || !Acts())
 		return;
 	DeckCard *planned = PlanCard(*pool, Tutorial::kLessonReplacement);
 	DeckCard &card = planned ? *planned : policy.ChooseCard(*pool);
@@ -645,7 +708,7 @@ void SimPlayer::DraftCard(std::int64_t frame)
 	PlayerHand *pool = control->GetDraftPool(GameControl::Players::Player1);
 	PlayerHand &hand = MatchTable::Hand(*control, GameControl::Players::Player1);
 	if(!MayMoveDuringSetUp() || !pool || pool->GetCardCount() == 0 || hand.GetCardCount() == 0
-		|| !pool->GetObject().IsActiveInHierarchy() || pool->AnyCardAnimating())
+		|| !pool->GetObject().IsActiveInHierarchy() || pool->AnyCardAnimating() || !Acts())
 		return;
 	DeckCard *advised = AdvisedCard(*pool, SimLessonAdvice::DraftPick);
 	DeckCard &card = advised ? *advised : policy.ChooseCard(*pool);
@@ -669,7 +732,7 @@ void SimPlayer::DiscardCard(std::int64_t frame)
 	// Dropped on the target, which a loaded game shows only once it has set the discards up again.
 	const engine::SceneObject *target = control->draftDiscardTarget;
 	if(!MayMoveDuringSetUp() || hand.GetCardCount() <= DraftDiscardsDialog::kHandSize || !target
-		|| !target->IsActiveInHierarchy())
+		|| !target->IsActiveInHierarchy() || !Acts())
 		return;
 	DeckCard *advised = AdvisedCard(hand, SimLessonAdvice::Cut);
 	DeckCard &card = advised ? *advised : policy.ChooseCard(hand);
@@ -692,7 +755,7 @@ void SimPlayer::DiscardForTakeAKnee(std::int64_t frame)
 		control->player1DiscardCnt == 0
 		&& (control->activeTeam == GameControl::Players::Player1 || control->player2DiscardCnt > 0);
 	if(!turn || !move.IsDone() || (uiRoot && uiRoot->IsUIDialogShown()) || hand.GetCardCount() == 0 || !target
-		|| !target->IsActiveInHierarchy() || hand.AnyCardAnimating())
+		|| !target->IsActiveInHierarchy() || hand.AnyCardAnimating() || !Acts())
 		return;
 	DeckCard &card = policy.ChooseCard(hand);
 	if(!card.movementAllowed || !card.movementEnabled)
@@ -716,7 +779,7 @@ void SimPlayer::ChooseSavedAudible(std::int64_t frame)
 			if(binding.HandlerName() == "NoButtonPressed" && button->IsInteractable()
 				&& !pressed.contains({&prompt, button}))
 				refuse = button;
-	if(!refuse)
+	if(!refuse || !Acts())
 		return;
 	PlayerHand &hand = MatchTable::Hand(*control, GameControl::Players::Player1);
 	DeckCard *saved = AudibleToSave(hand);

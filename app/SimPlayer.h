@@ -104,6 +104,10 @@ public:
 		const engine::Scene &startScene, SimPolicy &policy, SimTranscript &transcript, MenuAnswers answers);
 
 	void Act(std::int64_t frame);
+	// A look at what Act(frame) would do as things stand, changing nothing: whether it would
+	// press, move, ask its policy or note anything of its own (a dialog gone, a notice or a
+	// lesson step it begins to wait on). In the start scene it always would.
+	bool WouldAct(std::int64_t frame);
 	// The answers and moves; a test may change them between frames.
 	Options &Answers() { return options; }
 
@@ -131,6 +135,9 @@ public:
 	bool StartedSeason() const { return startedSeason; }
 
 private:
+	// Asked by each place that changes something before it does: in an act, true; in a look,
+	// it notes that the act would change something and says to stop there.
+	bool Acts();
 	void AnswerMenus(std::int64_t frame);
 	// The start scene's button at the path from the menu canvas, when it is shown and can be
 	// pressed and was not pressed in this showing of the dialog; pressed then.
@@ -228,6 +235,9 @@ private:
 	std::map<const engine::SceneObject *, std::int64_t> noticeShown;  // since which frame
 	int waitingStep = -1;
 	std::int64_t waitingSince = 0;
+	// A look under way (WouldAct()), and whether it has found something the act would do.
+	bool looking = false;
+	bool wouldAct = false;
 };
 
 }  // namespace gridiron

@@ -14,7 +14,8 @@ namespace gridiron {
 // finger's presses arrive, and needs the next frame only after one in which it pressed, moved
 // or its policy chose, or in the frame a wait of its own ends; else it acts again once
 // something has changed (the engine's activity has moved on since it last looked), and only
-// then. Removed with the hook.
+// then. After a change, event stepping may ask it before the next frame: it looks (SimPlayer::
+// WouldAct()), and when it would do nothing it has looked for that frame. Removed with the hook.
 class SimPlayerHook {
 public:
 	SimPlayerHook(engine::Engine &engine, SimPlayer &player, SimPolicy &policy)
@@ -25,18 +26,27 @@ public:
 			return acted ? engine::Scheduler::kDueNextFrame : engine::Scheduler::kDueOnChange;
 		};
 		schedule.nextDueFrame = [this, &player] { return player.WaitEnds(this->engine.FrameCount()); };
+		schedule.quietAfterChange = [this, &player] {
+			const std::int64_t frame = this->engine.FrameCount() + 1;
+			if(acted)
+				return false;
+			if(HasLooked(frame))
+				return true;
+			if(player.WouldAct(frame))
+				return false;
+			Looked(player, frame);
+			return true;
+		};
 		hook = engine.AddFrameHook(
 			engine::FramePhase::Input,
 			[this, &player, &policy](double) {
 				const std::int64_t frame = this->engine.FrameCount();
-				// What it found to do then it would find again: nothing.
-				if(!acted && this->engine.Activity() == activityLooked && frame < waitEnds)
+				if(!acted && HasLooked(frame))
 					return;
 				const std::uint64_t before = player.Actions() + policy.Choices();
 				player.Act(frame);
 				acted = player.Actions() + policy.Choices() != before;
-				activityLooked = this->engine.Activity();
-				waitEnds = player.WaitEnds(frame);
+				Looked(player, frame);
 			},
 			std::move(schedule));
 	}
@@ -48,6 +58,17 @@ public:
 	bool Acted() const { return acted; }
 
 private:
+	// What it found to do when it last looked it would find again in this frame: nothing.
+	bool HasLooked(std::int64_t frame) const
+	{
+		return engine.Activity() == activityLooked && frame < waitEnds;
+	}
+	void Looked(const SimPlayer &player, std::int64_t frame)
+	{
+		activityLooked = engine.Activity();
+		waitEnds = player.WaitEnds(frame);
+	}
+
 	engine::Engine &engine;
 	int hook = -1;
 	bool acted = true;

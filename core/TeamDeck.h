@@ -37,6 +37,7 @@ protected:
 	void Update(float dt) override;
 	// The badge follows the card count, which only routines change.
 	double NextUpdateDue() const override;
+	bool IdleAfterChange() const override { return !RoundelOutOfDate(); }
 };
 
 }  // namespace gridiron

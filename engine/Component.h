@@ -86,6 +86,11 @@ protected:
 	// any Update; one that is idle, or only follows what routines, tweens and input change,
 	// returns Scheduler::kDueOnChange.
 	virtual double NextUpdateDue() const;
+	// Event stepping after a frame that changed something: whether Update() would change
+	// nothing in the next frame all the same (NextUpdateDue() then holding as after a quiet
+	// frame). The default, false, fits any Update; one whose Update follows only what it can
+	// check here (input, the screen's size, a record of its own) says so exactly.
+	virtual bool IdleAfterChange() const { return false; }
 	virtual void OnDestroyed() {}
 
 private:

@@ -73,6 +73,11 @@ double DragToMove::NextUpdateDue() const
 	return Scheduler::kDueOnChange;
 }
 
+bool DragToMove::IdleAfterChange() const
+{
+	return Input::Of(GetEngine()).Fingers().empty();
+}
+
 void DragToMove::Update(float dt)
 {
 	(void)dt;

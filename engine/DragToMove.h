@@ -52,6 +52,7 @@ protected:
 	void Update(float dt) override;
 	// Idle without fingers; the input asks for the frames while one is down.
 	double NextUpdateDue() const override;
+	bool IdleAfterChange() const override;
 	void OnDestroyed() override;
 
 	// Moves the object's screen point by a screen movement; false without a main camera.

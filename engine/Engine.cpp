@@ -151,8 +151,8 @@ void Engine::RemoveFrameHook(int id)
 
 std::int64_t Engine::IdleFrames(double dt, std::int64_t limit) const
 {
-	if(limit <= 0 || !(dt > 0.) || inFrame || !LastFrameQuiet() || updatesDirty || !pendingStarts.empty()
-		|| !pendingDestroys.empty() || scenes->HasPendingLoad())
+	if(limit <= 0 || !(dt > 0.) || inFrame || !pendingStarts.empty() || !pendingDestroys.empty()
+		|| scenes->HasPendingLoad())
 		return 0;
 	double due = scheduler.NextDueTime();
 	std::int64_t dueFrame = scheduler.NextDueFrame();
@@ -168,19 +168,49 @@ std::int64_t Engine::IdleFrames(double dt, std::int64_t limit) const
 			frame > FrameCount())
 			dueFrame = std::min(dueFrame, frame);
 	}
-	for(const Component *component : updateList)
-		if(component->updates)
-			due = std::min(due, component->NextUpdateDue());
-	if(due == Scheduler::kDueNextFrame)
-		return 0;
-	if(dueFrame - FrameCount() - 1 < limit)
-		limit = std::max<std::int64_t>(dueFrame - FrameCount() - 1, 0);
 	// Well clear of the due time, so that rounding can never skip the frame it falls in.
 	constexpr double kMargin = 1e-4;
+	limit = std::min(limit, dueFrame - FrameCount() - 1);
+	const auto nextFrameFree = [&] { return limit > 0 && Now() + dt + kMargin < due; };
+	// The costlier looks only while the next frame may still be skipped.
+	if(!nextFrameFree())
+		return 0;
+	for(const Component *component : Updates())
+		if(component->updates)
+			due = std::min(due, component->NextUpdateDue());
+	if(!nextFrameFree() || (!LastFrameQuiet() && !NextFrameQuiet()))
+		return 0;
 	std::int64_t frames = 0;
 	for(double time = Now() + dt; frames < limit && time + kMargin < due; time += dt)
 		++frames;
 	return frames;
+}
+
+bool Engine::NextFrameQuiet() const
+{
+	// The cheapest looks first; a hook's may be a long one.
+	if(scheduler.ConditionDueNextFrame())
+		return false;
+	for(const Component *component : Updates())
+		if(component->updates && !component->IdleAfterChange())
+			return false;
+	for(const Hook &entry : hooks)
+		if(entry.hook && !(entry.schedule.quietAfterChange && entry.schedule.quietAfterChange()))
+			return false;
+	return true;
+}
+
+const std::vector<Component *> &Engine::Updates() const
+{
+	if(updatesDirty)
+	{
+		updatesDirty = false;
+		updateList.clear();
+		for(Scene *scene : {&scenes->ActiveScene(), &scenes->KeptObjects()})
+			for(int i = 0; i < scene->RootCount(); ++i)
+				scene->GetRoot(i).CollectUpdates(updateList);
+	}
+	return updateList;
 }
 
 void Engine::SkipFrames(std::int64_t frames, double dt)
@@ -203,9 +233,11 @@ std::int64_t Engine::SkipIdleFrames(double dt, std::int64_t limit)
 void Engine::MoveOver(std::int64_t frames, double dt)
 {
 	scheduler.SkipFrames(frames, dt);
+	// The frames moved over were quiet ones; whatever the hooks change now is for the next
+	// frame to see.
+	activityAtFrameEnd = activity;
 	RunHooks([](const Hook &entry) { return entry.schedule.runAfterSkip; }, dt, "Engine.SkipFrames()");
-	// Whatever the hooks changed is for the next frame to see.
-	lastFrameQuiet = lastFrameQuiet && activity == activityAtFrameEnd;
+	lastFrameQuiet = activity == activityAtFrameEnd;
 	activityAtFrameEnd = activity;
 }
 
@@ -292,14 +324,7 @@ void Engine::RunUpdates(float dt)
 {
 	// Every change to what is shown, started, enabled or where marks the list, and nothing is
 	// freed before the end of the frame, so the kept pointers stay valid through the phase.
-	if(updatesDirty)
-	{
-		updatesDirty = false;
-		updateList.clear();
-		for(Scene *scene : {&scenes->ActiveScene(), &scenes->KeptObjects()})
-			for(int i = 0; i < scene->RootCount(); ++i)
-				scene->GetRoot(i).CollectUpdates(updateList);
-	}
+	Updates();
 	// Indexes: the list is not rebuilt during the phase, but an update may mark it.
 	for(std::size_t i = 0; i < updateList.size(); ++i)
 		updateList[i]->RunUpdate(dt);

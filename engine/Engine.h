@@ -15,6 +15,12 @@
 // nothing but move tweens on, until the next thing due: a timed or frame-count wait, a
 // tween's next step (a pass begins, a callback, the end), or a component or frame hook that
 // asks for a frame. IdleFrames() counts those frames and SkipFrames() moves over them.
+// After a frame that changed something, the next one is quiet too, and may be skipped with
+// the rest, when everything that would run in it says so before it runs: every frame hook
+// (HookSchedule::quietAfterChange), every component that updates (Component::
+// IdleAfterChange()), and every condition wait, polled as that frame would poll it (the
+// conditions read state, never the clock, and change nothing). Anything that cannot tell has
+// the frame run.
 //
 // Unhandled failures (routine failures nobody awaits, throwing hooks, scenes that fail to
 // load) are written to the debug log; with SetThrowOnUnhandledFailure(true), as tests want,
@@ -58,6 +64,10 @@ public:
 		// Run once after frames were skipped, with the clock at the new time (the tweens, so
 		// that they show it).
 		bool runAfterSkip = false;
+		// Whether the hook would do nothing in the next frame although the last one changed
+		// something, nextDue and nextDueFrame holding as after a quiet frame. It may note what
+		// it looked at, as a run in that frame would have. Without it, that frame runs.
+		std::function<bool()> quietAfterChange;
 	};
 
 	// The default source is a SeededRandom from the system's entropy.
@@ -202,6 +212,10 @@ private:
 	};
 
 	void MoveOver(std::int64_t frames, double dt);
+	// Whether the frame after one that changed something would be quiet (see the file comment).
+	bool NextFrameQuiet() const;
+	// The update list, put together again first when the tree has changed.
+	const std::vector<Component *> &Updates() const;
 	void RunHooks(FramePhase phase, double dt);
 	void RunHooks(const std::function<bool(const Hook &)> &which, double dt, const char *caller);
 	void RunStarts();
@@ -230,9 +244,10 @@ private:
 	std::vector<std::weak_ptr<const LifeToken>> pendingDestroyTokens;
 	std::vector<SceneObject *> pendingDestroys;
 	// The components that update, in the order of the scene walk; kept until the tree changes,
-	// and then put together from what each subtree kept (SceneObject::CollectUpdates()).
-	std::vector<Component *> updateList;
-	bool updatesDirty = true;
+	// and then put together from what each subtree kept (SceneObject::CollectUpdates()), by the
+	// frame's updates or by event stepping's look at them, whichever comes first.
+	mutable std::vector<Component *> updateList;
+	mutable bool updatesDirty = true;
 	std::uint64_t treeVersion = 1;
 	std::uint64_t structureVersion = 1;
 

@@ -26,6 +26,11 @@ Input::Input(Engine &engine)
 		return fingers.empty() && reports.empty() && sources.empty() ? Scheduler::kDueOnChange
 																	 : Scheduler::kDueNextFrame;
 	};
+	// Nothing to move on, nothing coming: a step would leave everything as it is.
+	schedule.quietAfterChange = [this] {
+		return fingers.empty() && reports.empty() && sources.empty() && wheel == Vec2{}
+			   && pendingWheel == Vec2{};
+	};
 	engine.AddFrameHook(
 		FramePhase::Input, [this](double) { Step(); }, std::move(schedule));
 }

@@ -39,6 +39,11 @@ double RigidBody::NextUpdateDue() const
 	return isKinematic || velocity == Vec3{} ? Scheduler::kDueOnChange : Scheduler::kDueNextFrame;
 }
 
+bool RigidBody::IdleAfterChange() const
+{
+	return NextUpdateDue() == Scheduler::kDueOnChange;
+}
+
 void RigidBody::Update(float dt)
 {
 	if(isKinematic || !(dt > 0.f))

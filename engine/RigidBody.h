@@ -38,6 +38,7 @@ protected:
 	void Update(float dt) override;
 	// Every frame while it moves.
 	double NextUpdateDue() const override;
+	bool IdleAfterChange() const override;
 
 private:
 	// How far the body can move along x (towards the sign of want) before a solid collider

@@ -96,14 +96,39 @@ std::vector<Scheduler::WaitView> Scheduler::Waits() const
 	return views;
 }
 
+bool Scheduler::ConditionDueNextFrame() const
+{
+	for(const Entry &entry : waiting)
+	{
+		if((entry.kind != Kind::Until && entry.kind != Kind::While) || frameCount + 1 < entry.frame
+			|| !entry.routine->IsWaitingOn(entry.ticket))
+			continue;
+		try
+		{
+			if(entry.condition() == (entry.kind == Kind::Until))
+				return true;
+		}
+		catch(...)
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
 void Scheduler::SkipFrames(std::int64_t frames, double dt)
 {
+	if(frames <= 0)
+		return;
 	// Added frame by frame, so that the clock reads what stepping would have made it.
 	for(std::int64_t i = 0; i < frames; ++i)
 		BeginFrame(dt);
-	// As after a frame whose routine phase has run.
-	if(frames > 0)
-		resumedFrame = frameCount;
+	// As after a frame whose routine phase has run and resumed no one (ResumeDue()): the waits
+	// that looked go after the ones kept, in the order they were in; stale ones leave.
+	std::erase_if(waiting, [](const Entry &entry) { return !entry.routine->IsWaitingOn(entry.ticket); });
+	std::stable_partition(
+		waiting.begin(), waiting.end(), [](const Entry &entry) { return entry.kind != Kind::While; });
+	resumedFrame = frameCount;
 }
 
 void Scheduler::WaitFrames(Routine &routine, std::uint64_t ticket, int frames)

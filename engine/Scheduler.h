@@ -48,6 +48,8 @@ public:
 	void WaitSeconds(Routine &routine, std::uint64_t ticket, double seconds);
 	// A condition polled once per routine phase; the first poll is in the next frame, or,
 	// when testNextPhase is set, in the next routine phase even if that is this frame's.
+	// Conditions (here and in WaitWhile) read state only, never the clock, and change nothing:
+	// event stepping polls them between frames too (ConditionDueNextFrame()).
 	void WaitUntil(Routine &routine, std::uint64_t ticket, std::function<bool()> condition,
 		bool testNextPhase, WaitSite where = {});
 	// A condition looked at once per frame from the next one on, exactly where and when a
@@ -78,7 +80,11 @@ public:
 	// counts.
 	double NextDueTime() const;
 	std::int64_t NextDueFrame() const;
-	// Moves the clock over frames that are not run, exactly as that many BeginFrame(dt).
+	// Whether the next frame's routine phase would resume a routine waiting on a condition,
+	// as things stand now (a condition that throws counts as due).
+	bool ConditionDueNextFrame() const;
+	// Moves the clock over frames that are not run, exactly as that many frames whose
+	// routine phase resumes no one: the condition waits that looks keep go after the others.
 	void SkipFrames(std::int64_t frames, double dt);
 
 private:

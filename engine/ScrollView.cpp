@@ -159,6 +159,12 @@ double ScrollView::NextUpdateDue() const
 	return placed ? Scheduler::kDueOnChange : Scheduler::kDueNextFrame;
 }
 
+bool ScrollView::IdleAfterChange() const
+{
+	// Placed, the layout would only set what the content already holds.
+	return NextUpdateDue() == Scheduler::kDueOnChange;
+}
+
 float ScrollView::VerticalRange() const
 {
 	std::optional<UIRect::Layout> viewport = UIRect::LayoutOf(GetObject());

@@ -57,6 +57,7 @@ protected:
 	void Start() override;
 	void Update(float dt) override;
 	double NextUpdateDue() const override;
+	bool IdleAfterChange() const override;
 
 private:
 	// Where ApplyLayout() puts the content; none without content in the view.

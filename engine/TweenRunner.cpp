@@ -23,6 +23,8 @@ TweenRunner::TweenRunner(Engine &engine)
 	Engine::HookSchedule schedule;
 	schedule.nextDue = [this] { return NextEventTime(); };
 	schedule.runAfterSkip = true;
+	// The next event is known whatever changed, and the values in between are shown after a skip.
+	schedule.quietAfterChange = [] { return true; };
 	hook = engine.AddFrameHook(
 		FramePhase::Tweens, [this](double) { Advance(this->engine.Now()); }, std::move(schedule));
 }

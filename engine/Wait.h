@@ -18,6 +18,8 @@
 // A type can make itself directly awaitable with
 //     auto operator co_await() const { return engine::WhenDone(handleToSelf); }
 // An exception thrown by a polled condition fails the waiting routine at its co_await.
+// Conditions (and IsDone()) read state only, never the clock, and change nothing: event
+// stepping also looks at them between frames, to tell whether the next frame would be quiet.
 #pragma once
 
 #include "engine/Routine.h"

@@ -71,6 +71,11 @@ double UIStandaloneTests::NextUpdateDue() const
 	return DeveloperScreens::UpdateDue(GetEngine());
 }
 
+bool UIStandaloneTests::IdleAfterChange() const
+{
+	return !DeveloperScreens::IsOn(GetEngine());
+}
+
 void UIStandaloneTests::Update(float dt)
 {
 	(void)dt;

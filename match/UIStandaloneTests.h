@@ -50,6 +50,7 @@ public:
 protected:
 	void Update(float dt) override;
 	double NextUpdateDue() const override;
+	bool IdleAfterChange() const override;
 };
 
 }  // namespace gridiron

@@ -158,6 +158,11 @@ double TestScheduleViewer::NextUpdateDue() const
 	return DeveloperScreens::UpdateDue(GetEngine());
 }
 
+bool TestScheduleViewer::IdleAfterChange() const
+{
+	return !DeveloperScreens::IsOn(GetEngine());
+}
+
 void TestScheduleViewer::Update(float)
 {
 	if(!DeveloperScreens::IsOn(GetEngine()))

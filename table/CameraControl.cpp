@@ -108,6 +108,11 @@ double CameraControl::NextUpdateDue() const
 			   : engine::Scheduler::kDueNextFrame;
 }
 
+bool CameraControl::IdleAfterChange() const
+{
+	return NextUpdateDue() == engine::Scheduler::kDueOnChange;
+}
+
 void CameraControl::Frame(engine::Camera &camera)
 {
 	const engine::Screen &screen = engine::Screen::Of(GetEngine());

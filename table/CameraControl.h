@@ -55,6 +55,7 @@ protected:
 	// A frame only when the screen's pixels differ from those framed for: a resize comes as an
 	// event, which runs a frame.
 	double NextUpdateDue() const override;
+	bool IdleAfterChange() const override;
 
 private:
 	void Frame(engine::Camera &camera);

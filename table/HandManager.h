@@ -50,6 +50,7 @@ protected:
 	void Update(float dt) override;
 	// The buttons follow the saved audible's row, which only routines fill and empty.
 	double NextUpdateDue() const override;
+	bool IdleAfterChange() const override { return !ButtonsToShow(); }
 
 private:
 	// Whether the human's view buttons are to be shown or hidden now; empty when they are as

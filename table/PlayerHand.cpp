@@ -450,17 +450,23 @@ void PlayerHand::Start()
 	RecordStartPosition();
 }
 
-void PlayerHand::FollowScreen()
+bool PlayerHand::ScreenChanged() const
 {
 	const engine::Camera *camera = engine::Camera::Main(GetEngine());
-	const DeckCard *templateCard = cardTemplate.Get();
 	// Before the row has started it has measured nothing; Start measures it then.
-	if(!camera || !templateCard || screenHeight <= 0.f)
-		return;
+	if(!camera || !cardTemplate.Get() || screenHeight <= 0.f)
+		return false;
 	const float height = 2.f * camera->orthographicSize;
 	const float width = height * camera->Aspect();
-	if(std::abs(height - screenHeight) < kViewTolerance && std::abs(width - screenWidth) < kViewTolerance)
+	return !(
+		std::abs(height - screenHeight) < kViewTolerance && std::abs(width - screenWidth) < kViewTolerance);
+}
+
+void PlayerHand::FollowScreen()
+{
+	if(!ScreenChanged())
 		return;
+	const DeckCard *templateCard = cardTemplate.Get();
 	MeasureScreen("PlayerHand.FollowScreen()");
 	const float before = GetObject().WorldPosition().y;
 	engine::Vec3 position = GetObject().LocalPosition();

@@ -213,10 +213,12 @@ protected:
 	// "PlayerHand" while the developer flag is on.
 	void Update(float dt) override;
 	double NextUpdateDue() const override;
+	bool IdleAfterChange() const override;
 	// When the main camera's view has changed size since the row measured it (a window made
 	// larger, smaller or of another shape), the row measures it again, keeps to the view's
 	// bottom edge and decides its swipe bar afresh.
 	void FollowScreen();
+	bool ScreenChanged() const;
 
 	// The view's size from the main camera, and the row's world position as its start place.
 	void MeasureScreen(const char *caller);

@@ -131,4 +131,9 @@ double PlayerHand::NextUpdateDue() const
 												: engine::Scheduler::kDueOnChange;
 }
 
+bool PlayerHand::IdleAfterChange() const
+{
+	return !(DeveloperScreens::IsOn(GetEngine()) && GetObject().GetName() == kDevRowName) && !ScreenChanged();
+}
+
 }  // namespace gridiron

@@ -69,6 +69,12 @@ double PlayerHandSwipe::NextUpdateDue() const
 	return engine::Scheduler::kDueOnChange;
 }
 
+bool PlayerHandSwipe::IdleAfterChange() const
+{
+	const engine::Input &input = engine::Input::Of(GetEngine());
+	return !Scrolls() || (input.Fingers().empty() && input.WheelDelta() == engine::Vec2{});
+}
+
 bool PlayerHandSwipe::Scrolls() const
 {
 	return swipeBar && swipeBar->IsActiveInHierarchy();

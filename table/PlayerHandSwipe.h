@@ -48,6 +48,7 @@ protected:
 	void Update(float dt) override;
 	// Idle without fingers; the input asks for the frames while one is down.
 	double NextUpdateDue() const override;
+	bool IdleAfterChange() const override;
 	void OnShown() override;
 	void OnHidden() override;
 	void OnDestroyed() override;

@@ -301,6 +301,12 @@ double Scoreboard::NextUpdateDue() const
 	return engine::Scheduler::kDueOnChange;
 }
 
+bool Scoreboard::IdleAfterChange() const
+{
+	const engine::Screen &screen = engine::Screen::Of(GetEngine());
+	return screen.Width() == hungWidth && screen.Height() == hungHeight;
+}
+
 void Scoreboard::HangFromPicture()
 {
 	// The board hangs from the top of the table camera's picture, which is the top of the

@@ -98,6 +98,7 @@ protected:
 	void OnShown() override;
 	void Update(float dt) override;
 	double NextUpdateDue() const override;
+	bool IdleAfterChange() const override;
 
 private:
 	void HangFromPicture();

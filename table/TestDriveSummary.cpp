@@ -38,6 +38,11 @@ double TestDriveSummary::NextUpdateDue() const
 	return DeveloperScreens::UpdateDue(GetEngine());
 }
 
+bool TestDriveSummary::IdleAfterChange() const
+{
+	return !DeveloperScreens::IsOn(GetEngine());
+}
+
 void TestDriveSummary::Update(float dt)
 {
 	(void)dt;

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -121,12 +122,12 @@ TEST(HeadlessRunnerTest, EventSteppingSkipsOnlyFramesWithNothingDueAndEndsWhereS
 	EXPECT_EQ(stepped.trace, (std::vector<std::string>{"seconds at 30", "frames at 70", "until at 71"}));
 
 	// Due next: the timed wait, in frame 30 (the tween only passes in between). Nothing is
-	// idle while something has changed since the last frame: routines and a tween began
-	// before frame 1, the host started in it.
+	// idle while the host waits to start; after the frame it started in, the next is quiet
+	// too, since nothing in it has anything to do.
 	SteppedWorld fresh(true);
 	EXPECT_EQ(fresh.runner.IdleFrames(1000), 0);
 	fresh.engine.Step(HeadlessRunner::kDefaultFrameTime);
-	EXPECT_EQ(fresh.runner.IdleFrames(1000), 0);
+	EXPECT_EQ(fresh.runner.IdleFrames(1000), 28);
 	fresh.engine.Step(HeadlessRunner::kDefaultFrameTime);
 	EXPECT_EQ(fresh.runner.IdleFrames(1000), 27);
 	EXPECT_EQ(fresh.runner.IdleFrames(5), 5);
@@ -139,6 +140,121 @@ TEST(HeadlessRunnerTest, EventSteppingSkipsOnlyFramesWithNothingDueAndEndsWhereS
 	fresh.engine.AddFrameHook(FramePhase::Draw, [](double) {});
 	fresh.runner.RunFrames(3);
 	EXPECT_EQ(fresh.runner.IdleFrames(1000), 0);
+}
+
+// An update that follows a record of its own, and says so when asked, or cannot tell.
+class Follower : public Component {
+public:
+	bool behind = false;
+	bool tells = true;
+
+protected:
+	void Update(float) override { behind = false; }
+	double NextUpdateDue() const override
+	{
+		return behind ? Scheduler::kDueNextFrame : Scheduler::kDueOnChange;
+	}
+	bool IdleAfterChange() const override { return tells && !behind; }
+};
+
+TEST(HeadlessRunnerTest, TheFrameAfterAChangeIsSkippedOnlyWhenEverythingInItSaysItIsQuiet)
+{
+	// Frame 1 starts everything; from frame 2 to 59 nothing is due (the timed wait is due in
+	// frame 60), unless one of the things that run in a frame finds something to do.
+	Engine engine;
+	HeadlessRunner runner(engine);
+	SceneObject &object = engine.Scenes().ActiveScene().CreateObject("Host");
+	Host &host = object.AddComponent<Host>();
+	Follower &follower = object.AddComponent<Follower>();
+	bool hold = true;
+	bool release = false;
+	host.StartRoutine([]() -> Task<> { co_await Seconds(1.); }(), "timed");
+	host.StartRoutine([&hold]() -> Task<> { co_await FramesWhile([&hold] { return hold; }); }(), "held");
+	host.StartRoutine([&release]() -> Task<> { co_await Until([&release] { return release; }); }(), "until");
+	engine.Step(HeadlessRunner::kDefaultFrameTime);
+	ASSERT_FALSE(engine.LastFrameQuiet());
+	ASSERT_EQ(runner.IdleFrames(1000), 58);
+
+	Engine::HookSchedule quiet;
+	quiet.nextDue = [] { return Scheduler::kDueOnChange; };
+	quiet.quietAfterChange = [] { return true; };
+	Engine::HookSchedule busy = quiet;
+	busy.quietAfterChange = [] { return false; };
+	Engine::HookSchedule silent = quiet;
+	silent.quietAfterChange = nullptr;
+	struct Case {
+		const char *what;
+		std::function<void()> make;
+		std::function<void()> undo;
+		std::int64_t idle;
+	};
+	int hook = 0;
+	const std::vector<Case> cases = {
+		{"a hook that would do nothing",
+			[&] {
+				hook = engine.AddFrameHook(
+					FramePhase::Input, [](double) {}, quiet);
+			},
+			[&] { engine.RemoveFrameHook(hook); }, 58},
+		{"a hook that would act",
+			[&] {
+				hook = engine.AddFrameHook(
+					FramePhase::Draw, [](double) {}, busy);
+			},
+			[&] { engine.RemoveFrameHook(hook); }, 0},
+		{"a hook that cannot tell",
+			[&] {
+				hook = engine.AddFrameHook(
+					FramePhase::Tweens, [](double) {}, silent);
+			},
+			[&] { engine.RemoveFrameHook(hook); }, 0},
+		{"an update that cannot tell", [&] { follower.tells = false; }, [&] { follower.tells = true; }, 0},
+		{"an update with a change to follow", [&] { follower.behind = true; },
+			[&] { follower.behind = false; }, 0},
+		{"a condition that now holds", [&] { release = true; }, [&] { release = false; }, 0},
+		{"a loop's condition that no longer holds", [&] { hold = false; }, [&] { hold = true; }, 0},
+	};
+	for(const Case &test : cases)
+	{
+		test.make();
+		EXPECT_EQ(runner.IdleFrames(1000), test.idle) << test.what;
+		test.undo();
+		EXPECT_EQ(runner.IdleFrames(1000), 58) << test.what;
+	}
+}
+
+TEST(HeadlessRunnerTest, SkippingTheFrameAfterAChangeKeepsTheOrderOfTheWaits)
+{
+	// In frame 1 the loop's condition is looked at, then the other routine begins a timed
+	// wait; frame 2 puts the loop's look after it, so that in frame 31 the timed routine
+	// lets the loop go before it is looked at: the loop goes on in that very frame.
+	auto run = [](bool eventStepping) {
+		Engine engine;
+		HeadlessRunner runner(engine);
+		runner.SetEventStepping(eventStepping);
+		Host &host = engine.Scenes().ActiveScene().CreateObject("Host").AddComponent<Host>();
+		std::vector<std::string> trace;
+		bool hold = true;
+		host.StartRoutine(
+			[&]() -> Task<> {
+				co_await FramesWhile([&hold] { return hold; });
+				trace.push_back("held goes on at " + std::to_string(engine.FrameCount()));
+			}(),
+			"held");
+		host.StartRoutine(
+			[&]() -> Task<> {
+				co_await NextFrame();
+				co_await Seconds(0.5);
+				hold = false;
+				trace.push_back("timed at " + std::to_string(engine.FrameCount()));
+			}(),
+			"timed");
+		runner.RunFrames(40);
+		return trace;
+	};
+	const std::vector<std::string> expected = {"timed at 31", "held goes on at 31"};
+	EXPECT_EQ(run(false), expected);
+	EXPECT_EQ(run(true), expected);
 }
 
 TEST(HeadlessRunnerTest, AFrameHookWithAFrameOfItsOwnGetsThatFrame)
