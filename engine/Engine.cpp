@@ -297,8 +297,7 @@ void Engine::RunUpdates(float dt)
 		updatesDirty = false;
 		updateList.clear();
 		for(Scene *scene : {&scenes->ActiveScene(), &scenes->KeptObjects()})
-			for(int i = 0; i < scene->RootCount(); ++i)
-				scene->GetRoot(i).CollectUpdates(updateList);
+			scene->CollectUpdates(updateList);
 	}
 	// Indexes: the list is not rebuilt during the phase, but an update may mark it.
 	for(std::size_t i = 0; i < updateList.size(); ++i)

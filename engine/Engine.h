@@ -230,7 +230,7 @@ private:
 	std::vector<std::weak_ptr<const LifeToken>> pendingDestroyTokens;
 	std::vector<SceneObject *> pendingDestroys;
 	// The components that update, in the order of the scene walk; kept until the tree changes,
-	// and then put together from what each subtree kept (SceneObject::CollectUpdates()).
+	// and then put together from what each subtree kept (SceneObject::KeptUpdates()).
 	std::vector<Component *> updateList;
 	bool updatesDirty = true;
 	std::uint64_t treeVersion = 1;
