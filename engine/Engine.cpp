@@ -207,8 +207,7 @@ const std::vector<Component *> &Engine::Updates() const
 		updatesDirty = false;
 		updateList.clear();
 		for(Scene *scene : {&scenes->ActiveScene(), &scenes->KeptObjects()})
-			for(int i = 0; i < scene->RootCount(); ++i)
-				scene->GetRoot(i).CollectUpdates(updateList);
+			scene->CollectUpdates(updateList);
 	}
 	return updateList;
 }

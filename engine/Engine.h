@@ -244,7 +244,7 @@ private:
 	std::vector<std::weak_ptr<const LifeToken>> pendingDestroyTokens;
 	std::vector<SceneObject *> pendingDestroys;
 	// The components that update, in the order of the scene walk; kept until the tree changes,
-	// and then put together from what each subtree kept (SceneObject::CollectUpdates()), by the
+	// and then put together from what each subtree kept (SceneObject::KeptUpdates()), by the
 	// frame's updates or by event stepping's look at them, whichever comes first.
 	mutable std::vector<Component *> updateList;
 	mutable bool updatesDirty = true;

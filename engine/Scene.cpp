@@ -49,6 +49,15 @@ SceneObject &Scene::CreateObject(std::string objectName)
 	return created;
 }
 
+void Scene::CollectUpdates(std::vector<Component *> &list) const
+{
+	for(const auto &root : roots)
+	{
+		const std::vector<Component *> &updates = root->KeptUpdates();
+		list.insert(list.end(), updates.begin(), updates.end());
+	}
+}
+
 SceneObject &Scene::GetRoot(int index) const
 {
 	if(index < 0 || index >= RootCount())

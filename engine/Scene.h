@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Component;
 class Engine;
 class SceneObject;
 
@@ -35,10 +36,13 @@ public:
 	SceneObject *Find(std::string_view nameOrPath, bool includeHidden = false) const;
 
 private:
+	friend class Engine;
 	friend class SceneManager;
 	friend class SceneObject;
 
 	void SetActive(bool active);
+	// Update phase: adds what each root keeps (SceneObject::KeptUpdates()), roots in order.
+	void CollectUpdates(std::vector<Component *> &list) const;
 	// Hides every object (routines stop, OnHidden), runs OnDestroyed and frees them.
 	void Teardown();
 	void AbandonRoutines();

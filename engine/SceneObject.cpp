@@ -383,23 +383,22 @@ void SceneObject::AbandonRoutines()
 		child->AbandonRoutines();
 }
 
-void SceneObject::CollectUpdates(std::vector<Component *> &list) const
+void SceneObject::FindUpdates() const
 {
-	if(!keptUpdatesValid)
+	keptUpdates.clear();
+	// A hidden subtree updates nothing now; showing it changes this object's updates.
+	if(shown)
 	{
-		keptUpdates.clear();
-		// A hidden subtree updates nothing now; showing it changes this object's updates.
-		if(shown)
+		for(const auto &component : components)
+			if(component->updates && component->started && component->enabled)
+				keptUpdates.push_back(component.get());
+		for(const auto &child : children)
 		{
-			for(const auto &component : components)
-				if(component->updates && component->started && component->enabled)
-					keptUpdates.push_back(component.get());
-			for(const auto &child : children)
-				child->CollectUpdates(keptUpdates);
+			const std::vector<Component *> &below = child->KeptUpdates();
+			keptUpdates.insert(keptUpdates.end(), below.begin(), below.end());
 		}
-		keptUpdatesValid = true;
 	}
-	list.insert(list.end(), keptUpdates.begin(), keptUpdates.end());
+	keptUpdatesValid = true;
 }
 
 void SceneObject::StampStructure()

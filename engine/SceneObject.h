@@ -211,9 +211,15 @@ private:
 	// this object and its ancestors are stamped with it.
 	void StampStructure();
 	void AbandonRoutines();
-	// Update phase: adds the started, enabled components of the shown subtree that update, in
-	// the walk's order, from the lists kept since each part of the subtree last changed.
-	void CollectUpdates(std::vector<Component *> &list) const;
+	// Update phase: the started, enabled components of the shown subtree that update, in the
+	// walk's order, put together from the lists kept since each part of the subtree last changed.
+	const std::vector<Component *> &KeptUpdates() const
+	{
+		if(!keptUpdatesValid)
+			FindUpdates();
+		return keptUpdates;
+	}
+	void FindUpdates() const;
 	// Something here may now update otherwise (shown or hidden, a component started, enabled or
 	// done updating, a child made, moved or gone): the lists kept here and above are found again
 	// before the next updates.
@@ -230,7 +236,7 @@ private:
 
 	bool activeSelf = true;
 	bool shown = false;
-	// What CollectUpdates() found below, while keptUpdatesValid. An object without a valid list
+	// What FindUpdates() found below, while keptUpdatesValid. An object without a valid list
 	// has ancestors without one, except below a hidden object, whose list is empty until it is
 	// shown again.
 	mutable std::vector<Component *> keptUpdates;
