@@ -16,6 +16,27 @@
 
 namespace engine {
 
+namespace {
+
+// What the exception being handled says.
+std::string HandledFailure()
+{
+	try
+	{
+		throw;
+	}
+	catch(const std::exception &failure)
+	{
+		return failure.what();
+	}
+	catch(...)
+	{
+		return "unknown exception";
+	}
+}
+
+}  // namespace
+
 Component::Component()
 	: token(std::make_shared<LifeToken>())
 {}
@@ -174,20 +195,21 @@ void Component::RunUpdate(float dt)
 template <class Hook>
 void Component::Guard(const char *hookName, Hook &&hook)
 {
+	// The report is out of line: the hooks run often (Update every frame), their failures rarely.
 	try
 	{
 		hook();
 	}
-	catch(const std::exception &failure)
-	{
-		GetEngine().ReportFailure("Component." + std::string(hookName) + "() - " + TypeName()
-								  + " of object \"" + object->GetName() + "\" failed: " + failure.what());
-	}
 	catch(...)
 	{
-		GetEngine().ReportFailure("Component." + std::string(hookName) + "() - " + TypeName()
-								  + " of object \"" + object->GetName() + "\" failed: unknown exception");
+		ReportHookFailure(hookName);
 	}
+}
+
+void Component::ReportHookFailure(const char *hookName)
+{
+	GetEngine().ReportFailure("Component." + std::string(hookName) + "() - " + TypeName() + " of object \""
+							  + object->GetName() + "\" failed: " + HandledFailure());
 }
 
 }  // namespace engine
