@@ -37,13 +37,10 @@ std::string HandledFailure()
 
 }  // namespace
 
-Component::Component()
-	: token(std::make_shared<LifeToken>())
-{}
+Component::Component() = default;
 
 Component::Component(const Component &other)
 	: enabled(other.enabled)
-	, token(std::make_shared<LifeToken>())
 {}
 
 Component::~Component()
@@ -52,6 +49,8 @@ Component::~Component()
 	std::vector<std::shared_ptr<Routine>> left = std::move(routines);
 	for(auto &routine : left)
 		routine->Abandon();
+	if(!token)
+		return;
 	token->alive = false;
 	// Only a Ref still holding the token can ask what it was. By now the object is a bare
 	// Component, and that is the type the words name.

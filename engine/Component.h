@@ -67,8 +67,14 @@ public:
 
 	// The demangled type name, for messages.
 	std::string TypeName() const;
-	// Weak references (Ref.h).
-	std::shared_ptr<const LifeToken> GetLifeToken() const { return token; }
+	// Weak references (Ref.h). The token is made when first asked for: many components are
+	// never referred to or started.
+	std::shared_ptr<const LifeToken> GetLifeToken() const
+	{
+		if(!token)
+			token = std::make_shared<LifeToken>();
+		return token;
+	}
 
 protected:
 	Component(const Component &other);
@@ -121,7 +127,7 @@ private:
 	// OnShown() has run and OnHidden() has not yet.
 	bool shownNotified = false;
 	std::vector<std::shared_ptr<Routine>> routines;
-	std::shared_ptr<LifeToken> token;
+	mutable std::shared_ptr<LifeToken> token;
 };
 
 }  // namespace engine

@@ -14,16 +14,18 @@ namespace engine {
 SceneObject::SceneObject(Engine &engine, std::string name)
 	: engine(engine)
 	, name(std::move(name))
-	, token(std::make_shared<LifeToken>())
 	, structureStamp(engine.StructureVersion())
 {}
 
 SceneObject::~SceneObject()
 {
-	token->alive = false;
-	// Only a Ref still holding the token can ask what it was.
-	if(token.use_count() > 1)
-		token->NoteObject(name);
+	if(token)
+	{
+		token->alive = false;
+		// Only a Ref still holding the token can ask what it was.
+		if(token.use_count() > 1)
+			token->NoteObject(name);
+	}
 	while(!children.empty())
 		children.pop_back();
 	while(!components.empty())

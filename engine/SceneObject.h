@@ -164,8 +164,14 @@ public:
 	void Destroy();
 	bool IsDestroyed() const;
 
-	// Weak references (Ref.h).
-	std::shared_ptr<const LifeToken> GetLifeToken() const { return token; }
+	// Weak references (Ref.h). The token is made when first asked for: most objects are never
+	// referred to.
+	std::shared_ptr<const LifeToken> GetLifeToken() const
+	{
+		if(!token)
+			token = std::make_shared<LifeToken>();
+		return token;
+	}
 
 private:
 	friend class Component;
@@ -248,7 +254,7 @@ private:
 	Vec3 localScale{1.f, 1.f, 1.f};
 	Vec3 localEuler;
 
-	std::shared_ptr<LifeToken> token;
+	mutable std::shared_ptr<LifeToken> token;
 	std::uint64_t structureStamp = 0;
 };
 
