@@ -37,10 +37,14 @@ public:
 private:
 	friend class SceneManager;
 	friend class SceneObject;
+	friend class BuiltScene;
 
 	void SetActive(bool active);
 	// Hides every object (routines stop, OnHidden), runs OnDestroyed and frees them.
 	void Teardown();
+	// The same, leaving the objects in place: the scene is inactive and each object marked
+	// destroyed, until it is put back (BuiltScene::Renew) or freed.
+	void EndObjects();
 	void AbandonRoutines();
 
 	Engine &engine;

@@ -163,6 +163,7 @@ private:
 	friend class Engine;
 	friend class Scene;
 	friend class SceneManager;
+	friend class BuiltScene;
 
 	void Attach(std::unique_ptr<Component> component);
 	[[noreturn]] void ThrowNoChild(int index) const;

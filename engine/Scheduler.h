@@ -80,6 +80,8 @@ public:
 	std::int64_t NextDueFrame() const;
 	// Moves the clock over frames that are not run, exactly as that many BeginFrame(dt).
 	void SkipFrames(std::int64_t frames, double dt);
+	// Back to a new scheduler's clock, time 0 and frame 0, dropping every wait (Engine::Restart()).
+	void Restart();
 
 private:
 	enum class Kind { Frames, Seconds, Until, While };
