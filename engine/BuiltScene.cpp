@@ -166,8 +166,11 @@ struct BuiltScene::Pairing {
 	{
 		pairs.emplace_back(&from, &to);
 		bool sameTypes = to.ComponentCount() >= from.ComponentCount();
-		for(int i = 0; i < from.ComponentCount(); ++i)
-			sameTypes = sameTypes && std::type_index(typeid(to.GetComponentAt(i))) == types[next++]->Type();
+		for(int i = 0; sameTypes && i < from.ComponentCount(); ++i)
+		{
+			const Component &component = to.GetComponentAt(i);
+			sameTypes = std::type_index(typeid(component)) == types[next++]->Type();
+		}
 		if(!sameTypes)
 		{
 			why = "\"" + to.GetName() + "\" holds other components than the build's";
