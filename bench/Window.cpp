@@ -5,14 +5,22 @@
 // and the worst also in the thread's own CPU time, which a busy machine's preemption does not
 // inflate), on SDL's offscreen video driver and software renderer; and the start of the game
 // to its first presented frame (`gridiron --frames 1`: to its first present, and to its end)
-// on the same drivers.
+// on the same drivers. And the drawing alone of a frame that shows a wrapped paragraph (the
+// tutorial's advice), one already drawn before.
+#include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/MemoryStore.h"
+#include "engine/Scene.h"
 #include "engine/SceneLoader.h"
 #include "engine/SceneObject.h"
 #include "engine/SeededRandom.h"
+#include "engine/Text.h"
 #include "engine/TextureGenerators.h"
+#include "engine/UIRect.h"
 #include "engine/sdl/SdlApp.h"
+#include "engine/sdl/SdlFontCache.h"
+#include "engine/sdl/SdlSceneRenderer.h"
+#include "engine/sdl/SdlTextureCache.h"
 #include "engine/sdl/SdlWindow.h"
 #include "match/MatchStart.h"
 #include "table/CoinTextures.h"
@@ -145,6 +153,43 @@ void BM_WindowFrame(benchmark::State &state)
 		firstCpuTimes.empty() ? 0. : *std::max_element(firstCpuTimes.begin(), firstCpuTimes.end());
 }
 BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_WrappedTextFrame(benchmark::State &state)
+{
+	UseOffscreenDrivers();
+	engine::Engine engine;
+	std::unique_ptr<engine::SdlWindow> window =
+		engine::SdlWindow::Open(engine, {"bench", 1920, 1080, false}).window;
+	if(!window)
+	{
+		state.SkipWithError("no window");
+		return;
+	}
+	engine::SdlTextureCache textures(window->Renderer(), GRIDIRON_SOURCE_DIR "/content");
+	engine::SdlFontCache fonts;
+	engine::SdlSceneRenderer drawing(engine, window->Renderer(), textures, fonts);
+	engine::SceneObject &canvas = engine.Scenes().ActiveScene().CreateObject("Canvas");
+	canvas.AddComponent<engine::Canvas>();
+	engine::SceneObject &label = canvas.CreateChild("Advice");
+	label.AddComponent<engine::UIRect>().sizeDelta = {1100.f, 300.f};
+	engine::Text &text = label.AddComponent<engine::Text>();
+	text.text =
+		"Hi, I'm the coach. Since you're new to the game, I'm going to try and help out a little bit. "
+		"Each player card has an offensive threat and a defensive answer: play a threat, and your "
+		"opponent answers it from the hand.";
+	text.fontSize = 28;
+	text.wrap = true;
+	drawing.Draw();
+	for(auto _ : state)
+	{
+		drawing.Draw();
+		// The batched drawing is rasterised apart, as the window frame's present is.
+		state.PauseTiming();
+		SDL_RenderFlush(window->Renderer());
+		state.ResumeTiming();
+	}
+}
+BENCHMARK(BM_WrappedTextFrame)->Unit(benchmark::kMicrosecond);
 
 // The game started as a process of its own with `--frames 1`: the time from the spawn to the
 // line it writes at its first present (the iteration's time), and to the process's end.

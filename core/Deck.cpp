@@ -424,13 +424,19 @@ void Deck::SetCardDictionary(const CardDictionary *dictionary)
 
 void Deck::Save() const
 {
+	SavedEntries();
+	savedKeys.Replace(GetEngine().Store());
+}
+
+std::span<const engine::PreferenceStore::Entry> Deck::SavedEntries() const
+{
 	savedKeys.Begin(Name(), kFamilyMark);
 	for(int slot : savedKeys.PlacesInKeyOrder(SlotCount()))
 		if(IsSlotShown(slot))
 			savedKeys.AddCard(slot, GetCardAt(slot));
 	savedKeys.Add("_CardCount", cardCount);
 	AddSavedKeys(savedKeys);
-	savedKeys.Replace(GetEngine().Store());
+	return savedKeys.Entries();
 }
 
 void Deck::Restore()

@@ -6,6 +6,7 @@
 #include "core/PileKeys.h"
 #include "engine/Component.h"
 #include "engine/ComponentRegistryBuilder.h"
+#include "engine/PreferenceStore.h"
 #include "engine/Ref.h"
 #include "engine/RoutineHandle.h"
 #include "engine/SceneObject.h"
@@ -13,6 +14,7 @@
 #include "engine/Vec3.h"
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -126,6 +128,9 @@ public:
 	void Save() const;
 	virtual void Restore();
 	const std::string &SavedFamily() const;
+	// The keys and values Save() gives the family, in byte order, for a save of the whole
+	// game at once; they stay until the deck saves again.
+	std::span<const engine::PreferenceStore::Entry> SavedEntries() const;
 
 	std::vector<engine::Ref<engine::SceneObject>> cards;  // the slots, bottom first
 	int cardCount = 0;

@@ -8,12 +8,15 @@ namespace gridiron {
 void DriveSummaryEntryStore::Save(
 	const DriveSummaryEntry &entry, engine::PreferenceStore &store, GameControl::Players player, int index)
 {
-	store.SetInt(Key(player, index, "numPlays"), entry.numPlays);
-	store.SetInt(Key(player, index, "yards"), entry.yards);
-	store.SetInt(Key(player, index, "runPlayCnt"), entry.runPlayCnt);
-	store.SetInt(Key(player, index, "passPlayCnt"), entry.passPlayCnt);
-	store.SetInt(Key(player, index, "maulPlayCnt"), entry.maulPlayCnt);
-	store.SetInt(Key(player, index, "driveResult"), static_cast<int>(entry.driveResult));
+	for(const auto &[field, value] : Fields(entry))
+		store.SetInt(Key(player, index, field), value);
+}
+
+std::array<std::pair<const char *, int>, 6> DriveSummaryEntryStore::Fields(const DriveSummaryEntry &entry)
+{
+	return {{{"numPlays", entry.numPlays}, {"yards", entry.yards}, {"runPlayCnt", entry.runPlayCnt},
+		{"passPlayCnt", entry.passPlayCnt}, {"maulPlayCnt", entry.maulPlayCnt},
+		{"driveResult", static_cast<int>(entry.driveResult)}}};
 }
 
 void DriveSummaryEntryStore::Restore(

@@ -4,7 +4,9 @@
 #include "core/DriveSummaryEntry.h"
 #include "core/GameControl.h"
 
+#include <array>
 #include <string>
+#include <utility>
 
 namespace engine {
 class PreferenceStore;
@@ -23,6 +25,8 @@ public:
 	static void Restore(DriveSummaryEntry &entry, const engine::PreferenceStore &store,
 		GameControl::Players player, int index);
 
+	// The stored fields' names and values, in the record's field order.
+	static std::array<std::pair<const char *, int>, 6> Fields(const DriveSummaryEntry &entry);
 	// The key of one field, e.g. Player2Drive3yards.
 	static std::string Key(GameControl::Players player, int index, const char *field);
 };

@@ -12,6 +12,7 @@
 #include "core/TeamInfo.h"
 #include "core/TeamStats.h"
 #include "engine/Component.h"
+#include "engine/KeyLayout.h"
 #include "engine/Task.h"
 #include "engine/Vec3.h"
 
@@ -22,6 +23,7 @@
 #include <vector>
 
 namespace engine {
+class EntryRuns;
 class PreferenceStore;
 class SceneObject;
 }  // namespace engine
@@ -108,7 +110,7 @@ class ZoomDialog;
 // it changes no state of the match, allocates nothing and reads no scene object unless a clutch
 // bonus is given; in the real resolution it also writes the offence's drive result and raises
 // takeAKnee when the play resolved is a take-a-knee play.
-class GameControl : public engine::Component {
+class GameControl final : public engine::Component {
 public:
 	enum class Players { Player2 = 0, Player1 = 1 };
 	enum class GameStates {
@@ -391,10 +393,12 @@ public:
 	engine::Task<> AIPlayCardInOvertime();
 	engine::Task<> DoEndOfGameProcessing();
 	// The controller's own stored keys: its scalar fields, drive summaries, quarter scores and
-	// both sides' statistics (the season writes its own, where afterDrives puts it). A stored
-	// value out of range refuses the whole saved game: Restore then logs it, changes nothing
-	// and returns false.
-	void Save(engine::PreferenceStore &store, const std::function<void()> &afterDrives = {}) const;
+	// both sides' statistics. Save sets them; AddSavedEntries gives them, as runs in byte order
+	// that stay until the next save, to a save of the whole game at once. A stored value out of
+	// range refuses the whole saved game: Restore then logs it, changes nothing and returns
+	// false.
+	void Save(engine::PreferenceStore &store) const;
+	void AddSavedEntries(engine::EntryRuns &runs) const;
 	bool Restore(const engine::PreferenceStore &store);
 	// Why Restore would refuse the store, in one line (every key there, an integer in its
 	// range, and the values consistent: scores with their quarters, counts with the drives
@@ -581,6 +585,12 @@ private:
 		int defensiveCardId, PlayResult &playResult) const;
 	// The offence's drive result, written only by a real resolution.
 	void WriteOffenceDriveResult(bool preview, DriveSummaryEntry::DriveResult result, const char *caller);
+
+	// The saved keys with this save's values: the fixed ones, then each side's drives, whose
+	// keys follow from their count.
+	std::array<engine::KeyLayout *, 3> SavedLayouts() const;
+	mutable engine::KeyLayout savedFixed;
+	mutable std::array<engine::KeyLayout, 2> savedDrives;
 };
 
 }  // namespace gridiron

@@ -3,6 +3,8 @@
 // a single field, so a damaged saved game leaves the controller exactly as it was.
 #include "core/DriveSummaryEntryStore.h"
 #include "core/GameControl.h"
+#include "engine/EntryRuns.h"
+#include "engine/KeyLayout.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/StoreCheck.h"
@@ -10,12 +12,12 @@
 #include <array>
 #include <climits>
 #include <cstddef>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace gridiron {
 
@@ -129,20 +131,24 @@ std::string QuarterScoreKey(Players player, int quarter)
 		   + std::to_string(quarter);
 }
 
-// The match statistics of one side, "TeamStats" + the player's name + the field, in the
-// record's field order.
+// The match statistics of one side, each under TeamStatsKey, in the record's field order.
 template <class Stats, class Visit>
-void VisitTeamStats(Stats &stats, Players player, Visit &&visit)
+void VisitTeamStats(Stats &stats, Visit &&visit)
 {
-	const std::string prefix = std::string("TeamStats") + PlayerName(player);
-	visit(prefix + "yards", stats.yards, kStatYards);
-	visit(prefix + "bonusDraws", stats.bonusDraws, kStatCount);
-	visit(prefix + "bonusYards", stats.bonusYards, kStatYards);
-	visit(prefix + "fgTries", stats.fgTries, kStatCount);
-	visit(prefix + "fgMade", stats.fgMade, kStatCount);
-	visit(prefix + "stuffs", stats.stuffs, kStatCount);
-	visit(prefix + "penaltiesAgainst", stats.penaltiesAgainst, kStatCount);
-	visit(prefix + "penaltyYards", stats.penaltyYards, kStatYards);
+	visit("yards", stats.yards, kStatYards);
+	visit("bonusDraws", stats.bonusDraws, kStatCount);
+	visit("bonusYards", stats.bonusYards, kStatYards);
+	visit("fgTries", stats.fgTries, kStatCount);
+	visit("fgMade", stats.fgMade, kStatCount);
+	visit("stuffs", stats.stuffs, kStatCount);
+	visit("penaltiesAgainst", stats.penaltiesAgainst, kStatCount);
+	visit("penaltyYards", stats.penaltyYards, kStatYards);
+}
+
+// "TeamStats" + the player's name + the field.
+std::string TeamStatsKey(Players player, const char *field)
+{
+	return std::string("TeamStats") + PlayerName(player) + field;
 }
 
 constexpr std::array<Players, 2> kPlayers = {Players::Player1, Players::Player2};
@@ -236,31 +242,54 @@ void CheckPhase(engine::StoreCheck &check, GameStates phase, int half, int overt
 
 }  // namespace
 
-void GameControl::Save(engine::PreferenceStore &store, const std::function<void()> &afterDrives) const
+void GameControl::Save(engine::PreferenceStore &store) const
 {
-	VisitScalars(
-		*this, [&store](const char *key, const auto &field, Range) { store.SetInt(key, ToStored(field)); });
+	for(engine::KeyLayout *layout : SavedLayouts())
+		layout->Write(store);
+}
+
+void GameControl::AddSavedEntries(engine::EntryRuns &runs) const
+{
+	for(engine::KeyLayout *layout : SavedLayouts())
+		runs.Add(layout->Sorted());
+}
+
+std::array<engine::KeyLayout *, 3> GameControl::SavedLayouts() const
+{
+	// The keys of the fixed layout are made once, a side's drives' again when their count
+	// changes.
+	savedFixed.Begin({});
+	VisitScalars(*this, [this](const char *key, const auto &field, Range) {
+		savedFixed.Add(ToStored(field), [key] { return std::string(key); });
+	});
+	for(Players player : kPlayers)
+		savedFixed.Add(
+			static_cast<int>((player == Players::Player1 ? player1DriveSummary : player2DriveSummary).size()),
+			[player] { return DriveCountKey(player); });
+	for(std::size_t q = 0; q < player1QuarterScores.size(); ++q)
+		for(Players player : kPlayers)
+			savedFixed.Add((player == Players::Player1 ? player1QuarterScores : player2QuarterScores)[q],
+				[player, q] { return QuarterScoreKey(player, static_cast<int>(q)); });
+	for(Players player : kPlayers)
+		VisitTeamStats(player == Players::Player1 ? player1TeamStats : player2TeamStats,
+			[this, player](const char *field, int value, Range) {
+				savedFixed.Add(value, [player, field] { return TeamStatsKey(player, field); });
+			});
 
 	for(Players player : kPlayers)
 	{
 		const std::vector<DriveSummaryEntry> &drives =
 			player == Players::Player1 ? player1DriveSummary : player2DriveSummary;
-		store.SetInt(DriveCountKey(player), static_cast<int>(drives.size()));
+		engine::KeyLayout &layout = savedDrives[player == Players::Player1 ? 0 : 1];
+		const int shape[] = {static_cast<int>(drives.size())};
+		layout.Begin(shape);
 		for(std::size_t i = 0; i < drives.size(); ++i)
-			DriveSummaryEntryStore::Save(drives[i], store, player, static_cast<int>(i));
+			for(const std::pair<const char *, int> &stored : DriveSummaryEntryStore::Fields(drives[i]))
+				layout.Add(stored.second, [player, i, field = stored.first] {
+					return DriveSummaryEntryStore::Key(player, static_cast<int>(i), field);
+				});
 	}
-	if(afterDrives)
-		afterDrives();
-
-	for(std::size_t q = 0; q < player1QuarterScores.size(); ++q)
-	{
-		store.SetInt(QuarterScoreKey(Players::Player1, static_cast<int>(q)), player1QuarterScores[q]);
-		store.SetInt(QuarterScoreKey(Players::Player2, static_cast<int>(q)), player2QuarterScores[q]);
-	}
-
-	for(Players player : kPlayers)
-		VisitTeamStats(player == Players::Player1 ? player1TeamStats : player2TeamStats, player,
-			[&store](const std::string &key, int value, Range) { store.SetInt(key, value); });
+	return {&savedFixed, &savedDrives[0], &savedDrives[1]};
 }
 
 std::string GameControl::RestoreRefusal(const engine::PreferenceStore &store) const
@@ -283,8 +312,8 @@ std::string GameControl::RestoreRefusal(const engine::PreferenceStore &store) co
 		check.Require(quarters == scalars[scoreKey],
 			"\"" + std::string(scoreKey) + "\" holds " + std::to_string(scalars[scoreKey])
 				+ " where its quarters add up to " + std::to_string(quarters));
-		VisitTeamStats(player == Players::Player1 ? player1TeamStats : player2TeamStats, player,
-			[&](const std::string &key, int, Range range) { check.Int(key, range); });
+		VisitTeamStats(player == Players::Player1 ? player1TeamStats : player2TeamStats,
+			[&](const char *field, int, Range range) { check.Int(TeamStatsKey(player, field), range); });
 	}
 	CheckPhase(
 		check, static_cast<GameStates>(scalars["gameState"]), scalars["half"], scalars["overtimeRound"]);
@@ -317,8 +346,9 @@ bool GameControl::Restore(const engine::PreferenceStore &store)
 	}
 
 	for(Players player : kPlayers)
-		VisitTeamStats(GetTeamStats(player), player,
-			[&store](const std::string &key, int &field, Range) { field = store.GetInt(key); });
+		VisitTeamStats(GetTeamStats(player), [&store, player](const char *field, int &value, Range) {
+			value = store.GetInt(TeamStatsKey(player, field));
+		});
 
 	// Written directly: a restored phase is not a change of phase.
 	VisitScalars(*this, [&store](const char *key, auto &field, Range) {

@@ -36,6 +36,8 @@ public:
 	// A key of the pile's own, the name and this ending ("_CardCount"), which sorts after
 	// every card's.
 	void Add(std::string_view ending, int value);
+	// The keys added and their values, in byte order, until the next Begin.
+	std::span<const engine::PreferenceStore::Entry> Entries() const { return entries; }
 	// Throws std::invalid_argument, changing nothing, when the keys added are out of order.
 	void Replace(engine::PreferenceStore &store) const;
 

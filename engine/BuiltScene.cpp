@@ -46,6 +46,7 @@ struct BuiltScene::Copying {
 	{
 		TakeOwnState(from, to);
 		map.Add(from, to);
+		to.Reserve(from.ChildCount(), from.ComponentCount());
 		for(int i = 0; i < from.ComponentCount(); ++i)
 		{
 			const ComponentRegistryEntry &type = *types[next++];

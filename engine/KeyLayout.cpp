@@ -2,6 +2,7 @@
 #include "engine/KeyLayout.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <numeric>
 #include <stdexcept>
 
@@ -39,6 +40,15 @@ void KeyLayout::Replace(PreferenceStore &store, std::string_view prefix)
 	store.ReplacePrefixed(prefix, family);
 }
 
+std::span<const PreferenceStore::Entry> KeyLayout::Sorted()
+{
+	Settle();
+	family.clear();
+	for(std::uint32_t i : order)
+		family.emplace_back(keys[i], values[i]);
+	return family;
+}
+
 void KeyLayout::Settle()
 {
 	if(values.size() != keys.size())
@@ -53,8 +63,13 @@ void KeyLayout::Settle()
 		return;
 	order.resize(keys.size());
 	std::iota(order.begin(), order.end(), 0u);
-	// Equal keys keep their order, so that the later value is set last, as written.
+	// Of equal keys only the one added last stays, as if they were set in the writer's order.
 	std::ranges::stable_sort(order, [this](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
+	std::size_t kept = 0;
+	for(std::size_t i = 0; i < order.size(); ++i)
+		if(i + 1 == order.size() || keys[order[i]] != keys[order[i + 1]])
+			order[kept++] = order[i];
+	order.resize(kept);
 	building = false;
 }
 

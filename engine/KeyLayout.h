@@ -37,6 +37,9 @@ public:
 	// write's keys with it: a family saved over its own keys again, deleting those it no
 	// longer has.
 	void Replace(PreferenceStore &store, std::string_view prefix);
+	// As Write, except that the keys and values are given back in byte order, for a write
+	// merged with other writers' (EntryRuns); they stay until the next Begin.
+	std::span<const PreferenceStore::Entry> Sorted();
 
 private:
 	// Checks the values against the keys, and sorts keys built anew.
@@ -44,9 +47,9 @@ private:
 
 	std::vector<int> shape;
 	std::vector<std::string> keys;               // in the writer's order
-	std::vector<std::uint32_t> order;            // of keys, sorted by bytes
+	std::vector<std::uint32_t> order;            // of keys, sorted by bytes, a key set twice once
 	std::vector<int> values;                     // of this write, in the writer's order
-	std::vector<PreferenceStore::Entry> family;  // of a replace, in byte order
+	std::vector<PreferenceStore::Entry> family;  // of a replace or Sorted(), in byte order
 	bool building = true;
 	bool started = false;
 };

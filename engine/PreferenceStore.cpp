@@ -3,7 +3,6 @@
 
 #include "engine/Log.h"
 
-#include <algorithm>
 #include <iterator>
 #include <stdexcept>
 #include <utility>
@@ -122,33 +121,6 @@ void PreferenceStore::DeleteAll()
 	lastSet = entries.end();
 	while(!entries.empty())
 		spareNodes.push_back(entries.extract(entries.begin()));
-}
-
-void PreferenceStore::DeleteAllExcept(std::span<const std::string_view> prefixes)
-{
-	std::vector<std::string_view> spared(prefixes.begin(), prefixes.end());
-	std::ranges::sort(spared);
-	for(std::string_view prefix : spared)
-		if(prefix.empty())
-			throw std::invalid_argument(
-				"PreferenceStore.DeleteAllExcept() - an empty prefix spares every key");
-	spareNodes.reserve(spareNodes.size() + entries.size());
-	lastSet = entries.end();
-	auto it = entries.begin();
-	std::string_view kept;
-	for(std::string_view prefix : spared)
-	{
-		// A prefix that starts with one spared already names keys it spares.
-		if(!kept.empty() && prefix.starts_with(kept))
-			continue;
-		kept = prefix;
-		const auto first = entries.lower_bound(prefix);
-		while(it != first)
-			spareNodes.push_back(entries.extract(it++));
-		it = FamilyEnd(prefix);
-	}
-	while(it != entries.end())
-		spareNodes.push_back(entries.extract(it++));
 }
 
 void PreferenceStore::ReplacePrefixed(std::string_view prefix, std::span<const Entry> sorted)

@@ -44,13 +44,11 @@ public:
 	void SetFloat(std::string_view key, float value);
 	void DeleteKey(std::string_view key);
 	void DeleteAll();
-	// Every key but those that start with one of the prefixes (none of them empty, else
-	// std::invalid_argument and nothing changes).
-	void DeleteAllExcept(std::span<const std::string_view> prefixes);
 	// The keys that start with the prefix become exactly the ones given, which must start
 	// with it and come in byte order, each once (else std::invalid_argument, and nothing
-	// changes). A family written again with mostly the same keys and values costs one
-	// comparison a key instead of a deletion and an insertion.
+	// changes); with an empty prefix, the whole store does. A family written again with
+	// mostly the same keys and values costs one comparison a key instead of a deletion and an
+	// insertion.
 	void ReplacePrefixed(std::string_view prefix, std::span<const Entry> sorted);
 
 	// Writing the whole snapshot to storage. Returns false, after one log line, when the

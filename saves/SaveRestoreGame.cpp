@@ -9,14 +9,13 @@
 #include "core/TeamDeck.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
+#include "engine/EntryRuns.h"
 #include "engine/Log.h"
-#include "engine/PreferenceBatch.h"
 #include "engine/PreferenceStore.h"
 #include "engine/SceneObject.h"
 #include "match/MatchSeason.h"
 #include "match/MatchTutorial.h"
 #include "saves/SavedGameCheck.h"
-#include "saves/SavedGameWipe.h"
 #include "season/QuicksimWeek.h"
 #include "season/SeasonSchedule.h"
 #include "table/OpponentOffensiveThreat.h"
@@ -57,42 +56,29 @@ void SaveRestoreGame::Save()
 	if(MatchTutorial::Of(&control).IsTutorialEnabled())
 		return;
 	engine::PreferenceStore &store = GetEngine().Store();
-	// One batch: the season's own flush inside it and the final one are a single write.
-	engine::PreferenceBatch batch(store);
 	const bool season = control.soloMode == GameControl::SoloMode::Season && control.seasonSchedule;
 	const bool week = season && control.quicksimWeek;
-	// The decks, the rows, the schedule and the simulated games, mostly the same from one save
-	// to the next, replace their own keys: the wipe spares them.
-	const std::array<Deck *, 9> decks = Decks();
-	const std::array<PlayerHand *, 6> rows = Rows();
-	std::array<std::string_view, decks.size() + rows.size() + 2> families;
-	std::size_t spared = 0;
-	for(const Deck *deck : decks)
-		families[spared++] = deck->SavedFamily();
-	for(const PlayerHand *row : rows)
-		families[spared++] = row->SavedFamily();
+	// Every writer gives its keys in byte order, and the store becomes exactly their merge in
+	// one pass: a key the last save wrote with the same value costs one comparison, and a key
+	// no writer gives any more (the last match's cards, a foreign key) goes.
+	static constexpr std::array<engine::PreferenceStore::Entry, 1> kNoWeek = {
+		{{"QuickSimWeek_GameCount", 0}}};
+	savedEntries.Clear();
+	savedEntries.Add(wipe.Kept(store));
+	control.AddSavedEntries(savedEntries);
 	if(season)
-		families[spared++] = SeasonSchedule::kSavedPrefix;
-	if(week)
-		families[spared++] = QuicksimWeek::kSavedPrefix;
-	SavedGameWipe::Run(store, std::span(families).first(spared));
-	control.Save(store, [&] {
-		if(season)
-			control.seasonSchedule->Save(store);
-		if(week)
-			control.quicksimWeek->Save(store);
-		else
-			store.SetInt("QuickSimWeek_GameCount", 0);
-	});
-	for(const Deck *deck : decks)
-		deck->Save();
-	for(const PlayerHand *row : rows)
-		row->Save();
+		savedEntries.Add(control.seasonSchedule->SavedEntries());
+	savedEntries.Add(week ? control.quicksimWeek->SavedEntries() : std::span(kNoWeek));
+	for(const Deck *deck : Decks())
+		savedEntries.Add(deck->SavedEntries());
+	for(const PlayerHand *row : Rows())
+		savedEntries.Add(row->SavedEntries());
+	store.ReplacePrefixed({}, savedEntries.Merged());
 
 	engine::Log::Write("Writing to disk.");
 	const auto start = std::chrono::steady_clock::now();
-	store.Flush();
-	if(!batch.End())
+	// The whole save is one write: a kill leaves the last saved game or this one.
+	if(!store.Flush())
 	{
 		engine::Log::Write(
 			"SaveRestoreGame.Save() - error: writing to disk failed; the last saved game stays "

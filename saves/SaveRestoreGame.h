@@ -3,9 +3,11 @@
 
 #include "core/GameControl.h"
 #include "engine/Component.h"
+#include "engine/EntryRuns.h"
 #include "engine/Ref.h"
 #include "engine/Task.h"
 #include "match/MatchSaver.h"
+#include "saves/SavedGameWipe.h"
 
 #include <string>
 
@@ -18,8 +20,8 @@ namespace gridiron {
 class Deck;
 
 // The saved game: a component on the match controller's object that writes the game in
-// progress whole at each save point (one batch of the store, so one write: a kill leaves the
-// old saved game or the new one, never half of each), loads it back onto a fresh table at a
+// progress whole at each save point (the store replaced at once and written once: a kill leaves
+// the old saved game or the new one, never half of each), loads it back onto a fresh table at a
 // resumed launch, erases it at the end of a match, and tells whether a usable one exists. The
 // decks and rows it writes are the controller's; their object names prefix the keys.
 //
@@ -46,6 +48,10 @@ private:
 	// Checks the stored game and season, erasing what is damaged; true when a usable game is
 	// saved.
 	bool CheckSavedGame() const;
+
+	// Kept from one save to the next for their room.
+	SavedGameWipe wipe;
+	engine::EntryRuns savedEntries;
 };
 
 }  // namespace gridiron

@@ -5,8 +5,11 @@
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
+#include <cstddef>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -21,13 +24,63 @@ constexpr std::array<const char *, 9> kStatsWords = {"GamesWon", "GamesLost", "G
 constexpr std::size_t kGameWords = 5;
 constexpr int kStatsTeams = static_cast<int>(TeamInfo::Teams::None) + 1;
 
-using Record = std::array<int, kStatsWords.size()>;
+constexpr std::size_t kRecords = kStatsTeams + 1;
+
+// The kept settings, each at its place among the kept values.
+enum Setting : std::size_t {
+	kChampion,
+	kRateAppPromptCount,
+	kShowedPrivacyPolicy,
+	kMusicVolume,
+	kEffectsVolume,
+	kUseInjuries,
+	kSettings
+};
+constexpr std::array<const char *, kSettings> kSettingKeys = {
+	"Champion", "rateAppPromptCount", "showedPrivacyPolicy", "musicVolume", "effectsVolume", "useInjuries"};
+
+// The place of a record's word among the kept values, after the settings; record 0 is the
+// overall record, then each team's by its number.
+constexpr std::size_t StatsPlace(std::size_t record, std::size_t word)
+{
+	return kSettings + record * kStatsWords.size() + word;
+}
+constexpr std::size_t kPlaces = StatsPlace(kRecords, 0);
 
 // The overall record's prefix, then each team's by its number.
 std::string StatsPrefix(int team)
 {
 	return team < 0 ? "Stats" : "StatsTeam" + std::to_string(team);
 }
+
+// Every key the wipe may keep, made once for the process, by its place and in byte order.
+class KeptKeys {
+public:
+	static const KeptKeys &Get()
+	{
+		static const KeptKeys keys;
+		return keys;
+	}
+	const std::string &At(std::size_t place) const { return byPlace[place]; }
+	const std::vector<std::size_t> &PlacesInKeyOrder() const { return keyOrder; }
+
+private:
+	KeptKeys()
+		: byPlace(kPlaces)
+		, keyOrder(kPlaces)
+	{
+		for(std::size_t s = 0; s < kSettings; ++s)
+			byPlace[s] = kSettingKeys[s];
+		for(std::size_t r = 0; r < kRecords; ++r)
+			for(std::size_t w = 0; w < kStatsWords.size(); ++w)
+				byPlace[StatsPlace(r, w)] = StatsPrefix(static_cast<int>(r) - 1) + kStatsWords[w];
+		std::iota(keyOrder.begin(), keyOrder.end(), std::size_t{0});
+		std::ranges::sort(keyOrder, [this](std::size_t a, std::size_t b) { return byPlace[a] < byPlace[b]; });
+	}
+
+	std::vector<std::string> byPlace;
+	std::vector<std::size_t> keyOrder;
+};
 
 // Reads a kept value, its default when it lies outside the range; says so once a wipe.
 class KeptReader {
@@ -68,67 +121,58 @@ private:
 	std::string damaged;
 };
 
-void WriteRecord(engine::PreferenceStore &store, const std::string &prefix, const Record &record)
-{
-	const bool games = record[0] + record[1] + record[2] > 0;
-	const bool seasons = record[5] > 0;
-	for(std::size_t w = 0; w < kStatsWords.size(); ++w)
-		if(w < kGameWords ? games : seasons)
-			store.SetInt(prefix + kStatsWords[w], record[w]);
-}
-
 }  // namespace
 
-void SavedGameWipe::Run(engine::PreferenceStore &store, std::span<const std::string_view> spared)
+void SavedGameWipe::Run(engine::PreferenceStore &store)
 {
-	std::vector<Record> records;
-	float musicVolume = 1.f;
-	float effectsVolume = 1.f;
-	int useInjuries = 1;
-	int showedPrivacyPolicy = 1;
-	int rateAppPromptCount = 0;
-	int champion = 0;
+	SavedGameWipe wipe;
+	store.ReplacePrefixed({}, wipe.Kept(store));
+}
+
+std::span<const engine::PreferenceStore::Entry> SavedGameWipe::Kept(const engine::PreferenceStore &store)
+{
+	const KeptKeys &keys = KeptKeys::Get();
+	std::array<engine::PreferenceStore::Value, kPlaces> values{};
+	std::array<bool, kPlaces> written{};
+	auto keep = [&](std::size_t place, engine::PreferenceStore::Value value) {
+		values[place] = value;
+		written[place] = true;
+	};
 	{
 		KeptReader read(store);
-		musicVolume = read.Real("musicVolume", 1.f);
-		effectsVolume = read.Real("effectsVolume", 1.f);
-		useInjuries = read.Int("useInjuries", 1, INT_MIN, INT_MAX);
-		showedPrivacyPolicy = read.Int("showedPrivacyPolicy", 1, INT_MIN, INT_MAX);
+		const float musicVolume = read.Real(keys.At(kMusicVolume), 1.f);
+		const float effectsVolume = read.Real(keys.At(kEffectsVolume), 1.f);
+		const int useInjuries = read.Int(keys.At(kUseInjuries), 1, INT_MIN, INT_MAX);
+		const int showedPrivacyPolicy = read.Int(keys.At(kShowedPrivacyPolicy), 1, INT_MIN, INT_MAX);
 		// Its reader treats a negative count as 0; the value is kept as it stands.
-		rateAppPromptCount = read.Int("rateAppPromptCount", 0, INT_MIN, INT_MAX);
-		records.reserve(kStatsTeams + 1);
-		for(int team = -1; team < kStatsTeams; ++team)
+		keep(kRateAppPromptCount, read.Int(keys.At(kRateAppPromptCount), 0, INT_MIN, INT_MAX));
+		keep(kShowedPrivacyPolicy, showedPrivacyPolicy != 0 ? 1 : 0);
+		keep(kMusicVolume, musicVolume);
+		keep(kEffectsVolume, effectsVolume);
+		keep(kUseInjuries, useInjuries != 0 ? 1 : 0);
+		// A record's game words are kept once a game has been counted, its season words once a
+		// season has.
+		for(std::size_t r = 0; r < kRecords; ++r)
 		{
-			Record record{};
-			std::string key = StatsPrefix(team);
-			const std::size_t prefix = key.size();
+			std::array<int, kStatsWords.size()> record{};
 			for(std::size_t w = 0; w < kStatsWords.size(); ++w)
-			{
-				key.resize(prefix);
-				key.append(kStatsWords[w]);
-				record[w] = read.Int(key, 0, 0, INT_MAX);
-			}
-			records.push_back(record);
+				record[w] = read.Int(keys.At(StatsPlace(r, w)), 0, 0, INT_MAX);
+			const bool games = record[0] + record[1] + record[2] > 0;
+			const bool seasons = record[5] > 0;
+			for(std::size_t w = 0; w < kStatsWords.size(); ++w)
+				if(w < kGameWords ? games : seasons)
+					keep(StatsPlace(r, w), record[w]);
 		}
 		// A season's champion (a team number) or 1 for a season the player won.
-		champion = read.Int("Champion", 0, 0, static_cast<int>(TeamInfo::Teams::None));
+		if(const int champion = read.Int(keys.At(kChampion), 0, 0, static_cast<int>(TeamInfo::Teams::None));
+			champion != 0)
+			keep(kChampion, champion);
 	}
-
-	if(spared.empty())
-		store.DeleteAll();
-	else
-		store.DeleteAllExcept(spared);
-
-	if(champion != 0)
-		store.SetInt("Champion", champion);
-	store.SetInt("rateAppPromptCount", rateAppPromptCount);
-	store.SetInt("showedPrivacyPolicy", showedPrivacyPolicy != 0 ? 1 : 0);
-	store.SetFloat("musicVolume", musicVolume);
-	store.SetFloat("effectsVolume", effectsVolume);
-	store.SetInt("useInjuries", useInjuries != 0 ? 1 : 0);
-	// The overall record first, then each team's by its number.
-	for(std::size_t i = 0; i < records.size(); ++i)
-		WriteRecord(store, StatsPrefix(static_cast<int>(i) - 1), records[i]);
+	kept.clear();
+	for(std::size_t place : keys.PlacesInKeyOrder())
+		if(written[place])
+			kept.emplace_back(keys.At(place), values[place]);
+	return kept;
 }
 
 }  // namespace gridiron

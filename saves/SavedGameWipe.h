@@ -1,12 +1,10 @@
 // SavedGameWipe.h
 #pragma once
 
-#include <span>
-#include <string_view>
+#include "engine/PreferenceStore.h"
 
-namespace engine {
-class PreferenceStore;
-}  // namespace engine
+#include <span>
+#include <vector>
 
 namespace gridiron {
 
@@ -17,12 +15,16 @@ namespace gridiron {
 // A kept value out of its range is outside input: it comes back as its default, with one log
 // line, and is never a reason to lose the others. Nothing is flushed.
 //
-// A save that writes families of keys over their own keys again (the decks, the rows, the
-// season's schedule and simulated games) may spare them: the keys that start with a spared
-// prefix are left for it to replace.
+// A save replaces the whole store at once instead: Kept gives it the kept keys and values the
+// wipe would write back, to be merged with the saved game's own.
 class SavedGameWipe {
 public:
-	static void Run(engine::PreferenceStore &store, std::span<const std::string_view> spared = {});
+	static void Run(engine::PreferenceStore &store);
+	// The kept keys and values the store holds now, in byte order; they stay until the next call.
+	std::span<const engine::PreferenceStore::Entry> Kept(const engine::PreferenceStore &store);
+
+private:
+	std::vector<engine::PreferenceStore::Entry> kept;
 };
 
 }  // namespace gridiron

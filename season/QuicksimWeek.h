@@ -6,6 +6,7 @@
 #include "season/Quicksim.h"
 #include "season/TeamCardIndex.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,9 @@ public:
 	// SavedRefusal tells in one line why it cannot be used with the league given (a team
 	// outside it, a card id no card bears, a list longer than a deck), empty when it can.
 	void Save(engine::PreferenceStore &store) const;
+	// The keys and values Save writes, in byte order, for a save of the whole game at once;
+	// they stay until the next save.
+	std::span<const engine::PreferenceStore::Entry> SavedEntries() const;
 	void Restore(const engine::PreferenceStore &store);
 	static std::string SavedRefusal(const engine::PreferenceStore &store, const std::vector<Teams> &league,
 		const PlayerCardDictionary &cards);

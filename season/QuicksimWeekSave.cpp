@@ -76,6 +76,11 @@ bool IsKnownCard(const PlayerCardDictionary &cards, int id)
 
 void QuicksimWeek::Save(engine::PreferenceStore &store) const
 {
+	store.ReplacePrefixed(kSavedPrefix, SavedEntries());
+}
+
+std::span<const engine::PreferenceStore::Entry> QuicksimWeek::SavedEntries() const
+{
 	// Written as one family over the last save's keys, which the store takes in byte order.
 	std::size_t used = 0;
 	auto add = [&](const std::string &prefix, std::string_view word, int index, int value) {
@@ -116,7 +121,7 @@ void QuicksimWeek::Save(engine::PreferenceStore &store) const
 		[](const engine::PreferenceStore::Entry &a, const engine::PreferenceStore::Entry &b) {
 			return a.first < b.first;
 		});
-	store.ReplacePrefixed(kSavedPrefix, savedEntries);
+	return savedEntries;
 }
 
 std::string QuicksimWeek::SavedRefusal(

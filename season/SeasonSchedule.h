@@ -7,6 +7,7 @@
 #include "season/TeamSeasonRecord.h"
 #include "season/WeeklySchedule.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,9 @@ public:
 	// team outside it, a week or a game out of range), empty when it can; Restore checks it
 	// first and changes nothing on a refusal.
 	void Save(engine::PreferenceStore &store) const;
+	// The keys and values Save writes, in byte order, for a save of the whole game at once;
+	// they stay until the next save.
+	std::span<const engine::PreferenceStore::Entry> SavedEntries() const;
 	bool Restore(const engine::PreferenceStore &store);
 	static std::string SavedRefusal(const engine::PreferenceStore &store);
 	// Every key of the saved season, for erasing a damaged one alone.
@@ -143,6 +147,7 @@ private:
 
 	// The saved keys, kept from one save to the next while the league, the weeks and the event
 	// lists keep their sizes: a season is saved at every save point of its games.
+	void FillSaveLayout() const;
 	mutable engine::KeyLayout saveLayout;
 };
 

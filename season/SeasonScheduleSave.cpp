@@ -74,6 +74,19 @@ void CheckTeamList(
 
 void SeasonSchedule::Save(engine::PreferenceStore &store) const
 {
+	FillSaveLayout();
+	saveLayout.Replace(store, kSavedPrefix);
+	store.Flush();
+}
+
+std::span<const engine::PreferenceStore::Entry> SeasonSchedule::SavedEntries() const
+{
+	FillSaveLayout();
+	return saveLayout.Sorted();
+}
+
+void SeasonSchedule::FillSaveLayout() const
+{
 	engine::Log::Write("Executing SeasonSchedule.Save()");
 	// Every key below follows from these counts.
 	std::vector<int> shape{static_cast<int>(teamList.size()), static_cast<int>(playoffClinchedTeams.size()),
@@ -117,8 +130,6 @@ void SeasonSchedule::Save(engine::PreferenceStore &store) const
 	setTeams("KnockedOutTeamsCount", "KnockedOutTeams", knockedOutTeams);
 	set("Champion", Stored(champion));
 	set("RunnerUp", Stored(runnerUp));
-	layout.Replace(store, kSavedPrefix);
-	store.Flush();
 }
 
 std::string SeasonSchedule::SavedRefusal(const engine::PreferenceStore &store)

@@ -308,6 +308,12 @@ engine::Task<> PlayerHand::SetNewCardPosition(
 
 void PlayerHand::Save() const
 {
+	SavedEntries();
+	savedKeys.Replace(GetEngine().Store());
+}
+
+std::span<const engine::PreferenceStore::Entry> PlayerHand::SavedEntries() const
+{
 	// The list is put in row order only when a position is asked for, so it is saved in the
 	// order the row shows, which is the order a restore lays out.
 	std::vector<engine::Ref<DeckCard>> shown = cards;
@@ -319,7 +325,7 @@ void PlayerHand::Save() const
 	savedKeys.Add("_CardCount", GetCardCount());
 	savedKeys.Add("handType", static_cast<int>(handType));
 	savedKeys.Add("player", static_cast<int>(player));
-	savedKeys.Replace(GetEngine().Store());
+	return savedKeys.Entries();
 }
 
 engine::Task<> PlayerHand::Restore()

@@ -6,11 +6,13 @@
 #include "core/GameControl.h"
 #include "core/PileKeys.h"
 #include "engine/ComponentRegistryBuilder.h"
+#include "engine/PreferenceStore.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/Task.h"
 #include "engine/Vec3.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -133,6 +135,9 @@ public:
 	void Save() const;
 	engine::Task<> Restore();
 	const std::string &SavedFamily() const;
+	// The keys and values Save() gives the family, in byte order, for a save of the whole
+	// game at once; they stay until the row saves again.
+	std::span<const engine::PreferenceStore::Entry> SavedEntries() const;
 
 	// Tap to zoom: the row's switch and no blocking dialog; Zoom opens the scene's card
 	// chooser in the mode of the row's kind and the phase (one line when there is none).

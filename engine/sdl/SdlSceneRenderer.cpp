@@ -324,6 +324,51 @@ void SdlSceneRenderer::DrawText(
 	int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * canvasScale));
 	if(pixelSize <= 0 || layoutScale <= 0.f)
 		return;
+	// A wrapping label breaks its lines to the rectangle's width at the size they are rendered.
+	TextLayoutKey key{text.font, pixelSize, text.text,
+		text.wrap ? std::optional<float>(area.Width() / layoutScale) : std::nullopt};
+	const TextLayout *layout = KeptLayout(text, key);
+	if(!layout)
+		layout = LayOut(text, std::move(key));
+	if(!layout)
+		return;
+	float lineHeight = static_cast<float>(layout->lineSkip) * layoutScale;
+	float blockHeight = lineHeight * static_cast<float>(layout->lines.size());
+	float horizontal = Text::HorizontalFraction(text.alignment);
+	float vertical = Text::VerticalFraction(text.alignment);
+	// In SDL's pixels, y down.
+	float top = FlipY(area.max.y) + (area.Height() - blockHeight) * (1.f - vertical);
+	SDL_Color tint = Tint(text.color, alpha);
+	for(std::size_t i = 0; i < layout->lines.size(); ++i)
+	{
+		const TextLine *line = layout->lines[i];
+		if(!line)
+			continue;
+		float width = static_cast<float>(line->width) * layoutScale;
+		float height = static_cast<float>(line->height) * layoutScale;
+		SDL_FRect target{area.min.x + (area.Width() - width) * horizontal,
+			top + lineHeight * static_cast<float>(i), width, height};
+		SDL_SetTextureColorMod(line->texture, tint.r, tint.g, tint.b);
+		SDL_SetTextureAlphaMod(line->texture, tint.a);
+		SDL_RenderCopyF(renderer, line->texture, nullptr, &target);
+	}
+}
+
+const SdlSceneRenderer::TextLayout *SdlSceneRenderer::KeptLayout(const Text &text, const TextLayoutKey &key)
+{
+	auto found = layouts.find(&text);
+	if(found == layouts.end() || found->second.key != key)
+		return nullptr;
+	TextLayout &layout = found->second;
+	layout.lastUsed = frame;
+	for(TextLine *line : layout.lines)
+		if(line)
+			line->lastUsed = frame;
+	return &layout;
+}
+
+const SdlSceneRenderer::TextLayout *SdlSceneRenderer::LayOut(const Text &text, TextLayoutKey key)
+{
 	// Only the work of new texts counts against the budget (opening a font and measuring on
 	// it, rendering a glyph or a line), so that the first piece of it in a frame always passes.
 	auto timed = [this](auto work) {
@@ -332,17 +377,16 @@ void SdlSceneRenderer::DrawText(
 		newTextSeconds += static_cast<double>(SDL_GetPerformanceCounter() - start)
 						  / static_cast<double>(SDL_GetPerformanceFrequency());
 	};
-	const bool fontIsNew = !fonts.Has(text.font, pixelSize);
+	const bool fontIsNew = !fonts.Has(text.font, key.pixelSize);
 	if(fontIsNew && OverTextBudget())
 	{
 		leftTextsOut = true;
-		return;
+		return nullptr;
 	}
 	TTF_Font *font = nullptr;
-	// A wrapping label breaks its lines to the rectangle's width at the size they are rendered.
 	std::vector<std::string_view> parts;
 	auto openAndWrap = [&] {
-		font = fonts.Get(text.font, pixelSize);
+		font = fonts.Get(text.font, key.pixelSize);
 		if(font)
 			parts = text.WrappedLines(
 				[font](std::string_view part) {
@@ -350,23 +394,24 @@ void SdlSceneRenderer::DrawText(
 					TTF_SizeUTF8(font, std::string(part).c_str(), &width, nullptr);
 					return static_cast<float>(width);
 				},
-				area.Width() / layoutScale);
+				key.wrapWidth.value_or(0.f));
 	};
 	if(fontIsNew)
 		timed(openAndWrap);
 	else
 		openAndWrap();
 	if(!font)
-		return;
+		return nullptr;
 	// Every line first, so that a text the budget stops halfway is left out whole, not cut.
-	std::vector<const TextLine *> rendered(parts.size(), nullptr);
+	TextLayout layout{{}, std::vector<TextLine *>(parts.size(), nullptr), TTF_FontLineSkip(font), frame};
+	bool whole = true;
 	for(std::size_t i = 0; i < parts.size(); ++i)
 	{
 		if(parts[i].empty())
 			continue;
-		TextKey key{text.font, pixelSize, std::string(parts[i])};
-		rendered[i] = FindLine(key);
-		if(rendered[i])
+		TextKey lineKey{text.font, key.pixelSize, std::string(parts[i])};
+		layout.lines[i] = FindLine(lineKey);
+		if(layout.lines[i])
 			continue;
 		// A glyph the font renders for the first time costs far more than one it has cached,
 		// so the new ones come one by one, each within the budget.
@@ -382,7 +427,7 @@ void SdlSceneRenderer::DrawText(
 			if(OverTextBudget())
 			{
 				leftTextsOut = true;
-				return;
+				return nullptr;
 			}
 			timed([&] {
 				SDL_FreeSurface(TTF_RenderUTF8_Blended(font, glyph.c_str(), SDL_Color{255, 255, 255, 255}));
@@ -392,30 +437,16 @@ void SdlSceneRenderer::DrawText(
 		if(OverTextBudget())
 		{
 			leftTextsOut = true;
-			return;
+			return nullptr;
 		}
-		timed([&] { rendered[i] = RenderLine(font, std::move(key)); });
+		timed([&] { layout.lines[i] = RenderLine(font, std::move(lineKey)); });
+		whole = whole && layout.lines[i] != nullptr;
 	}
-	float lineHeight = static_cast<float>(TTF_FontLineSkip(font)) * layoutScale;
-	float blockHeight = lineHeight * static_cast<float>(parts.size());
-	float horizontal = Text::HorizontalFraction(text.alignment);
-	float vertical = Text::VerticalFraction(text.alignment);
-	// In SDL's pixels, y down.
-	float top = FlipY(area.max.y) + (area.Height() - blockHeight) * (1.f - vertical);
-	SDL_Color tint = Tint(text.color, alpha);
-	for(std::size_t i = 0; i < parts.size(); ++i)
-	{
-		const TextLine *line = rendered[i];
-		if(!line)
-			continue;
-		float width = static_cast<float>(line->width) * layoutScale;
-		float height = static_cast<float>(line->height) * layoutScale;
-		SDL_FRect target{area.min.x + (area.Width() - width) * horizontal,
-			top + lineHeight * static_cast<float>(i), width, height};
-		SDL_SetTextureColorMod(line->texture, tint.r, tint.g, tint.b);
-		SDL_SetTextureAlphaMod(line->texture, tint.a);
-		SDL_RenderCopyF(renderer, line->texture, nullptr, &target);
-	}
+	layout.key = std::move(key);
+	// A line that could not be rendered is left out of this frame and tried again in the next.
+	TextLayout &kept = whole ? layouts[&text] : unkeptLayout;
+	kept = std::move(layout);
+	return &kept;
 }
 
 bool SdlSceneRenderer::OverTextBudget() const
@@ -423,7 +454,7 @@ bool SdlSceneRenderer::OverTextBudget() const
 	return newTextBudget > 0. && newTextSeconds >= newTextBudget;
 }
 
-const SdlSceneRenderer::TextLine *SdlSceneRenderer::FindLine(const TextKey &key)
+SdlSceneRenderer::TextLine *SdlSceneRenderer::FindLine(const TextKey &key)
 {
 	auto found = lines.find(key);
 	if(found == lines.end())
@@ -432,7 +463,7 @@ const SdlSceneRenderer::TextLine *SdlSceneRenderer::FindLine(const TextKey &key)
 	return &found->second;
 }
 
-const SdlSceneRenderer::TextLine *SdlSceneRenderer::RenderLine(TTF_Font *font, TextKey key)
+SdlSceneRenderer::TextLine *SdlSceneRenderer::RenderLine(TTF_Font *font, TextKey key)
 {
 	// White, so that the label's colour can tint it.
 	SDL_Surface *surface =
@@ -450,6 +481,9 @@ const SdlSceneRenderer::TextLine *SdlSceneRenderer::RenderLine(TTF_Font *font, T
 
 void SdlSceneRenderer::DropUnusedLines()
 {
+	// A layout's lines are used whenever it is, so none of them goes before it does.
+	std::erase_if(
+		layouts, [this](const auto &entry) { return frame - entry.second.lastUsed > kTextKeepFrames; });
 	for(auto it = lines.begin(); it != lines.end();)
 	{
 		if(frame - it->second.lastUsed > kTextKeepFrames)

@@ -9,6 +9,9 @@
 // Texts are drawn line by line with SDL2_ttf at the label's size in pixels; a rendered line
 // is kept, by font, size and text (the colour tints it), while it is drawn and dropped after
 // kTextKeepFrames frames unseen; a frame may be given a budget for new texts (SetNewTextBudget).
+// Each label's layout (its lines as broken to its width, and their spacing) is kept the same
+// way, while its font, size, text and wrapping width stay as they were, so that a label
+// already shown asks the font for nothing.
 // What is drawn (the quads, the canvases and their graphics in drawing order) is listed once
 // and kept while the engine's tree stays the same.
 #pragma once
@@ -21,6 +24,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -87,6 +91,24 @@ private:
 		long long lastUsed;
 	};
 	using TextKey = std::tuple<std::string, int, std::string>;
+	// What a label's lines were laid out from: the same again gives the same lines.
+	struct TextLayoutKey {
+		std::string font;
+		int pixelSize = 0;
+		std::string text;
+		// The width the lines were broken to; none for a label that does not wrap.
+		std::optional<float> wrapWidth;
+
+		bool operator==(const TextLayoutKey &) const = default;
+	};
+	// A label's lines, in order (null for an empty one), each a kept line that every use of
+	// the layout keeps too, so that no line goes while a layout that shows it stays.
+	struct TextLayout {
+		TextLayoutKey key;
+		std::vector<TextLine *> lines;
+		int lineSkip = 0;
+		long long lastUsed = 0;
+	};
 
 	// Lists what is drawn again when the tree has changed since the last listing.
 	void ListScene();
@@ -99,10 +121,17 @@ private:
 		SDL_Texture *texture, const UIRectArea &area, Color color, float alpha, bool upsideDown = false);
 	void DrawText(
 		const Text &text, const UIRectArea &area, float canvasScale, float layoutScale, float alpha);
+	// The label's kept layout, kept with its lines as used in this frame; nullptr when it has
+	// none for that key.
+	const TextLayout *KeptLayout(const Text &text, const TextLayoutKey &key);
+	// Lays the label out and keeps the layout; nullptr when it is left out for the budget or
+	// cannot be drawn.
+	const TextLayout *LayOut(const Text &text, TextLayoutKey key);
 	bool OverTextBudget() const;
 	// A rendered line, kept as used in this frame; nullptr when it has not been rendered.
-	const TextLine *FindLine(const TextKey &key);
-	const TextLine *RenderLine(TTF_Font *font, TextKey key);
+	TextLine *FindLine(const TextKey &key);
+	TextLine *RenderLine(TTF_Font *font, TextKey key);
+	// Drops the layouts and lines not drawn for kTextKeepFrames frames.
 	void DropUnusedLines();
 	// Screen areas (y up) to SDL's pixels (y down).
 	float FlipY(float y) const;
@@ -115,6 +144,10 @@ private:
 	int screenHeight = 1;
 	long long frame = 0;
 	std::map<TextKey, TextLine> lines;
+	// By label; the key tells a label whose text changed, or a new label where a gone one was.
+	std::unordered_map<const Text *, TextLayout> layouts;
+	// The layout of a label that lacks a line that could not be rendered, drawn once so.
+	TextLayout unkeptLayout;
 	// The glyphs (one character's UTF-8 bytes) each font has rendered and so has cached.
 	std::set<std::pair<TTF_Font *, std::string>> warmGlyphs;
 	double newTextBudget = 0.;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -91,6 +92,28 @@ TEST(KeyLayoutTest, AWriteWithOtherValuesThanKeysIsRefusedAndTheKeysAreMadeAgain
 	EXPECT_EQ(keysMade, 3);
 	EXPECT_EQ(store.GetInt("List1"), 6);
 	EXPECT_EQ(store.GetInt("ListCount"), 2);
+}
+
+// A key added twice holds the later value, whether written, replaced or given in order.
+TEST(KeyLayoutTest, AKeyAddedTwiceKeepsTheLaterValue)
+{
+	KeyLayout layout;
+	for(int round = 0; round < 2; ++round)
+	{
+		layout.Begin({});
+		layout.Add(1, [] { return std::string("Sa"); });
+		layout.Add(2, [] { return std::string("b"); });
+		layout.Add(3, [] { return std::string("Sa"); });
+		MemoryStore written;
+		layout.Write(written);
+		EXPECT_EQ(written.Snapshot(), (PreferenceStore::Entries{{"Sa", 3}, {"b", 2}}));
+		MemoryStore replaced;
+		layout.Replace(replaced, "S");
+		EXPECT_EQ(replaced.Snapshot(), written.Snapshot());
+		const std::span<const PreferenceStore::Entry> sorted = layout.Sorted();
+		EXPECT_EQ(std::vector(sorted.begin(), sorted.end()),
+			(std::vector<PreferenceStore::Entry>{{"Sa", 3}, {"b", 2}}));
+	}
 }
 
 }  // namespace

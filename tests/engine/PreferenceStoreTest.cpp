@@ -173,7 +173,7 @@ TYPED_TEST(PreferenceStoreTest, KeysSetAfterDeleteAllHoldOnlyTheirOwnValues)
 	EXPECT_FALSE(store.HasKey("player1Hand_Card0_cardId"));
 }
 
-// A family of keys (those that start with a prefix) replaced whole, or spared by a wipe, against
+// A family of keys (those that start with a prefix, every key for an empty one) replaced whole, against
 // a sorted map: the family's neighbours share part of the prefix or all of it, the family sits
 // first, last or nowhere, and the prefix ends in the byte that cannot grow.
 TEST(PreferenceStoreFamilyTest, AReplacedFamilyHoldsJustItsGivenKeysAndTheRestIsUntouched)
@@ -199,6 +199,7 @@ TEST(PreferenceStoreFamilyTest, AReplacedFamilyHoldsJustItsGivenKeysAndTheRestIs
 		{"last in the store, new", {{"A", 1}}, "S", {{"Sa", 2}, {"Sb", 3}}},
 		{"a prefix ending in 0xff", {{"k", 1}, {ff + "a", 2}, {ff + "\xff", 3}, {"l", 4}}, ff,
 			{{ff + "b", 5}}},
+		{"the whole store", {{"", 1}, {"A", 2}, {"B", 3}, {ff, 4}}, "", {{"B", 5}, {"C", 6}}},
 	};
 	for(const Case &c : cases)
 	{
@@ -226,15 +227,6 @@ TEST(PreferenceStoreFamilyTest, AReplacedFamilyHoldsJustItsGivenKeysAndTheRestIs
 		store.SetInt("0", 43);
 		EXPECT_EQ(store.GetInt(c.prefix + "m"), 42) << c.name;
 		EXPECT_EQ(store.Keys().front(), "0") << c.name;
-
-		// A wipe sparing the family and the key "0" keeps exactly those, whatever the order of
-		// the prefixes and with one inside another.
-		const std::string inside = c.prefix + "m";
-		const std::string_view spared[] = {inside, "0", c.prefix};
-		store.DeleteAllExcept(spared);
-		for(const std::string &key : store.Keys())
-			EXPECT_TRUE(key.starts_with(c.prefix) || key == "0") << c.name << ": " << key;
-		EXPECT_EQ(store.Snapshot().size(), c.given.size() + (c.given.count(inside) ? 0 : 1) + 1) << c.name;
 	}
 }
 
@@ -251,9 +243,6 @@ TEST(PreferenceStoreFamilyTest, AFamilyGivenOutOfOrderOrOutsideItsPrefixIsRefuse
 		EXPECT_THROW(store.ReplacePrefixed("S", given), std::invalid_argument);
 		EXPECT_EQ(store.Snapshot(), before);
 	}
-	const std::string_view spared[] = {"S", ""};
-	EXPECT_THROW(store.DeleteAllExcept(spared), std::invalid_argument);
-	EXPECT_EQ(store.Snapshot(), before);
 }
 
 TYPED_TEST(PreferenceStoreTest, NestedBatchesWriteOnceAtTheOutermostEnd)

@@ -28,8 +28,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -228,6 +231,72 @@ TEST_F(SdlSceneRendererTest, TextsAreDrawnInTheirColourWithinTheirRectangle)
 	}
 	EXPECT_TRUE(upper);
 	EXPECT_TRUE(lower);
+}
+
+TEST_F(SdlSceneRendererTest, AKeptLabelIsLaidOutAgainWhenItsTextSizeOrWidthChanges)
+{
+	SceneObject &canvas = AddCanvas();
+	SceneObject &label = AddRect(canvas, "Label", {0.f, 0.f}, {400.f, 300.f});
+	Text &text = label.AddComponent<Text>();
+	text.text = "WIDE WORDS";
+	text.fontSize = 30;
+	text.wrap = true;
+	text.color = {255, 255, 0, 255};
+	text.alignment = Text::Alignment::MiddleCenter;
+	// The lit rows' span and the lit columns' span, each in pixels.
+	auto extent = [this] {
+		int top = 400, bottom = -1, left = 640, right = -1;
+		for(int y = 0; y < 400; ++y)
+			for(int x = 0; x < 640; ++x)
+				if(At(x, y).r > 200 && At(x, y).b < 60)
+				{
+					top = std::min(top, y);
+					bottom = std::max(bottom, y);
+					left = std::min(left, x);
+					right = std::max(right, x);
+				}
+		return std::make_pair(bottom - top + 1, right - left + 1);
+	};
+	drawing->Draw();
+	const auto [lineHeight, wideWidth] = extent();
+	ASSERT_GT(lineHeight, 10);
+	ASSERT_LT(lineHeight, 40);
+
+	// Each change shows at once, in the next frame, however often the label was drawn before.
+	struct Step {
+		const char *what;
+		std::function<void()> change;
+		bool twoLines;
+	};
+	const std::vector<Step> steps{
+		{"narrower than both words", [&] { label.GetComponent<UIRect>()->sizeDelta.x = 150.f; }, true},
+		{"one word", [&] { text.text = "WIDE"; }, false},
+		{"two words again", [&] { text.text = "WIDE WORDS"; }, true},
+		{"wide again", [&] { label.GetComponent<UIRect>()->sizeDelta.x = 400.f; }, false},
+		{"wrapping off while narrow",
+			[&] {
+				label.GetComponent<UIRect>()->sizeDelta.x = 150.f;
+				text.wrap = false;
+			},
+			false},
+	};
+	for(const Step &step : steps)
+	{
+		step.change();
+		drawing->Draw();
+		drawing->Draw();
+		const auto [height, width] = extent();
+		EXPECT_EQ(height > 2 * lineHeight, step.twoLines) << step.what << ": " << height;
+		if(!step.twoLines)
+		{
+			EXPECT_EQ(width == wideWidth, text.text == "WIDE WORDS") << step.what << ": " << width;
+		}
+	}
+
+	// A larger size is a new layout too.
+	text.fontSize = 40;
+	drawing->Draw();
+	EXPECT_GT(extent().second, wideWidth);
 }
 
 TEST_F(SdlSceneRendererTest, NewTextsPastTheFramesBudgetComeWholeInTheFramesAfter)

@@ -185,6 +185,10 @@ TEST(SaveRestoreGame, ASeasonGameSavedOverAnotherSeasonHoldsOnlyItsOwnKeys)
 	// Cards of the old game that the decks and rows no longer hold.
 	store.SetInt("player1Deck_Card49_cardId", 7);
 	store.SetInt("player2Hand_Card30_display", 1);
+	// Keys no writer knows, beside a controller's key and at both ends.
+	store.SetInt("player1Score_x", 7);
+	store.SetFloat("", 1.f);
+	store.SetInt("\xff", 7);
 	Saver(table).Save();
 	EXPECT_EQ(store.Snapshot(), fresh);
 	// And again over its own keys.
@@ -218,10 +222,9 @@ TEST(SaveRestoreGame, NoPilesFamilyCoversAnotherWritersKeys)
 	store.SetFloat("musicVolume", 0.5f);
 	store.SetInt("StatsGamesWon", 1);
 	SavedGameWipe::Run(store);
-	table.control->Save(store, [&] {
-		table.control->seasonSchedule->Save(store);
-		table.control->quicksimWeek->Save(store);
-	});
+	table.control->Save(store);
+	table.control->seasonSchedule->Save(store);
+	table.control->quicksimWeek->Save(store);
 	ASSERT_TRUE(store.HasKey("ScheduleCurrentWeek"));
 	ASSERT_TRUE(store.HasKey("QuickSim0_team2Score"));
 	for(const std::string &key : store.Keys())
