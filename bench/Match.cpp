@@ -36,7 +36,7 @@ gridiron::SimMatch::Settings MatchSettings(std::uint64_t seed, bool eventSteppin
 }
 
 // One iteration per seed: the mean is that of the 20 seeds.
-void WholeMatch(benchmark::State &state, bool eventStepping, bool keepBuilt = true)
+void WholeMatch(benchmark::State &state, bool eventStepping, bool keepBuilt = true, bool inPlace = true)
 {
 	std::int64_t frames = 0;
 	std::int64_t run = 0;
@@ -45,8 +45,9 @@ void WholeMatch(benchmark::State &state, bool eventStepping, bool keepBuilt = tr
 	gridiron::SimMatchTable tables;
 	for(auto _ : state)
 	{
+		const gridiron::SimMatch::Settings settings = MatchSettings(++seed, eventStepping, keepBuilt);
 		gridiron::SimMatch::Result result =
-			gridiron::SimMatch::Play(MatchSettings(++seed, eventStepping, keepBuilt), tables);
+			inPlace ? gridiron::SimMatch::Play(settings, tables) : gridiron::SimMatch::Play(settings);
 		frames += result.frames;
 		run += result.framesRun;
 		failed += result.passed ? 0 : 1;
@@ -68,6 +69,13 @@ void BM_WholeMatchEveryFrame(benchmark::State &state)
 	WholeMatch(state, false);
 }
 BENCHMARK(BM_WholeMatchEveryFrame)->Unit(benchmark::kMillisecond)->Iterations(kSeeds);
+
+// Each match on a fresh table, copied from the kept build, instead of the last one set up again.
+void BM_WholeMatchFreshTable(benchmark::State &state)
+{
+	WholeMatch(state, true, true, false);
+}
+BENCHMARK(BM_WholeMatchFreshTable)->Unit(benchmark::kMillisecond)->Iterations(kSeeds);
 
 // Each match's table built from the parsed files instead of copied from the kept build.
 void BM_WholeMatchBuiltTable(benchmark::State &state)
