@@ -2,6 +2,7 @@
 #include "app/SimMatch.h"
 
 #include "ai/AI.h"
+#include "app/SimMatchTable.h"
 #include "app/SimPolicy.h"
 #include "app/SimTable.h"
 #include "app/SimTranscript.h"
@@ -42,6 +43,12 @@ void Put(engine::PreferenceStore &store,
 
 SimMatch::Result SimMatch::Play(const Settings &settings)
 {
+	SimMatchTable tables;
+	return Play(settings, tables);
+}
+
+SimMatch::Result SimMatch::Play(const Settings &settings, SimMatchTable &tables)
+{
 	Result result;
 	result.starsOnly = settings.seed % 2 == 0 && !settings.tutorial;
 	result.injuries = settings.tutorial || settings.seed % 4 < 2;
@@ -72,15 +79,15 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 	if(!p1 || !p2)
 		return finish(false, error);
 
-	engine::SeededRandom random(settings.seed);
+	engine::SeededRandom &random = tables.Draw();
 	engine::LogCapture log;
 	std::function<void(const SimWatchedStore::Entries &, const std::string &)> onSave;
 	if(settings.onSave)
 		onSave = [&settings, &p1, &p2](const SimWatchedStore::Entries &saved, const std::string &engineDraw) {
 			settings.onSave(saved, SimPolicy::JoinDraws(engineDraw, *p1, *p2));
 		};
-	SimTable table(random, settings.contentRoot, std::make_unique<SimWatchedStore>(random, onSave),
-		settings.keepBuiltScenes);
+	SimTable &table = tables.ForMatch(settings.seed, settings.contentRoot,
+		std::make_unique<SimWatchedStore>(random, onSave), settings.keepBuiltScenes);
 	engine::Engine &engine = table.engine;
 	if(settings.resume)
 		Put(engine.Store(), *settings.resume);
@@ -99,6 +106,8 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 	{
 		return finish(false, std::string("the set-up failed: ") + failure.what());
 	}
+	// The match ends once it leaves the table, which stays for the next match of the run.
+	engine.Scenes().HoldLoads(true);
 	GameControl &control = *table.control;
 	AI *coach = control.GetObject().GetComponent<AI>();
 	if(!coach)
@@ -170,6 +179,8 @@ SimMatch::Result SimMatch::Play(const Settings &settings)
 		result.player1Score = match.Player1Score();
 		result.player2Score = match.Player2Score();
 	}
+	if(outcome == SimTableRun::Outcome::Passed)
+		tables.MatchPassed();
 	return finish(outcome == SimTableRun::Outcome::Passed, match.Reason());
 }
 

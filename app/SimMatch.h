@@ -15,12 +15,14 @@
 
 namespace gridiron {
 
-// One simulated match: a fresh engine with its uniform draw seeded, headless at fixed
-// 1/60 s frames with the recording audio backend and the engine's strict failure mode, the
-// GamePlay table loaded and set up by the match's own set-up (its default launch: San
-// Francisco, player 1, against New England, the computer), both sides driven by their policies through the
-// table's own handlers until the half or the match is over. A broken invariant, an unhandled failure, a match
-// that can no longer go on or the frame budget reached ends it as failed with a one-line reason.
+class SimMatchTable;
+
+// One simulated match: a fresh engine (or one set up again as fresh) with its uniform draw seeded, headless
+// at fixed 1/60 s frames with the recording audio backend and the engine's strict failure mode, the GamePlay
+// table loaded and set up by the match's own set-up (its default launch: San Francisco, player 1, against New
+// England, the computer), both sides driven by their policies through the table's own handlers until the half
+// or the match is over. A broken invariant, an unhandled failure, a match that can no longer go on or the
+// frame budget reached ends it as failed with a one-line reason.
 class SimMatch {
 public:
 	static constexpr int kDefaultFrameBudget = SimTableRun::kDefaultFrameBudget;
@@ -82,9 +84,11 @@ public:
 		engine::PreferenceStore::Entries storeAtEnd;
 	};
 
-	// Plays one match. Its kind follows from the seed: an even seed plays the stars-only match
-	// with its pregame draft, and two seeds in four play without injuries.
+	// Plays one match on a fresh table. Its kind follows from the seed: an even seed plays the
+	// stars-only match with its pregame draft, and two seeds in four play without injuries.
 	static Result Play(const Settings &settings);
+	// The same on the run's table (SimMatchTable): the match is played as on a fresh table.
+	static Result Play(const Settings &settings, SimMatchTable &tables);
 };
 
 }  // namespace gridiron

@@ -21,11 +21,35 @@ SimTable::SimTable(engine::Random &random, const std::filesystem::path &contentR
 	: engine(random)
 	, runner(engine)
 	, contentRoot(contentRoot)
+	, keepBuiltScenes(keepBuiltScenes)
 {
 	engine.SetThrowOnUnhandledFailure(true);
+	Install(std::move(store));
+}
+
+void SimTable::Install(std::unique_ptr<engine::PreferenceStore> store)
+{
 	engine.SetStore(store ? std::move(store) : std::make_unique<engine::MemoryStore>());
 	audio = &engine::RecordingAudioBackend::InstallOn(engine);
 	engine::SceneLoader(contentRoot).KeepBuiltScenes(keepBuiltScenes).Install(engine);
+}
+
+std::string SimTable::SetUpAgain(std::unique_ptr<engine::PreferenceStore> &store)
+{
+	// The last match may have ended by asking for another scene, held back for this.
+	engine.Scenes().CancelPendingLoad();
+	engine.Scenes().HoldLoads(false);
+	control = nullptr;
+	uiObject = nullptr;
+	uiRoot = nullptr;
+	if(std::string why = engine::SceneLoader(contentRoot).KeepBuiltScenes(keepBuiltScenes).SetUpAgain(engine);
+		!why.empty())
+		return why;
+	if(!engine.GetScheduler().Waits().empty())
+		return "routines of the last match still wait";
+	engine.Restart();
+	Install(std::move(store));
+	return {};
 }
 
 void SimTable::Load()

@@ -30,6 +30,11 @@ class GameControl;
 // told to build every table from its files. Load() loads the table
 // and starts it (two frames), then finds its match controller and its UI root, and throws
 // std::runtime_error when the table has no controller.
+//
+// After a match the same table can be set up again in place for the next one: SetUpAgain()
+// starts the engine over as a new one (Engine::Restart: clock, frame count, services) with
+// the store it is given, and puts the table back as a new copy of the kept build would be
+// (SceneLoader::SetUpAgain), for Load() to start as it starts a loaded one.
 class SimTable {
 public:
 	SimTable(engine::Random &random, const std::filesystem::path &contentRoot,
@@ -38,6 +43,9 @@ public:
 	SimTable &operator=(const SimTable &) = delete;
 
 	void Load();
+	// Empty when the table is set up again, with the store taken; else why it cannot be, the
+	// store left, and the table is to be dropped. Only between frames.
+	std::string SetUpAgain(std::unique_ptr<engine::PreferenceStore> &store);
 	// Finds the controller and the UI root of the table that is the active scene, loaded by
 	// the table itself or by the start scene's menus; throws as Load() does.
 	void Adopt();
@@ -65,7 +73,11 @@ public:
 	const DeckUIRoot *uiRoot = nullptr;
 
 private:
+	// The engine's parts that a new engine is given: the store, the audio backend, the loader.
+	void Install(std::unique_ptr<engine::PreferenceStore> store);
+
 	std::filesystem::path contentRoot;
+	bool keepBuiltScenes;
 };
 
 }  // namespace gridiron

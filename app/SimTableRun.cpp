@@ -8,6 +8,7 @@
 #include "engine/HeadlessRunner.h"
 #include "engine/LogCapture.h"
 #include "engine/Scene.h"
+#include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/TweenRunner.h"
 
@@ -88,7 +89,8 @@ SimTableRun::~SimTableRun() = default;
 
 bool SimTableRun::OnTable() const
 {
-	return &engine.Scenes().ActiveScene() == &scene;
+	const engine::SceneManager &scenes = engine.Scenes();
+	return &scenes.ActiveScene() == &scene && !(scenes.HoldsLoads() && scenes.HasPendingLoad());
 }
 
 SimTableRun::Outcome SimTableRun::Fail(std::string why)
@@ -111,7 +113,8 @@ SimTableRun::Outcome SimTableRun::Step()
 	if(!OnTable())
 	{
 		if(!options.season && !gameOver)
-			return Fail("the table was left for scene " + engine.Scenes().ActiveSceneName());
+			return Fail("the table was left for scene "
+						+ engine.Scenes().PendingLoad().value_or(engine.Scenes().ActiveSceneName()));
 		return options.season ? Outcome::TableLeft : Outcome::Passed;
 	}
 	// A season's next game set up on this very table.

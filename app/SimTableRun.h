@@ -66,6 +66,7 @@ public:
 	const SimWatch &Watch() const { return watch; }
 	// The controller, only while its table is the active scene.
 	GameControl &Control() const { return control; }
+	// Whether the table is still the active scene and, while loads are held, no other is asked for.
 	bool OnTable() const;
 	// Whether the match has reached its end.
 	bool GameOver() const { return gameOver; }

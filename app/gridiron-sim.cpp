@@ -2,9 +2,12 @@
 // The headless match driver: plays seeded matches on the simulated clock, both sides driven
 // by a policy through the table's own handlers, and reports each; the last line is always
 // "N passed, N failed" and the exit status is 1 when any match failed (2 for a bad command
-// line). Match i is played with seed --seed + i. With --season each match is a whole season,
+// line). Match i is played with seed --seed + i, each on the table of the one before set up
+// again in place, which plays as a fresh table would (a line on the error stream says why
+// when a match needs a fresh table instead). With --season each match is a whole season,
 // launched from the start screen, with a line for each of its games.
 #include "app/SimMatch.h"
+#include "app/SimMatchTable.h"
 #include "app/SimOptions.h"
 #include "app/SimPolicy.h"
 #include "app/SimSeason.h"
@@ -108,6 +111,7 @@ int main(int argc, char **argv)
 	int starsOnly = 0;
 	int withInjuries = 0;
 	std::map<std::string, int> occurrences;
+	gridiron::SimMatchTable tables;
 	const std::clock_t cpuStart = std::clock();
 	for(int i = 0; i < options.matches; ++i)
 	{
@@ -120,8 +124,11 @@ int main(int argc, char **argv)
 		settings.tutorial = options.tutorial;
 		settings.solitaire = options.solitaire;
 		settings.contentRoot = GRIDIRON_CONTENT_DIR;
-		SimMatch::Result result = SimMatch::Play(settings);
+		SimMatch::Result result = SimMatch::Play(settings, tables);
 		const unsigned long long seed = settings.seed;
+		if(!tables.FreshTableReason().empty())
+			std::fprintf(stderr, "gridiron-sim: match %d seed %llu on a fresh table: %s\n", i + 1, seed,
+				tables.FreshTableReason().c_str());
 		if(options.transcript)
 		{
 			std::printf("match %d seed %llu\n", i + 1, seed);

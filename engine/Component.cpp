@@ -161,8 +161,11 @@ void Component::HandleHidden()
 
 void Component::HandleDestroyed()
 {
-	if(awoken)
-		Guard("OnDestroyed", [this] { OnDestroyed(); });
+	if(!awoken)
+		return;
+	// Once: a scene whose objects ended (Scene::EndObjects) may still be torn down.
+	awoken = false;
+	Guard("OnDestroyed", [this] { OnDestroyed(); });
 }
 
 void Component::TryStart()

@@ -104,6 +104,7 @@ private:
 	friend class Routine;
 	friend class RoutineSet;
 	friend class SceneObject;
+	friend class BuiltScene;
 
 	RoutineHandle StartFrame(std::coroutine_handle<> frame, detail::PromiseBase *promise, std::string name);
 	void Forget(const Routine &routine);

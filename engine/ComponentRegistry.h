@@ -62,7 +62,8 @@ public:
 		auto entry = std::make_unique<ComponentRegistryEntry>(
 			std::move(name), std::type_index(typeid(T)),
 			[](SceneObject &object) -> Component & { return object.AddComponent<T>(); },
-			[](const Component &component) { return dynamic_cast<const T *>(&component) != nullptr; });
+			[](const Component &component) { return dynamic_cast<const T *>(&component) != nullptr; },
+			[]() -> std::unique_ptr<Component> { return std::make_unique<T>(); });
 		ComponentRegistryBuilder<T> builder(*entry);
 		describe(builder);
 		return Add(std::move(entry));

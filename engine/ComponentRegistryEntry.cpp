@@ -1,22 +1,30 @@
 // ComponentRegistryEntry.cpp
 #include "engine/ComponentRegistryEntry.h"
 
+#include "engine/Component.h"
+
 #include <stdexcept>
 #include <utility>
 
 namespace engine {
 
 ComponentRegistryEntry::ComponentRegistryEntry(
-	std::string name, std::type_index type, Factory factory, InstanceTest isInstance)
+	std::string name, std::type_index type, Factory factory, InstanceTest isInstance, Maker maker)
 	: name(std::move(name))
 	, type(type)
 	, factory(std::move(factory))
 	, isInstance(std::move(isInstance))
+	, maker(std::move(maker))
 {}
 
 Component &ComponentRegistryEntry::AddTo(SceneObject &object) const
 {
 	return factory(object);
+}
+
+std::unique_ptr<Component> ComponentRegistryEntry::Make() const
+{
+	return maker();
 }
 
 bool ComponentRegistryEntry::IsInstance(const Component &component) const

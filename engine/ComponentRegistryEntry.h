@@ -1,7 +1,7 @@
 // ComponentRegistryEntry.h
 // What the registry knows of one component type: the name scene files use, how to add one
-// to an object, how to tell an instance (subclasses included), its fields in registration
-// order and its bindable handlers. Filled once by the type's registration.
+// to an object or make one on no object yet, how to tell an instance (subclasses included), its fields in
+// registration order and its bindable handlers. Filled once by the type's registration.
 #pragma once
 
 #include "engine/FieldBinding.h"
@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -23,14 +24,18 @@ class ComponentRegistryEntry {
 public:
 	using Factory = std::function<Component &(SceneObject &)>;
 	using InstanceTest = std::function<bool(const Component &)>;
+	using Maker = std::function<std::unique_ptr<Component>()>;
 
-	ComponentRegistryEntry(std::string name, std::type_index type, Factory factory, InstanceTest isInstance);
+	ComponentRegistryEntry(
+		std::string name, std::type_index type, Factory factory, InstanceTest isInstance, Maker maker);
 
 	// Identity.
 	const std::string &Name() const { return name; }
 	std::type_index Type() const { return type; }
 	// Adds a new default-made component of this type to the object.
 	Component &AddTo(SceneObject &object) const;
+	// A new default-made component of this type, on no object yet.
+	std::unique_ptr<Component> Make() const;
 	// Whether the component is of this type or derives from it.
 	bool IsInstance(const Component &component) const;
 
@@ -49,6 +54,7 @@ private:
 	std::type_index type;
 	Factory factory;
 	InstanceTest isInstance;
+	Maker maker;
 	std::vector<FieldBinding> fields;
 	std::map<std::string, HandlerBinding::Call, std::less<>> handlers;
 };

@@ -40,6 +40,32 @@ Engine::~Engine()
 	services.clear();
 }
 
+void Engine::Restart()
+{
+	if(inFrame)
+		throw std::logic_error("Engine.Restart() - called within a frame");
+	if(!scheduler.Waits().empty())
+		throw std::logic_error("Engine.Restart() - routines are still waiting");
+	hooks.clear();
+	nextHookId = 1;
+	while(!madeServices.empty())
+		madeServices.pop_back();
+	services.clear();
+	scheduler.Restart();
+	quitHook = {};
+	quitListeners.clear();
+	nextQuitListenerId = 1;
+	quitRequested = false;
+	pendingStarts.clear();
+	pendingDestroyTokens.clear();
+	pendingDestroys.clear();
+	unobservedFailures.clear();
+	unhandledFailures.clear();
+	lastFrameQuiet = false;
+	// The versions only ever move on, so that nothing worked out before passes for current.
+	InvalidateStructure();
+}
+
 std::size_t Engine::NextServiceSlot()
 {
 	static std::atomic<std::size_t> next{0};

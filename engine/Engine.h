@@ -129,6 +129,14 @@ public:
 	void Quit();
 	bool QuitRequested() const { return quitRequested; }
 
+	// Begins again as a new engine over the same draw source, store and scenes: the clock at 0
+	// and frame 0, no frame hook, quit hook or quit listener, no failure recorded, and every
+	// service freed (the hooks first, then the services, the latest made first), each made
+	// again on first use. For a driver that sets its scene up again in place
+	// (SceneLoader::SetUpAgain) instead of making a new engine. Only between frames with no
+	// routine waiting; throws std::logic_error otherwise.
+	void Restart();
+
 	// The frame.
 	void Step(double dt);
 	bool InFrame() const { return inFrame; }

@@ -106,6 +106,13 @@ void Scene::SetActive(bool activate)
 
 void Scene::Teardown()
 {
+	EndObjects();
+	while(!roots.empty())
+		roots.pop_back();
+}
+
+void Scene::EndObjects()
+{
 	// Objects made by the hooks below stay hidden and are freed with the rest.
 	active = false;
 	for(std::size_t i = 0; i < roots.size(); ++i)
@@ -114,8 +121,6 @@ void Scene::Teardown()
 		roots[i]->UpdateShown();
 	for(std::size_t i = 0; i < roots.size(); ++i)
 		roots[i]->NotifyDestroyed();
-	while(!roots.empty())
-		roots.pop_back();
 }
 
 void Scene::AbandonRoutines()

@@ -39,12 +39,16 @@ private:
 	friend class Engine;
 	friend class SceneManager;
 	friend class SceneObject;
+	friend class BuiltScene;
 
 	void SetActive(bool active);
 	// Update phase: adds what each root keeps (SceneObject::KeptUpdates()), roots in order.
 	void CollectUpdates(std::vector<Component *> &list) const;
 	// Hides every object (routines stop, OnHidden), runs OnDestroyed and frees them.
 	void Teardown();
+	// The same, leaving the objects in place: the scene is inactive and each object marked
+	// destroyed, until it is put back (BuiltScene::Renew) or freed.
+	void EndObjects();
 	void AbandonRoutines();
 
 	Engine &engine;

@@ -63,43 +63,64 @@ std::unique_ptr<Scene> SceneLoader::Load(Engine &engine, const std::string &name
 	return Build(engine, name, *document);
 }
 
-std::unique_ptr<Scene> SceneLoader::CopyOfBuilt(
-	Engine &engine, const std::string &name, std::shared_ptr<const SceneLoaderDocument> document) const
+std::shared_ptr<const BuiltScene> SceneLoader::CurrentBuild(
+	const std::string &name, const std::shared_ptr<const SceneLoaderDocument> &document) const
 {
-	auto source = [this, &name](const std::string &included) {
-		return SceneLoaderDocument::SharedFile(ScenePath(included), name);
-	};
 	KeptScenes &kept = Kept();
-	const std::pair<const ComponentRegistry *, std::string> key{registry, document->File()};
 	std::shared_ptr<const BuiltScene> built;
 	{
 		std::lock_guard<std::mutex> lock(kept.mutex);
-		if(auto found = kept.byFile.find(key); found != kept.byFile.end())
+		if(auto found = kept.byFile.find({registry, document->File()}); found != kept.byFile.end())
 			built = found->second;
 	}
 	// The same parsed documents are the same files, unchanged since (SceneLoaderDocument.h).
-	bool current = built && built->From().file == document;
+	if(!built || built->From().file != document)
+		return nullptr;
 	try
 	{
-		for(std::size_t i = 0; current && i < built->From().included.size(); ++i)
-			current = source(built->From().included[i].first) == built->From().included[i].second;
+		for(const auto &[included, parsed] : built->From().included)
+			if(SceneLoaderDocument::SharedFile(ScenePath(included), name) != parsed)
+				return nullptr;
 	}
 	catch(const SceneError &)
 	{
-		current = false;
+		return nullptr;
 	}
-	if(!current)
+	return built;
+}
+
+std::unique_ptr<Scene> SceneLoader::CopyOfBuilt(
+	Engine &engine, const std::string &name, std::shared_ptr<const SceneLoaderDocument> document) const
+{
+	std::shared_ptr<const BuiltScene> built = CurrentBuild(name, document);
+	if(!built)
 	{
 		auto own = std::make_unique<Engine>();
-		SceneLoaderBuild build(*own, *registry, *document, name, source);
+		SceneLoaderBuild build(*own, *registry, *document, name, [this, &name](const std::string &included) {
+			return SceneLoaderDocument::SharedFile(ScenePath(included), name);
+		});
 		std::unique_ptr<Scene> scene = build.Run();
 		BuiltScene::Documents from{document, build.IncludedDocuments()};
 		built =
 			std::make_shared<const BuiltScene>(std::move(own), std::move(scene), *registry, std::move(from));
+		KeptScenes &kept = Kept();
 		std::lock_guard<std::mutex> lock(kept.mutex);
-		kept.byFile[key] = built;
+		kept.byFile[{registry, document->File()}] = built;
 	}
 	return built->Copy(engine);
+}
+
+std::string SceneLoader::SetUpAgain(Engine &engine) const
+{
+	const std::string name = engine.Scenes().ActiveSceneName();
+	if(!keepBuilt)
+		return "the loader keeps no built scenes";
+	std::shared_ptr<const SceneLoaderDocument> document =
+		name.empty() ? nullptr : SceneLoaderDocument::SharedFile(ScenePath(name), name);
+	std::shared_ptr<const BuiltScene> built = document ? CurrentBuild(name, document) : nullptr;
+	if(!built)
+		return "no build of scene \"" + name + "\" is kept for its files as they are";
+	return engine.Scenes().SetUpActiveAgain([&built](Scene &scene) { return built->Renew(scene); });
 }
 
 SceneLoader &SceneLoader::KeepBuiltScenes(bool keep)

@@ -42,6 +42,7 @@
 
 namespace engine {
 
+class BuiltScene;
 class Engine;
 class Scene;
 class SceneLoaderDocument;
@@ -64,6 +65,12 @@ public:
 
 	// Whether scenes built from files are kept for loading again as copies.
 	SceneLoader &KeepBuiltScenes(bool keep = true);
+	// Sets the engine's active scene up again in place as a new copy of its kept build would be
+	// (SceneManager::SetUpActiveAgain, BuiltScene::Renew), for LoadScene() of its name to
+	// activate. Empty when done; else why not: this loader keeps no builds, none is kept for
+	// the scene's files as they are now, or the scene no longer pairs with its build (it is
+	// then left inactive, to be dropped with its engine).
+	std::string SetUpAgain(Engine &engine) const;
 
 	// Makes a copy of this loader the engine's scene factory.
 	void Install(Engine &engine) const;
@@ -76,6 +83,9 @@ public:
 private:
 	std::unique_ptr<Scene> Build(
 		Engine &engine, const std::string &name, const SceneLoaderDocument &document) const;
+	// The kept build of these very files, or nullptr.
+	std::shared_ptr<const BuiltScene> CurrentBuild(
+		const std::string &name, const std::shared_ptr<const SceneLoaderDocument> &document) const;
 	// The scene from its parsed file: a copy of the kept build of these very files, else
 	// built, in an engine of its own, and kept.
 	std::unique_ptr<Scene> CopyOfBuilt(

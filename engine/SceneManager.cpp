@@ -56,11 +56,19 @@ void SceneManager::KeepAcrossLoads(SceneObject &object)
 
 void SceneManager::ApplyPendingLoad()
 {
-	if(!pending)
+	if(!pending || holdLoads)
 		return;
 	std::string name = std::move(*pending);
 	pending.reset();
 	engine.NoteActivity();
+	if(setUpAgain && name == active->name)
+	{
+		setUpAgain = false;
+		engine.InvalidateStructure();
+		active->SetActive(true);
+		return;
+	}
+	setUpAgain = false;
 	std::unique_ptr<Scene> next;
 	try
 	{
@@ -82,6 +90,19 @@ void SceneManager::ApplyPendingLoad()
 	active = std::move(next);
 	engine.InvalidateStructure();
 	active->SetActive(true);
+}
+
+std::string SceneManager::SetUpActiveAgain(const std::function<std::string(Scene &)> &renew)
+{
+	if(engine.InFrame())
+		throw std::logic_error("SceneManager.SetUpActiveAgain() - called within a frame");
+	setUpAgain = false;
+	active->EndObjects();
+	kept->Teardown();
+	kept->SetActive(true);
+	std::string why = renew(*active);
+	setUpAgain = why.empty();
+	return why;
 }
 
 void SceneManager::AbandonRoutines()

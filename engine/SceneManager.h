@@ -3,6 +3,10 @@
 // effect at the end of the frame (the last request of a frame wins): the factory builds the
 // new scene whole; only then is the old one torn down and the new one activated, so a scene
 // that fails to load leaves the running one untouched (the failure is reported once).
+//
+// A driver that plays one scene again and again may hold loads, so that leaving the scene ends
+// its run with the scene still there, and set the scene up again in place
+// (SceneLoader::SetUpAgain) instead of loading a new copy.
 #pragma once
 
 #include "engine/Scene.h"
@@ -32,6 +36,20 @@ public:
 	void SetSceneFactory(SceneFactory factory);
 	void LoadScene(std::string name);
 	bool HasPendingLoad() const { return pending.has_value(); }
+	// The scene asked for, if any.
+	const std::optional<std::string> &PendingLoad() const { return pending; }
+	// While loads are held a request stays pending instead of taking effect.
+	void HoldLoads(bool hold) { holdLoads = hold; }
+	bool HoldsLoads() const { return holdLoads; }
+	void CancelPendingLoad() { pending.reset(); }
+
+	// Setting the active scene up again in place: its objects end as a teardown ends them
+	// (hidden, their routines stopped, OnHidden and OnDestroyed run) but stay, the objects kept
+	// across loads are freed, as a new engine has none, and renew puts the scene back as the
+	// factory would make it, or gives the reason it cannot. Put back, the scene waits inactive
+	// until LoadScene() of its own name activates it at the end of that frame, as a loaded scene
+	// is; one that could not be put back stays inactive, to be dropped. Only between frames.
+	std::string SetUpActiveAgain(const std::function<std::string(Scene &)> &renew);
 
 	// The active scene (an empty one named "" until the first load) and its name.
 	Scene &ActiveScene() const { return *active; }
@@ -55,6 +73,9 @@ private:
 	std::unique_ptr<Scene> active;
 	std::unique_ptr<Scene> kept;
 	std::optional<std::string> pending;
+	bool holdLoads = false;
+	// The active scene was set up again and waits for the load of its name.
+	bool setUpAgain = false;
 };
 
 }  // namespace engine

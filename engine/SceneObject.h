@@ -178,6 +178,7 @@ private:
 	friend class Engine;
 	friend class Scene;
 	friend class SceneManager;
+	friend class BuiltScene;
 
 	// The component as a T, or nullptr. A final T is told by the exact type alone, far cheaper
 	// than a cast that searches the component's bases (the lookups walk many objects a frame).

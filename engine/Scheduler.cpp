@@ -131,6 +131,17 @@ void Scheduler::SkipFrames(std::int64_t frames, double dt)
 	resumedFrame = frameCount;
 }
 
+void Scheduler::Restart()
+{
+	now = 0.;
+	frameCount = 0;
+	deltaTime = 0.;
+	resumedFrame = -1;
+	waiting.clear();
+	current.clear();
+	kept.clear();
+}
+
 void Scheduler::WaitFrames(Routine &routine, std::uint64_t ticket, int frames)
 {
 	Add(routine, ticket, Kind::Frames, frameCount + frames, 0., {});

@@ -86,6 +86,8 @@ public:
 	// Moves the clock over frames that are not run, exactly as that many frames whose
 	// routine phase resumes no one: the condition waits that looks keep go after the others.
 	void SkipFrames(std::int64_t frames, double dt);
+	// Back to a new scheduler's clock, time 0 and frame 0, dropping every wait (Engine::Restart()).
+	void Restart();
 
 private:
 	enum class Kind { Frames, Seconds, Until, While };
