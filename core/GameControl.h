@@ -110,7 +110,7 @@ class ZoomDialog;
 // it changes no state of the match, allocates nothing and reads no scene object unless a clutch
 // bonus is given; in the real resolution it also writes the offence's drive result and raises
 // takeAKnee when the play resolved is a take-a-knee play.
-class GameControl : public engine::Component {
+class GameControl final : public engine::Component {
 public:
 	enum class Players { Player2 = 0, Player1 = 1 };
 	enum class GameStates {

@@ -17,7 +17,7 @@
 
 namespace engine {
 
-class AudioSource : public Component {
+class AudioSource final : public Component {
 public:
 	// Playing.
 	void PlayOneShot(const AudioClip &clip, float volumeScale = 1.f);

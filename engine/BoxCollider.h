@@ -14,7 +14,7 @@
 
 namespace engine {
 
-class BoxCollider : public Component {
+class BoxCollider final : public Component {
 public:
 	BoxCollider() = default;
 	BoxCollider(Vec3 centre, Vec3 size, bool isTrigger = false);

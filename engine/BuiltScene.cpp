@@ -39,6 +39,7 @@ struct Copying {
 		if(!from.IsActiveSelf())
 			to.SetActive(false);
 		map.Add(from, to);
+		to.Reserve(from.ChildCount(), from.ComponentCount());
 		for(int i = 0; i < from.ComponentCount(); ++i)
 		{
 			const Component &original = from.GetComponentAt(i);

@@ -19,7 +19,7 @@ namespace engine {
 
 class CloneMap;
 
-class Button : public Component, public EventSystemHandler {
+class Button final : public Component, public EventSystemHandler {
 public:
 	using Handler = std::function<void()>;
 

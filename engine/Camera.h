@@ -23,7 +23,7 @@ namespace engine {
 
 class Engine;
 
-class Camera : public Component {
+class Camera final : public Component {
 public:
 	// The part of the screen the camera draws into, normalised.
 	struct ViewportRect {

@@ -19,7 +19,7 @@ namespace engine {
 class Engine;
 class SceneObject;
 
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
 	// The shown, enabled outermost canvases in drawing order (bottom first).
 	static std::vector<Canvas *> SortedCanvases(Engine &engine);

@@ -24,9 +24,10 @@ template <class Visit>
 void ForEachGroup(const SceneObject &object, Visit &&visit)
 {
 	for(const SceneObject *at = &object; at; at = at->GetParent())
-		for(const CanvasGroup *group : at->GetComponents<CanvasGroup>())
-			if(group->IsEnabled())
-				visit(*group);
+		at->ForEachComponent<const CanvasGroup>([&visit](const CanvasGroup &group) {
+			if(group.IsEnabled())
+				visit(group);
+		});
 }
 
 }  // namespace

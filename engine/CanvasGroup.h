@@ -13,7 +13,7 @@ namespace engine {
 
 class SceneObject;
 
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
 public:
 	// What the groups on the object and its ancestors make of it.
 	static float EffectiveAlpha(const SceneObject &object);

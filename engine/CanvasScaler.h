@@ -15,7 +15,7 @@
 
 namespace engine {
 
-class CanvasScaler : public Component {
+class CanvasScaler final : public Component {
 public:
 	static constexpr Vec2 kReferenceResolution{1920.f, 1200.f};
 

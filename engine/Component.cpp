@@ -6,17 +6,36 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Scheduler.h"
-
-#include <cxxabi.h>
+#include "engine/TypeName.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <exception>
 #include <stdexcept>
 #include <typeinfo>
 #include <utility>
 
 namespace engine {
+
+namespace {
+
+// What the exception being handled says.
+std::string HandledFailure()
+{
+	try
+	{
+		throw;
+	}
+	catch(const std::exception &failure)
+	{
+		return failure.what();
+	}
+	catch(...)
+	{
+		return "unknown exception";
+	}
+}
+
+}  // namespace
 
 Component::Component()
 	: token(std::make_shared<LifeToken>())
@@ -34,10 +53,10 @@ Component::~Component()
 	for(auto &routine : left)
 		routine->Abandon();
 	token->alive = false;
-	// Only a Ref still holding the token can ask what it was; naming the type is costly.
+	// Only a Ref still holding the token can ask what it was. By now the object is a bare
+	// Component, and that is the type the words name.
 	if(token.use_count() > 1)
-		token->description =
-			"component " + TypeName() + (object ? " of object \"" + object->GetName() + "\"" : "");
+		token->NoteComponent(typeid(*this), object ? &object->GetName() : nullptr);
 }
 
 SceneObject &Component::GetObject() const
@@ -82,12 +101,7 @@ void Component::RemapReferences(const CloneMap &map)
 
 std::string Component::TypeName() const
 {
-	const char *mangled = typeid(*this).name();
-	int status = 0;
-	char *demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-	std::string result = status == 0 && demangled ? demangled : mangled;
-	std::free(demangled);
-	return result;
+	return DemangledName(typeid(*this).name());
 }
 
 RoutineHandle Component::StartFrame(
@@ -181,20 +195,21 @@ void Component::RunUpdate(float dt)
 template <class Hook>
 void Component::Guard(const char *hookName, Hook &&hook)
 {
+	// The report is out of line: the hooks run often (Update every frame), their failures rarely.
 	try
 	{
 		hook();
 	}
-	catch(const std::exception &failure)
-	{
-		GetEngine().ReportFailure("Component." + std::string(hookName) + "() - " + TypeName()
-								  + " of object \"" + object->GetName() + "\" failed: " + failure.what());
-	}
 	catch(...)
 	{
-		GetEngine().ReportFailure("Component." + std::string(hookName) + "() - " + TypeName()
-								  + " of object \"" + object->GetName() + "\" failed: unknown exception");
+		ReportHookFailure(hookName);
 	}
+}
+
+void Component::ReportHookFailure(const char *hookName)
+{
+	GetEngine().ReportFailure("Component." + std::string(hookName) + "() - " + TypeName() + " of object \""
+							  + object->GetName() + "\" failed: " + HandledFailure());
 }
 
 }  // namespace engine

@@ -105,6 +105,8 @@ private:
 	void RunUpdate(float dt);
 	template <class Hook>
 	void Guard(const char *hookName, Hook &&hook);
+	// Called from a handler: reports the exception being handled.
+	void ReportHookFailure(const char *hookName);
 
 	SceneObject *object = nullptr;
 	bool enabled = true;

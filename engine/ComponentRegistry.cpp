@@ -3,10 +3,8 @@
 
 #include "engine/CloneMap.h"
 #include "engine/Scene.h"
+#include "engine/TypeName.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <stdexcept>
 
 namespace engine {
@@ -54,11 +52,7 @@ std::string ComponentRegistry::NameOf(std::type_index type) const
 {
 	if(const ComponentRegistryEntry *entry = Find(type))
 		return entry->Name();
-	int status = 0;
-	char *demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-	std::string result = status == 0 && demangled ? demangled : type.name();
-	std::free(demangled);
-	return result;
+	return DemangledName(type.name());
 }
 
 void ComponentRegistry::ForEachComponent(const Scene &scene, const ComponentVisitor &visit) const

@@ -24,7 +24,7 @@ namespace engine {
 class Engine;
 class SceneObject;
 
-class EventSystem : public Component {
+class EventSystem final : public Component {
 public:
 	static constexpr int kDefaultPixelDragThreshold = 10;
 

@@ -17,7 +17,7 @@ namespace engine {
 
 class Finger;
 
-class FingerSelectable : public Component {
+class FingerSelectable final : public Component {
 public:
 	using SelectHandler = std::function<void(Finger &finger)>;
 	using DeselectHandler = std::function<void()>;

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-class Image : public CanvasGraphic {
+class Image final : public CanvasGraphic {
 public:
 	float RenderedAlpha() const override;
 

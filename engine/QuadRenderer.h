@@ -18,7 +18,7 @@
 
 namespace engine {
 
-class QuadRenderer : public Component {
+class QuadRenderer final : public Component {
 public:
 	// Which side the camera sees now, and its texture key.
 	bool ShowsFace() const;

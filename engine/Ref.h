@@ -55,7 +55,7 @@ private:
 	{
 		if(T *alive = Get())
 			return *alive;
-		throw DeadReference(token ? token->description : "an empty reference");
+		throw DeadReference(token ? token->Description() : "an empty reference");
 	}
 
 	T *target = nullptr;

@@ -18,7 +18,7 @@
 
 namespace engine {
 
-class RigidBody : public Component {
+class RigidBody final : public Component {
 public:
 	// Motion.
 	Vec3 Velocity() const { return velocity; }

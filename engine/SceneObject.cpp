@@ -23,7 +23,7 @@ SceneObject::~SceneObject()
 	token->alive = false;
 	// Only a Ref still holding the token can ask what it was.
 	if(token.use_count() > 1)
-		token->description = "object \"" + name + "\"";
+		token->NoteObject(name);
 	while(!children.empty())
 		children.pop_back();
 	while(!components.empty())
@@ -164,6 +164,12 @@ SceneObject &SceneObject::CreateChild(std::string childName)
 	return created;
 }
 
+void SceneObject::Reserve(int childCount, int componentCount)
+{
+	children.reserve(static_cast<std::size_t>(std::max(childCount, 0)));
+	components.reserve(static_cast<std::size_t>(std::max(componentCount, 0)));
+}
+
 void SceneObject::SetActive(bool active)
 {
 	if(activeSelf == active)
@@ -288,6 +294,8 @@ std::unique_ptr<SceneObject> SceneObject::CloneTree(CloneMap &map) const
 	copy->localScale = localScale;
 	copy->localEuler = localEuler;
 	map.Add(*this, *copy);
+	copy->children.reserve(children.size());
+	copy->components.reserve(components.size());
 	for(const auto &component : components)
 	{
 		std::unique_ptr<Component> clone = component->Clone();

@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -63,6 +64,8 @@ public:
 	// A descendant by "a/b/c" path (first matching name at each level), or nullptr.
 	SceneObject *Find(std::string_view path) const;
 	SceneObject &CreateChild(std::string name);
+	// Room for this many children and components, for a maker that knows how many will come.
+	void Reserve(int childCount, int componentCount);
 
 	// Showing.
 	void SetActive(bool active);
@@ -101,7 +104,7 @@ public:
 	T *GetComponent() const
 	{
 		for(const auto &component : components)
-			if(T *typed = dynamic_cast<T *>(component.get()))
+			if(T *typed = As<T>(component.get()))
 				return typed;
 		return nullptr;
 	}
@@ -109,10 +112,16 @@ public:
 	std::vector<T *> GetComponents() const
 	{
 		std::vector<T *> found;
-		for(const auto &component : components)
-			if(T *typed = dynamic_cast<T *>(component.get()))
-				found.push_back(typed);
+		ForEachComponent<T>([&found](T &typed) { found.push_back(&typed); });
 		return found;
+	}
+	// Calls visit(T &) on each of this object's components of type T, in order.
+	template <class T, class Visit>
+	void ForEachComponent(Visit &&visit) const
+	{
+		for(const auto &component : components)
+			if(T *typed = As<T>(component.get()))
+				visit(*typed);
 	}
 	template <class T>
 	T *GetComponentInChildren(bool includeHidden = false) const
@@ -164,6 +173,16 @@ private:
 	friend class Scene;
 	friend class SceneManager;
 
+	// The component as a T, or nullptr. A final T is told by the exact type alone, far cheaper
+	// than a cast that searches the component's bases (the lookups walk many objects a frame).
+	template <class T>
+	static T *As(Component *component)
+	{
+		if constexpr(std::is_final_v<T> && std::is_base_of_v<Component, T>)
+			return typeid(*component) == typeid(T) ? static_cast<T *>(component) : nullptr;
+		else
+			return dynamic_cast<T *>(component);
+	}
 	void Attach(std::unique_ptr<Component> component);
 	[[noreturn]] void ThrowNoChild(int index) const;
 	template <class T>
@@ -172,7 +191,7 @@ private:
 		if(!includeHidden && !shown)
 			return;
 		for(const auto &component : components)
-			if(T *typed = dynamic_cast<T *>(component.get()))
+			if(T *typed = As<T>(component.get()))
 				found.push_back(typed);
 		for(const auto &child : children)
 			child->CollectInChildren(found, includeHidden);

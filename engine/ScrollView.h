@@ -24,7 +24,7 @@ namespace engine {
 
 class CloneMap;
 
-class ScrollView : public Component, public EventSystemHandler {
+class ScrollView final : public Component, public EventSystemHandler {
 public:
 	// Content size in canvas units: height on the vertical axis, width on the horizontal.
 	float ContentHeight() const;

@@ -24,7 +24,7 @@ namespace engine {
 
 class CloneMap;
 
-class Slider : public Component, public EventSystemHandler {
+class Slider final : public Component, public EventSystemHandler {
 public:
 	using Handler = std::function<void(float value)>;
 

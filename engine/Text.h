@@ -14,7 +14,7 @@
 
 namespace engine {
 
-class Text : public CanvasGraphic {
+class Text final : public CanvasGraphic {
 public:
 	// Where the lines sit in the rectangle: first the vertical, then the horizontal place.
 	enum class Alignment {

@@ -22,7 +22,7 @@ namespace engine {
 class Canvas;
 class SceneObject;
 
-class UIRect : public Component {
+class UIRect final : public Component {
 public:
 	// Where an object's own units sit on its canvas: canvas point = origin + scale * local
 	// point, local points measured from the pivot; area is its rectangle in local units.

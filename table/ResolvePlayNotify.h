@@ -34,7 +34,7 @@ class TutorialHooks;
 // Its choice buttons accept one press per showing: the first accepted press makes every button
 // of the dialog unusable until the next ShowDialog, because the dialog stays on screen while it
 // shrinks and a second press would otherwise choose twice.
-class ResolvePlayNotify : public engine::Component {
+class ResolvePlayNotify final : public engine::Component {
 public:
 	enum class UserChoices { None = 0, RunPlay = 1, OffensiveAudible = 2 };
 

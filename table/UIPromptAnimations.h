@@ -22,7 +22,7 @@ namespace gridiron {
 // The horizontal slides move by buffer + half the screen width in pixels + half the panel's
 // width in its own units, the two widths added unconverted. Panels start and end off screen
 // as long as the canvas is less than the screen's pixel width + 2 x the buffer units wide.
-class UIPromptAnimations : public engine::Component {
+class UIPromptAnimations final : public engine::Component {
 public:
 	// The fixed distance of the vertical slides and the fixed length of ShrinkOut.
 	static constexpr float kTopSlideDistance = 200.f;

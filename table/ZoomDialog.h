@@ -34,7 +34,7 @@ class ZoomDialogCardController;
 // press of a showing acts, and a card the source no longer holds, or one that is not the
 // human's to play now, is not handed on. The slot row has a fixed length: cards beyond it are
 // left out with a log line.
-class ZoomDialog : public engine::Component, public DeckCardChooser {
+class ZoomDialog final : public engine::Component, public DeckCardChooser {
 public:
 	// The mode in which a tap on a card of the row opens the chooser.
 	static DialogModes ModeForRow(const PlayerHand &row, GameControl::GameStates gameState);

@@ -273,6 +273,38 @@ TEST_F(SceneObjectTest, ComponentSearchesLookAtSelfFirstThenDepthFirstAndSkipHid
 	EXPECT_EQ(first.GetComponentInParent<Marker>(), &rootMarker);
 }
 
+// Final types are looked up by their exact type; one with a base before Component sits at
+// an offset from its Component part.
+class FinalMarker final : public Marker {};
+class Interface {
+public:
+	virtual ~Interface() = default;
+	int tag = 7;
+};
+class Tagged final : public Interface, public Component {};
+
+TEST_F(SceneObjectTest, FinalTypesAreFoundLikeAnyOtherAndAtTheirOwnAddress)
+{
+	SceneObject &root = scene.CreateObject("Root");
+	SceneObject &child = root.CreateChild("Child");
+	Marker &plain = root.AddComponent<Marker>(1);
+	FinalMarker &sealed = child.AddComponent<FinalMarker>();
+	Tagged &tagged = child.AddComponent<Tagged>();
+
+	EXPECT_EQ(root.GetComponent<FinalMarker>(), nullptr);
+	EXPECT_EQ(child.GetComponent<FinalMarker>(), &sealed);
+	EXPECT_EQ(child.GetComponent<const FinalMarker>(), &sealed);
+	EXPECT_EQ(root.GetComponentsInChildren<Marker>(), (std::vector<Marker *>{&plain, &sealed}));
+	EXPECT_EQ(root.GetComponentsInChildren<FinalMarker>(), (std::vector<FinalMarker *>{&sealed}));
+	EXPECT_EQ(root.GetComponentInChildren<Tagged>(), &tagged);
+	EXPECT_EQ(child.GetComponent<Tagged>()->tag, 7);
+	EXPECT_EQ(child.GetComponent<Interface>(), &tagged);
+	EXPECT_EQ(child.GetComponentInParent<Tagged>(), &tagged);
+	child.SetActive(false);
+	EXPECT_EQ(root.GetComponentInChildren<Tagged>(), nullptr);
+	EXPECT_EQ(root.GetComponentInChildren<Tagged>(true), &tagged);
+}
+
 // A component that refers to a child of its own object and to something outside the tree.
 class Linked : public Component {
 public:
