@@ -35,7 +35,7 @@ public:
 	void EraseSave() override;
 	bool SaveExists() const override;
 
-	// The wipe before every save and erase: every key but the kept ones goes.
+	// The wipe at an erase: every key but the kept ones goes (a save keeps the same ones).
 	static void DeleteAll(engine::PreferenceStore &store);
 
 	engine::Ref<GameControl> gameControl;
