@@ -235,20 +235,19 @@ TEST(HeadlessRunnerTest, SkippingTheFrameAfterAChangeKeepsTheOrderOfTheWaits)
 		Host &host = engine.Scenes().ActiveScene().CreateObject("Host").AddComponent<Host>();
 		std::vector<std::string> trace;
 		bool hold = true;
-		host.StartRoutine(
-			[&]() -> Task<> {
-				co_await FramesWhile([&hold] { return hold; });
-				trace.push_back("held goes on at " + std::to_string(engine.FrameCount()));
-			}(),
-			"held");
-		host.StartRoutine(
-			[&]() -> Task<> {
-				co_await NextFrame();
-				co_await Seconds(0.5);
-				hold = false;
-				trace.push_back("timed at " + std::to_string(engine.FrameCount()));
-			}(),
-			"timed");
+		// Named, so that the routines' captures outlive the frames they run in.
+		auto held = [&]() -> Task<> {
+			co_await FramesWhile([&hold] { return hold; });
+			trace.push_back("held goes on at " + std::to_string(engine.FrameCount()));
+		};
+		auto timed = [&]() -> Task<> {
+			co_await NextFrame();
+			co_await Seconds(0.5);
+			hold = false;
+			trace.push_back("timed at " + std::to_string(engine.FrameCount()));
+		};
+		host.StartRoutine(held(), "held");
+		host.StartRoutine(timed(), "timed");
 		runner.RunFrames(40);
 		return trace;
 	};
