@@ -73,18 +73,19 @@ const ShownLine *FindShownLine(std::string_view line)
 // The phrases of the stand-ins' lines, found by a letter all of them have and few other lines.
 constexpr std::array<std::string_view, 2> kStandInPhrases = {"not built yet", "not on the table yet"};
 constexpr char kStandInLetter = 'b';
-static_assert(std::ranges::all_of(
-	kStandInPhrases, [](std::string_view phrase) { return phrase.find(kStandInLetter) != std::string_view::npos; }));
+static_assert(std::ranges::all_of(kStandInPhrases,
+	[](std::string_view phrase) { return phrase.find(kStandInLetter) != std::string_view::npos; }));
 
 // Whether every slot of the deck is a child of its object, whose flag stamp then moves with
 // theirs.
 bool SlotsAreChildren(const Deck &deck)
 {
 	const engine::SceneObject &object = deck.GetObject();
-	return std::all_of(deck.cards.begin(), deck.cards.end(), [&object](const engine::Ref<engine::SceneObject> &slot) {
-		const engine::SceneObject *found = slot.Get();
-		return found && found->GetParent() == &object;
-	});
+	return std::all_of(
+		deck.cards.begin(), deck.cards.end(), [&object](const engine::Ref<engine::SceneObject> &slot) {
+			const engine::SceneObject *found = slot.Get();
+			return found && found->GetParent() == &object;
+		});
 }
 
 }  // namespace
