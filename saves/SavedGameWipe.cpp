@@ -132,10 +132,7 @@ public:
 	}
 
 private:
-	void Note(std::size_t place)
-	{
-		damaged += (damaged.empty() ? "\"" : ", \"") + keys.At(place) + "\"";
-	}
+	void Note(std::size_t place) { damaged += (damaged.empty() ? "\"" : ", \"") + keys.At(place) + "\""; }
 
 	const KeptKeys &keys = KeptKeys::Get();
 	std::array<const engine::PreferenceStore::Value *, kPlaces> found{};

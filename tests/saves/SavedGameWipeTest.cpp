@@ -96,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Survivors, SavedGameWipeTest,
 				after["effectsVolume"] = 0.5f;
 				after["useInjuries"] = 0;
 				for(const char *prefix : {"Stats", "StatsTeam10", "StatsTeam1"})
-					for(const char *word : {"GamesWon", "GamesLost", "GamesTied", "PointsScored", "PointsConceded"})
+					for(const char *word :
+						{"GamesWon", "GamesLost", "GamesTied", "PointsScored", "PointsConceded"})
 						after[std::string(prefix) + word] = 0;
 				after["StatsGamesLost"] = 2;
 				after["StatsGamesTied"] = 1;
@@ -117,9 +118,10 @@ TEST(SavedGameWipe, DamagedKeptValuesGiveOneLogLine)
 		if(line.find("read as their defaults") != std::string::npos)
 			lines.push_back(line);
 	// The damaged keys in the order they are read: the settings, the records, the champion.
-	EXPECT_EQ(lines, std::vector<std::string>{"SaveRestoreGame.DeleteAll() - kept values out of range read as "
-											  "their defaults: \"musicVolume\", \"StatsGamesWon\", "
-											  "\"StatsTeam3SeasonsWon\", \"Champion\""});
+	EXPECT_EQ(
+		lines, std::vector<std::string>{"SaveRestoreGame.DeleteAll() - kept values out of range read as "
+										"their defaults: \"musicVolume\", \"StatsGamesWon\", "
+										"\"StatsTeam3SeasonsWon\", \"Champion\""});
 	engine::MemoryStore clean;
 	SavedGameWipe::Run(clean);
 	for(const std::string &line : log.Lines())
