@@ -385,14 +385,32 @@ const SimPlayer::DialogLook &SimPlayer::LookAt(const engine::SceneObject &dialog
 	return look;
 }
 
+int SimPlayer::NextShownDialog(int after)
+{
+	if(!dialogRoot)
+		return -1;
+	// Asked for each shown dialog in each look: the root's children are walked again only once
+	// something was shown or hidden.
+	if(const std::uint64_t version = dialogRoot->GetEngine().TreeVersion(); version != shownDialogsVersion)
+	{
+		shownDialogs.clear();
+		for(int i = 0; i < dialogRoot->ChildCount(); ++i)
+			if(dialogRoot->GetChild(i).IsActiveInHierarchy())
+				shownDialogs.push_back(i);
+		shownDialogsVersion = version;
+	}
+	const auto next = std::upper_bound(shownDialogs.begin(), shownDialogs.end(), after);
+	return next == shownDialogs.end() ? -1 : *next;
+}
+
 void SimPlayer::AnswerDialogs(std::int64_t frame)
 {
 	const engine::SceneObject *resolve =
 		control->resolvePlayNotify ? &control->resolvePlayNotify->GetObject() : nullptr;
-	for(int i = 0; dialogRoot && i < dialogRoot->ChildCount(); ++i)
+	for(int i = NextShownDialog(-1); i >= 0; i = NextShownDialog(i))
 	{
 		const engine::SceneObject &dialog = dialogRoot->GetChild(i);
-		if(!dialog.IsActiveInHierarchy() || &dialog == resolve)
+		if(&dialog == resolve)
 			continue;
 		const DialogLook &look = LookAt(dialog);
 		if(!look.Answered())
@@ -480,10 +498,9 @@ std::int64_t SimPlayer::WaitEnds(std::int64_t frame) const
 
 void SimPlayer::AdvanceLesson(std::int64_t frame)
 {
-	for(int i = 0; dialogRoot && i < dialogRoot->ChildCount(); ++i)
+	for(int i = NextShownDialog(-1); i >= 0; i = NextShownDialog(i))
 	{
-		const engine::SceneObject &child = dialogRoot->GetChild(i);
-		TutorialScriptedDialog *lesson = child.IsActiveInHierarchy() ? LookAt(child).lesson : nullptr;
+		TutorialScriptedDialog *lesson = LookAt(dialogRoot->GetChild(i)).lesson;
 		if(!lesson)
 			continue;
 		engine::Button *next = lesson->nextButton.Get();

@@ -207,6 +207,10 @@ private:
 		bool Answered() const;
 	};
 	const DialogLook &LookAt(const engine::SceneObject &dialog);
+	// The index of the first child of the dialog root after the given index that is shown now;
+	// -1 when none is. A press may show or hide dialogs, and a walk over them goes on from there
+	// with what is shown then.
+	int NextShownDialog(int after);
 
 	GameControl *control = nullptr;              // none in the start scene
 	mutable const Tutorial *tutorial = nullptr;  // as of the controller's structure stamp
@@ -222,6 +226,10 @@ private:
 	// The buttons pressed in the showing of their dialog that is still on screen.
 	std::set<std::pair<const engine::SceneObject *, const engine::Button *>> pressed;
 	std::map<const engine::SceneObject *, DialogLook> looks;
+	// The indexes of the dialog root's shown children, in order, as of the engine's tree
+	// version: every show, hide, make, move or destroy moves it on.
+	std::vector<int> shownDialogs;
+	std::uint64_t shownDialogsVersion = ~std::uint64_t{0};
 	engine::RoutineHandle road;
 	engine::RoutineHandle move;  // a move made while the set-up's routine still runs
 	// The save of the audible: its phase may open inside a draft pick that is still running.
