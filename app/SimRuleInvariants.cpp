@@ -219,7 +219,7 @@ bool SimRuleInvariants::NothingCanHappen(engine::Engine &engine)
 	const engine::Scheduler &scheduler = engine.GetScheduler();
 	return engine.LastFrameQuiet() && scheduler.NextDueTime() == engine::Scheduler::kDueOnChange
 		   && scheduler.NextDueFrame() == std::numeric_limits<std::int64_t>::max()
-		   && !scheduler.Waits().empty() && engine::TweenRunner::For(engine).ActiveCount() == 0;
+		   && engine::TweenRunner::For(engine).ActiveCount() == 0 && !scheduler.Waits().empty();
 }
 
 std::string SimRuleInvariants::ConditionWaits(engine::Engine &engine)
