@@ -178,6 +178,9 @@ void SceneObject::SetActive(bool active)
 		return;
 	activeSelf = active;
 	engine.NoteActivity();
+	flagStamp = engine.Activity();
+	if(parent)
+		parent->flagStamp = flagStamp;
 	UpdateShown();
 }
 
