@@ -333,8 +333,7 @@ void Engine::RunStarts()
 	// Components shown by a Start() are started in the same phase.
 	while(!pendingStarts.empty())
 	{
-		std::vector<PendingStart> list = std::move(pendingStarts);
-		pendingStarts.clear();
+		std::vector<PendingStart> list = std::exchange(pendingStarts, std::move(spareStarts));
 		for(PendingStart &entry : list)
 		{
 			// A Ref keeps the token of a freed component: only its flag tells.
@@ -342,6 +341,8 @@ void Engine::RunStarts()
 			if(token && token->alive)
 				entry.component->TryStart();
 		}
+		list.clear();
+		spareStarts = std::move(list);
 	}
 }
 
