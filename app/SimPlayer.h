@@ -3,6 +3,7 @@
 
 #include "core/OffensivePlay.h"
 #include "core/TeamInfo.h"
+#include "engine/Ref.h"
 #include "engine/RoutineHandle.h"
 #include "match/AIPlay.h"
 
@@ -193,12 +194,13 @@ private:
 	int PickChoice(const std::vector<std::string_view> &handlers);
 	std::string ResultText(const ResolvePlayNotify &dialog) const;
 
-	// What a dialog holds, found once for as long as its subtree's make-up stays the same,
-	// hidden parts included (what is shown is looked at each time): the parts that are answered
-	// elsewhere while shown (the play-resolution dialog, the card chooser), its buttons in the
-	// scene's order, each with the player's choice it makes (empty for another kind of
-	// button), and its lesson when it is one.
+	// What a dialog holds, found once for as long as the dialog lives and its subtree's make-up
+	// stays the same, hidden parts included (what is shown is looked at each time): the parts
+	// that are answered elsewhere while shown (the play-resolution dialog, the card chooser),
+	// its buttons in the scene's order, each with the player's choice it makes (empty for
+	// another kind of button), and its lesson when it is one.
 	struct DialogLook {
+		engine::Ref<const engine::SceneObject> dialog;
 		std::vector<const engine::Component *> answeredElsewhere;
 		std::vector<std::pair<engine::Button *, std::string_view>> buttons;
 		TutorialScriptedDialog *lesson = nullptr;
@@ -207,6 +209,10 @@ private:
 		bool Answered() const;
 	};
 	const DialogLook &LookAt(const engine::SceneObject &dialog);
+	// The index of the first child of the dialog root after the given index that is shown now;
+	// -1 when none is. A press may show or hide dialogs, and a walk over them goes on from there
+	// with what is shown then.
+	int NextShownDialog(int after);
 
 	GameControl *control = nullptr;              // none in the start scene
 	mutable const Tutorial *tutorial = nullptr;  // as of the controller's structure stamp
@@ -222,6 +228,10 @@ private:
 	// The buttons pressed in the showing of their dialog that is still on screen.
 	std::set<std::pair<const engine::SceneObject *, const engine::Button *>> pressed;
 	std::map<const engine::SceneObject *, DialogLook> looks;
+	// The indexes of the dialog root's shown children, in order, as of the engine's tree
+	// version: every show, hide, make, move or destroy moves it on.
+	std::vector<int> shownDialogs;
+	std::uint64_t shownDialogsVersion = ~std::uint64_t{0};
 	engine::RoutineHandle road;
 	engine::RoutineHandle move;  // a move made while the set-up's routine still runs
 	// The save of the audible: its phase may open inside a draft pick that is still running.

@@ -227,7 +227,7 @@ Component &BuiltScene::MakeNew(SceneObject &object, std::size_t index, const Com
 {
 	std::unique_ptr<Component> &slot = object.components[index];
 	slot = type.Make();
-	slot->object = &object;
+	slot->PlaceOn(object);
 	return *slot;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Scheduler.h"
 #include "engine/TypeName.h"
+#include "engine/WakeList.h"
 
 #include <algorithm>
 #include <exception>
@@ -57,16 +58,15 @@ Component::~Component()
 		token->NoteComponent(typeid(*this), object ? &object->GetName() : nullptr);
 }
 
-SceneObject &Component::GetObject() const
+void Component::PlaceOn(SceneObject &owner)
 {
-	if(!object)
-		throw std::logic_error("Component.GetObject() - " + TypeName() + " is not attached to an object");
-	return *object;
+	object = &owner;
+	engine = &owner.GetEngine();
 }
 
-Engine &Component::GetEngine() const
+void Component::ThrowDetached() const
 {
-	return GetObject().GetEngine();
+	throw std::logic_error("Component.GetObject() - " + TypeName() + " is not attached to an object");
 }
 
 void Component::SetEnabled(bool enable)
@@ -209,6 +209,24 @@ void Component::Update(float)
 {
 	updates = false;
 	object->UpdatesChanged();
+}
+
+void Component::SleepUntil(WakeList &list)
+{
+	if(asleep)
+		return;
+	asleep = true;
+	list.Add(*this);
+	object->UpdatesRegrouped();
+}
+
+void Component::Wake()
+{
+	if(!asleep)
+		return;
+	asleep = false;
+	if(object)
+		object->UpdatesRegrouped();
 }
 
 double Component::NextUpdateDue() const

@@ -31,6 +31,7 @@ class CloneMap;
 class Engine;
 class RoutineSet;
 class SceneObject;
+class WakeList;
 
 class Component {
 public:
@@ -39,14 +40,27 @@ public:
 	Component &operator=(const Component &) = delete;
 
 	// Where the component lives.
-	SceneObject &GetObject() const;
-	Engine &GetEngine() const;
+	// Both throw std::logic_error while the component is not attached.
+	SceneObject &GetObject() const
+	{
+		if(!object)
+			ThrowDetached();
+		return *object;
+	}
+	Engine &GetEngine() const
+	{
+		if(!engine)
+			ThrowDetached();
+		return *engine;
+	}
 	bool IsAttached() const { return object != nullptr; }
 
 	// The enabled flag.
 	bool IsEnabled() const { return enabled; }
 	void SetEnabled(bool enabled);
 	bool HasStarted() const { return started; }
+	// Out of the frame's updates until the WakeList it sleeps on wakes it.
+	bool IsAsleep() const { return asleep; }
 
 	// Routines: starting runs the task at once until its first wait. On an owner that is not
 	// shown in the hierarchy nothing runs: one log line, and the handle is already finished.
@@ -99,6 +113,9 @@ protected:
 	// frame). The default, false, fits any Update; one whose Update follows only what it can
 	// check here (input, the screen's size, a record of its own) says so exactly.
 	virtual bool IdleAfterChange() const { return false; }
+	// Leaves the frame's updates until the list wakes the component (see WakeList): for an
+	// Update that has nothing to do until the list's event.
+	void SleepUntil(WakeList &list);
 	virtual void OnDestroyed() {}
 
 private:
@@ -107,7 +124,11 @@ private:
 	friend class RoutineSet;
 	friend class SceneObject;
 	friend class BuiltScene;
+	friend class WakeList;
 
+	// Called by SceneObject and BuiltScene as the component is put on its object.
+	void PlaceOn(SceneObject &owner);
+	[[noreturn]] void ThrowDetached() const;
 	RoutineHandle StartFrame(std::coroutine_handle<> frame, detail::PromiseBase *promise, RoutineName name);
 	void Forget(const Routine &routine);
 	void AbandonRoutines();
@@ -118,16 +139,19 @@ private:
 	void HandleDestroyed();
 	void TryStart();
 	void RunUpdate(float dt);
+	void Wake();
 	template <class Hook>
 	void Guard(const char *hookName, Hook &&hook);
 	// Called from a handler: reports the exception being handled.
 	void ReportHookFailure(const char *hookName);
 
 	SceneObject *object = nullptr;
+	Engine *engine = nullptr;  // the object's, kept for the lookups of every frame
 	bool enabled = true;
 	bool awoken = false;
 	bool started = false;
 	bool updates = true;  // cleared by the base Update
+	bool asleep = false;
 	// OnShown() has run and OnHidden() has not yet.
 	bool shownNotified = false;
 	// In the order they started; an ended routine leaves an empty slot until Forget() closes up.

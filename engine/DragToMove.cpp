@@ -81,8 +81,13 @@ bool DragToMove::IdleAfterChange() const
 void DragToMove::Update(float dt)
 {
 	(void)dt;
-	if(Input::Of(GetEngine()).Fingers().empty())
+	Input &input = Input::Of(GetEngine());
+	// Nothing to follow until a finger goes down.
+	if(input.Fingers().empty())
+	{
+		SleepUntil(input.PressWakes());
 		return;
+	}
 	std::vector<Finger *> fingers = UsedFingers();
 	if(fingers.empty())
 		return;

@@ -50,7 +50,8 @@ public:
 protected:
 	void Awake() override;
 	void Update(float dt) override;
-	// Idle without fingers; the input asks for the frames while one is down.
+	// Idle without fingers: it sleeps until one goes down (Input::PressWakes()), and the input
+	// asks for the frames while one is down.
 	double NextUpdateDue() const override;
 	bool IdleAfterChange() const override;
 	void OnDestroyed() override;

@@ -42,7 +42,7 @@ Engine::~Engine()
 
 void Engine::Restart()
 {
-	if(inFrame)
+	if(inFrame || hookRuns > 0)
 		throw std::logic_error("Engine.Restart() - called within a frame");
 	if(!scheduler.Waits().empty())
 		throw std::logic_error("Engine.Restart() - routines are still waiting");
@@ -160,19 +160,19 @@ int Engine::AddFrameHook(FramePhase phase, FrameHook hook)
 int Engine::AddFrameHook(FramePhase phase, FrameHook hook, HookSchedule schedule)
 {
 	int id = nextHookId++;
-	hooks.push_back({id, phase, std::make_shared<FrameHook>(std::move(hook)), std::move(schedule)});
+	hooks.push_back({id, phase, std::make_unique<FrameHook>(std::move(hook)), std::move(schedule)});
 	NoteActivity();
 	return id;
 }
 
 void Engine::RemoveFrameHook(int id)
 {
-	// Only emptied while the hooks run, so that the loop's places stay where they were.
+	// Only marked while the hooks run, so that the loop's places stay where they were.
 	for(Hook &entry : hooks)
 		if(entry.id == id)
-			entry.hook = nullptr;
+			entry.removed = true;
 	if(hookRuns == 0)
-		std::erase_if(hooks, [](const Hook &entry) { return !entry.hook; });
+		std::erase_if(hooks, [](const Hook &entry) { return entry.removed; });
 }
 
 std::int64_t Engine::IdleFrames(double dt, std::int64_t limit) const
@@ -184,7 +184,7 @@ std::int64_t Engine::IdleFrames(double dt, std::int64_t limit) const
 	std::int64_t dueFrame = scheduler.NextDueFrame();
 	for(const Hook &entry : hooks)
 	{
-		if(!entry.hook)
+		if(entry.removed)
 			continue;
 		if(!entry.schedule.nextDue)
 			return 0;
@@ -221,7 +221,7 @@ bool Engine::NextFrameQuiet() const
 		if(component->updates && !component->IdleAfterChange())
 			return false;
 	for(const Hook &entry : hooks)
-		if(entry.hook && !(entry.schedule.quietAfterChange && entry.schedule.quietAfterChange()))
+		if(!entry.removed && !(entry.schedule.quietAfterChange && entry.schedule.quietAfterChange()))
 			return false;
 	return true;
 }
@@ -305,19 +305,20 @@ void Engine::RunHooks(FramePhase phase, double dt)
 	RunHooks([phase](const Hook &entry) { return entry.phase == phase; }, dt, "Engine.Step()");
 }
 
-void Engine::RunHooks(const std::function<bool(const Hook &)> &which, double dt, const char *caller)
+template <class Which>
+void Engine::RunHooks(const Which &which, double dt, const char *caller)
 {
 	// Indexes, because a hook may add hooks; the ones added now run from the next frame.
 	++hookRuns;
 	std::size_t count = hooks.size();
 	for(std::size_t i = 0; i < count; ++i)
 	{
-		if(!hooks[i].hook || !which(hooks[i]))
+		if(hooks[i].removed || !which(hooks[i]))
 			continue;
-		const std::shared_ptr<FrameHook> hook = hooks[i].hook;
+		FrameHook &hook = *hooks[i].hook;
 		try
 		{
-			(*hook)(dt);
+			hook(dt);
 		}
 		catch(const std::exception &failure)
 		{
@@ -325,7 +326,7 @@ void Engine::RunHooks(const std::function<bool(const Hook &)> &which, double dt,
 		}
 	}
 	if(--hookRuns == 0)
-		std::erase_if(hooks, [](const Hook &entry) { return !entry.hook; });
+		std::erase_if(hooks, [](const Hook &entry) { return entry.removed; });
 }
 
 void Engine::RunStarts()

@@ -20,7 +20,7 @@
 // (HookSchedule::quietAfterChange), every component that updates (Component::
 // IdleAfterChange()), and every condition wait, polled as that frame would poll it (the
 // conditions read state, never the clock, and change nothing). Anything that cannot tell has
-// the frame run.
+// the frame run. A component asleep (WakeList) is asked nothing: what wakes it is a change.
 //
 // Unhandled failures (routine failures nobody awaits, throwing hooks, scenes that fail to
 // load) are written to the debug log; with SetThrowOnUnhandledFailure(true), as tests want,
@@ -97,22 +97,9 @@ public:
 	T &Service()
 	{
 		const std::size_t index = ServiceSlot<T>();
-		if(index >= services.size())
-			services.resize(index + 1);
-		void *&slot = services[index];
-		if(!slot)
-		{
-			std::shared_ptr<T> made;
-			if constexpr(std::is_constructible_v<T, Engine &>)
-				made = std::make_shared<T>(*this);
-			else
-				made = std::make_shared<T>();
-			// The constructor may have made other services, which may have moved the slots.
-			services[index] = made.get();
-			madeServices.push_back(std::move(made));
+		if(index < services.size() && services[index]) [[likely]]
 			return *static_cast<T *>(services[index]);
-		}
-		return *static_cast<T *>(slot);
+		return MakeService<T>(index);
 	}
 
 	// The clock (see Scheduler).
@@ -180,6 +167,9 @@ public:
 	// Changes whenever what is shown, started, enabled or where changes: a list of the shown
 	// tree's parts (the renderer's) stays valid while it stays the same.
 	std::uint64_t TreeVersion() const { return treeVersion; }
+	// A component left the updates or came back to them (WakeList) and nothing else changed:
+	// the list is put together again, and no change is noted.
+	void RegroupUpdates() { updatesDirty = true; }
 	// InvalidateUpdates() for a change of the tree's make-up: an object made, cloned, moved,
 	// reordered or destroyed, a component attached, a scene switched. A list of a subtree's
 	// parts, hidden ones included, stays valid while StructureVersion() stays the same, however
@@ -206,13 +196,31 @@ private:
 		static const std::size_t slot = NextServiceSlot();
 		return slot;
 	}
+	// Out of line, so that the lookup, asked many times a frame, stays a few instructions.
+	template <class T>
+	[[gnu::noinline]] T &MakeService(std::size_t index)
+	{
+		if(index >= services.size())
+			services.resize(index + 1);
+		std::shared_ptr<T> made;
+		if constexpr(std::is_constructible_v<T, Engine &>)
+			made = std::make_shared<T>(*this);
+		else
+			made = std::make_shared<T>();
+		// The constructor may have made other services, which may have moved the slots.
+		services[index] = made.get();
+		madeServices.push_back(std::move(made));
+		return *static_cast<T *>(services[index]);
+	}
 
 	struct Hook {
 		int id;
 		FramePhase phase;
-		// Shared, so that a hook that removes itself while it runs is not freed under it.
-		std::shared_ptr<FrameHook> hook;
+		// Apart from the list, so that a hook adding hooks while it runs is not moved under it.
+		std::unique_ptr<FrameHook> hook;
 		HookSchedule schedule;
+		// Removed while hooks ran: freed once they end, since it may be the one running.
+		bool removed = false;
 	};
 	struct PendingStart {
 		Component *component;
@@ -225,7 +233,8 @@ private:
 	// The update list, put together again first when the tree has changed.
 	const std::vector<Component *> &Updates() const;
 	void RunHooks(FramePhase phase, double dt);
-	void RunHooks(const std::function<bool(const Hook &)> &which, double dt, const char *caller);
+	template <class Which>
+	void RunHooks(const Which &which, double dt, const char *caller);
 	void RunStarts();
 	void RunUpdates(float dt);
 	void RunDestroys();

@@ -183,6 +183,7 @@ void Input::Press(int index, Vec2 point)
 	bool overGui = EventSystem::IsOverUi(engine, point);
 	auto finger = std::make_shared<Finger>(index, point, engine.Now(), overGui);
 	fingers.push_back(finger);
+	pressWakes.WakeAll();
 	if(EventSystem *events = EventSystem::Current(engine))
 		Guard("the UI press", [&] { events->PointerDown(index, point); });
 	if(!(selectIgnoresStartedOverGui && overGui))

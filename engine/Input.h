@@ -25,6 +25,7 @@
 #include "engine/PhysicsLayerMask.h"
 #include "engine/Ref.h"
 #include "engine/Vec2.h"
+#include "engine/WakeList.h"
 
 #include <functional>
 #include <memory>
@@ -81,6 +82,8 @@ public:
 
 	// Selections made through the input end when their finger comes up.
 	void RememberSelection(FingerSelectable &selectable);
+	// Woken when a finger goes down: for updates that follow held fingers only.
+	WakeList &PressWakes() { return pressWakes; }
 
 	// The input phase of a frame (run by the engine's frame hook).
 	void Step();
@@ -117,6 +120,7 @@ private:
 	std::vector<std::pair<int, FingerHandler>> tapListeners;
 	std::vector<std::pair<int, FingerHandler>> swipeListeners;
 	std::vector<Ref<FingerSelectable>> selections;
+	WakeList pressWakes;
 	int nextId = 1;
 };
 

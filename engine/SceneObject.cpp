@@ -261,7 +261,7 @@ bool SceneObject::IsDestroyed() const
 void SceneObject::Attach(std::unique_ptr<Component> component)
 {
 	Component &attached = *component;
-	attached.object = this;
+	attached.PlaceOn(*this);
 	components.push_back(std::move(component));
 	StampStructure();
 	if(shown)
@@ -304,7 +304,7 @@ std::unique_ptr<SceneObject> SceneObject::CloneTree(CloneMap &map) const
 		if(!clone)
 			throw std::logic_error("SceneObject.Clone() - " + component->TypeName() + " of object \"" + name
 								   + "\" cannot be cloned");
-		clone->object = copy.get();
+		clone->PlaceOn(*copy);
 		map.Add(*component, *clone);
 		copy->components.push_back(std::move(clone));
 	}
@@ -387,7 +387,7 @@ void SceneObject::FindUpdates() const
 	if(shown)
 	{
 		for(const auto &component : components)
-			if(component->updates && component->started && component->enabled)
+			if(component->updates && !component->asleep && component->started && component->enabled)
 				keptUpdates.push_back(component.get());
 		for(const auto &child : children)
 		{
@@ -411,6 +411,12 @@ void SceneObject::StampStructure()
 void SceneObject::UpdatesChanged()
 {
 	engine.InvalidateUpdates();
+	UpdatesRegrouped();
+}
+
+void SceneObject::UpdatesRegrouped()
+{
+	engine.RegroupUpdates();
 	// The ancestors of an object without a valid list have none either.
 	for(SceneObject *object = this; object && object->keptUpdatesValid; object = object->parent)
 		object->keptUpdatesValid = false;

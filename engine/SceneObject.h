@@ -231,6 +231,9 @@ private:
 	// done updating, a child made, moved or gone): the lists kept here and above are found again
 	// before the next updates.
 	void UpdatesChanged();
+	// A component here left the updates or came back to them, and nothing else changed: the
+	// lists kept here and above are found again, and no change is noted.
+	void UpdatesRegrouped();
 
 	Engine &engine;
 	std::string name;

@@ -80,7 +80,10 @@ void UIStandaloneTests::Update(float dt)
 {
 	(void)dt;
 	if(!DeveloperScreens::IsOn(GetEngine()))
+	{
+		SleepUntil(DeveloperScreens::TurnedOnWakes(GetEngine()));
 		return;
+	}
 	using PlayType = PlayerCard::PlayType;
 	using Conversion = TwoPointConversionDialog::UserChoices;
 	DevButtonsWindow window(engine::DevButtons::Of(GetEngine()), "UI standalone tests");

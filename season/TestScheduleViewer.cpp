@@ -166,7 +166,10 @@ bool TestScheduleViewer::IdleAfterChange() const
 void TestScheduleViewer::Update(float)
 {
 	if(!DeveloperScreens::IsOn(GetEngine()))
+	{
+		SleepUntil(DeveloperScreens::TurnedOnWakes(GetEngine()));
 		return;
+	}
 	DevButtonsWindow window(engine::DevButtons::Of(GetEngine()), "Season tests");
 	if(window.Button("Generate Schedule"))
 		GenerateSchedule(4);

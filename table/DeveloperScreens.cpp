@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Scheduler.h"
+#include "engine/WakeList.h"
 
 namespace gridiron {
 
@@ -11,6 +12,7 @@ namespace {
 // The engine's flag.
 struct DeveloperFlag {
 	bool on = false;
+	engine::WakeList turnedOnWakes;
 };
 
 }  // namespace
@@ -25,9 +27,17 @@ double DeveloperScreens::UpdateDue(engine::Engine &engine)
 	return IsOn(engine) ? engine::Scheduler::kDueNextFrame : engine::Scheduler::kDueOnChange;
 }
 
+engine::WakeList &DeveloperScreens::TurnedOnWakes(engine::Engine &engine)
+{
+	return engine.Service<DeveloperFlag>().turnedOnWakes;
+}
+
 void DeveloperScreens::SetOn(engine::Engine &engine, bool on)
 {
-	engine.Service<DeveloperFlag>().on = on;
+	DeveloperFlag &flag = engine.Service<DeveloperFlag>();
+	flag.on = on;
+	if(on)
+		flag.turnedOnWakes.WakeAll();
 }
 
 }  // namespace gridiron

@@ -3,6 +3,7 @@
 
 namespace engine {
 class Engine;
+class WakeList;
 }  // namespace engine
 
 namespace gridiron {
@@ -17,6 +18,8 @@ public:
 	// When a test screen's Update must run next (Component::NextUpdateDue): every frame while
 	// the screens are on, since their buttons are asked for each frame, else never of its own.
 	static double UpdateDue(engine::Engine &engine);
+	// Woken when the screens are turned on: a test screen sleeps on it while they are off.
+	static engine::WakeList &TurnedOnWakes(engine::Engine &engine);
 };
 
 }  // namespace gridiron

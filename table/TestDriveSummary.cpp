@@ -47,7 +47,10 @@ void TestDriveSummary::Update(float dt)
 {
 	(void)dt;
 	if(!DeveloperScreens::IsOn(GetEngine()))
+	{
+		SleepUntil(DeveloperScreens::TurnedOnWakes(GetEngine()));
 		return;
+	}
 	struct Choice {
 		const char *label;
 		std::size_t drives;

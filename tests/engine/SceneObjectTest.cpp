@@ -1,7 +1,7 @@
 // SceneObjectTest.cpp
 // Scene objects and their components: the lifecycle order, deferred destruction, the tree,
-// transforms, component searches, cloning from a template and the versions that tell lists
-// of the tree's parts when to look again.
+// transforms, component searches, cloning from a template, the versions that tell lists of
+// the tree's parts when to look again, and updates that sleep until they are woken.
 #include "engine/SceneObject.h"
 
 #include "engine/CloneMap.h"
@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
+#include "engine/WakeList.h"
 
 #include <gtest/gtest.h>
 
@@ -536,6 +537,91 @@ TEST_F(SceneObjectTest, UpdatesFollowEveryChangeBelowInTheTreeOrder)
 				updates.push_back(entry.substr(0, at));
 		EXPECT_EQ(updates, step.updates) << step.name;
 	}
+}
+
+// Records its updates, and sleeps on the list in each while it is told to.
+class Sleeper : public Component {
+public:
+	Sleeper(Trace &trace, WakeList &list)
+		: trace(trace)
+		, list(list)
+	{}
+
+	bool sleepy = true;
+
+protected:
+	void Update(float) override
+	{
+		trace.push_back("s");
+		if(sleepy)
+			SleepUntil(list);
+	}
+
+private:
+	Trace &trace;
+	WakeList &list;
+};
+
+TEST_F(SceneObjectTest, ASleepingUpdateLeavesTheFramesUntilItsListWakesItInItsPlace)
+{
+	auto list = std::make_unique<WakeList>();
+	SceneObject &root = scene.CreateObject("Root");
+	root.CreateChild("A").AddComponent<Recorder>(trace, "a");
+	SceneObject &sleeping = root.CreateChild("S");
+	Sleeper &sleeper = sleeping.AddComponent<Sleeper>(trace, *list);
+	root.CreateChild("C").AddComponent<Recorder>(trace, "c");
+	const auto frame = [&] {
+		trace.clear();
+		engine.Step(0.1);
+		Trace updates;
+		for(const std::string &entry : trace)
+			if(entry == "s" || entry.ends_with(":Update"))
+				updates.push_back(entry.substr(0, entry.find(':')));
+		return updates;
+	};
+	EXPECT_EQ(frame(), (Trace{"a", "s", "c"}));
+	EXPECT_TRUE(sleeper.IsAsleep());
+	EXPECT_EQ(frame(), (Trace{"a", "c"}));
+	// Shown again it still sleeps.
+	sleeping.SetActive(false);
+	EXPECT_EQ(frame(), (Trace{"a", "c"}));
+	sleeping.SetActive(true);
+	EXPECT_EQ(frame(), (Trace{"a", "c"}));
+	EXPECT_EQ(frame(), (Trace{"a", "c"}));
+	ASSERT_TRUE(engine.LastFrameQuiet());
+	// Neither waking nor sleeping is a change: woken, it updates where it stood, and the frame
+	// in which it goes to sleep again is quiet.
+	const std::uint64_t activity = engine.Activity();
+	const std::uint64_t tree = engine.TreeVersion();
+	list->WakeAll();
+	EXPECT_EQ(engine.Activity(), activity);
+	EXPECT_EQ(engine.TreeVersion(), tree);
+	EXPECT_EQ(frame(), (Trace{"a", "s", "c"}));
+	EXPECT_TRUE(engine.LastFrameQuiet());
+	EXPECT_EQ(frame(), (Trace{"a", "c"}));
+	sleeper.sleepy = false;
+	list->WakeAll();
+	EXPECT_EQ(frame(), (Trace{"a", "s", "c"}));
+	EXPECT_EQ(frame(), (Trace{"a", "s", "c"}));
+
+	// A list that goes wakes what still sleeps on it: nobody else could.
+	sleeper.sleepy = true;
+	EXPECT_EQ(frame(), (Trace{"a", "s", "c"}));
+	EXPECT_EQ(frame(), (Trace{"a", "c"}));
+	sleeper.sleepy = false;
+	list.reset();
+	EXPECT_FALSE(sleeper.IsAsleep());
+	EXPECT_EQ(frame(), (Trace{"a", "s", "c"}));
+
+	// A sleeper destroyed before the wake is passed over.
+	WakeList second;
+	Sleeper &doomed = root.CreateChild("D").AddComponent<Sleeper>(trace, second);
+	EXPECT_EQ(frame(), (Trace{"a", "s", "c", "s"}));
+	EXPECT_TRUE(doomed.IsAsleep());
+	doomed.GetObject().Destroy();
+	EXPECT_EQ(frame(), (Trace{"a", "s", "c"}));
+	second.WakeAll();
+	EXPECT_EQ(frame(), (Trace{"a", "s", "c"}));
 }
 
 }  // namespace
