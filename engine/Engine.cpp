@@ -44,7 +44,7 @@ void Engine::Restart()
 {
 	if(inFrame || hookRuns > 0)
 		throw std::logic_error("Engine.Restart() - called within a frame");
-	if(!scheduler.Waits().empty())
+	if(scheduler.AnyWaiting())
 		throw std::logic_error("Engine.Restart() - routines are still waiting");
 	hooks.clear();
 	nextHookId = 1;

@@ -14,8 +14,7 @@ class RoutineName {
 public:
 	// Only a constant can be pointed at (a literal, or other static text): it outlives the
 	// routine. A made name cannot dangle either: it is owned.
-	consteval RoutineName(
-		const char *text)
+	consteval RoutineName(const char *text)
 		: text(text)
 	{}
 	RoutineName(std::string made)
