@@ -378,12 +378,7 @@ void SceneObject::NotifyDestroyed()
 void SceneObject::AbandonRoutines()
 {
 	for(auto &component : components)
-	{
-		std::vector<std::shared_ptr<Routine>> list = std::move(component->routines);
-		component->routines.clear();
-		for(auto &routine : list)
-			routine->Abandon();
-	}
+		component->AbandonRoutines();
 	for(auto &child : children)
 		child->AbandonRoutines();
 }
