@@ -3,11 +3,28 @@
 
 #include "engine/Log.h"
 
+#include <bit>
+#include <cstdint>
 #include <iterator>
 #include <stdexcept>
 #include <utility>
 
 namespace engine {
+
+namespace {
+
+// The same value bit for bit: 0 and -0 are written apart.
+bool SameValue(const PreferenceStore::Value &stored, const PreferenceStore::Value &given)
+{
+	if(stored.index() != given.index())
+		return false;
+	if(const int *value = std::get_if<int>(&stored))
+		return *value == std::get<int>(given);
+	return std::bit_cast<std::uint32_t>(std::get<float>(stored))
+		   == std::bit_cast<std::uint32_t>(std::get<float>(given));
+}
+
+}  // namespace
 
 PreferenceStore::~PreferenceStore()
 {
@@ -125,34 +142,54 @@ void PreferenceStore::DeleteAll()
 
 void PreferenceStore::ReplacePrefixed(std::string_view prefix, std::span<const Entry> sorted)
 {
-	for(std::size_t i = 0; i < sorted.size(); ++i)
-		if(!sorted[i].first.starts_with(prefix) || (i > 0 && !(sorted[i - 1].first < sorted[i].first)))
-			throw std::invalid_argument(
-				"PreferenceStore.ReplacePrefixed() - \"" + std::string(sorted[i].first)
-				+ "\" is out of byte order or outside \"" + std::string(prefix) + "\"");
-	lastSet = entries.end();
+	// One walk beside the family finds what differs and checks the list, changing nothing: a
+	// given key equal to a stored one is in byte order and in the family by that alone, so
+	// only a key to insert is compared with the one before it. A refused list leaves the
+	// store as it was; then the differences are made in the walk's order.
+	replaceSteps.clear();
 	auto it = entries.lower_bound(prefix);
-	// Never erased below, so it stays valid.
 	const auto end = FamilyEnd(prefix);
-	auto inFamily = [&] { return it != end; };
-	for(const auto &[key, value] : sorted)
+	for(std::size_t i = 0; i < sorted.size(); ++i)
 	{
+		const auto &[key, value] = sorted[i];
 		int order = 1;
 		// Keys of the family that are not given any more go.
-		while(inFamily() && (order = std::string_view(it->first).compare(key)) < 0)
+		while(it != end && (order = std::string_view(it->first).compare(key)) < 0)
 		{
-			spareNodes.push_back(entries.extract(it++));
+			replaceSteps.push_back({ReplaceStep::Kind::Drop, it++, 0});
 			order = 1;
 		}
-		if(inFamily() && order == 0)
+		if(it != end && order == 0)
 		{
-			(it++)->second = value;
+			if(!SameValue(it->second, value))
+				replaceSteps.push_back({ReplaceStep::Kind::Set, it, i});
+			++it;
 			continue;
 		}
-		Insert(it, key, value);
+		if(!key.starts_with(prefix) || (i > 0 && !(sorted[i - 1].first < key)))
+			throw std::invalid_argument("PreferenceStore.ReplacePrefixed() - \"" + std::string(key)
+										+ "\" is out of byte order or outside \"" + std::string(prefix)
+										+ "\"");
+		replaceSteps.push_back({ReplaceStep::Kind::Insert, it, i});
 	}
-	while(inFamily())
-		spareNodes.push_back(entries.extract(it++));
+	while(it != end)
+		replaceSteps.push_back({ReplaceStep::Kind::Drop, it++, 0});
+
+	lastSet = entries.end();
+	// A dropped key is never the place of a later insertion: the walk had passed it.
+	for(const ReplaceStep &step : replaceSteps)
+		switch(step.kind)
+		{
+		case ReplaceStep::Kind::Drop:
+			spareNodes.push_back(entries.extract(step.at));
+			break;
+		case ReplaceStep::Kind::Set:
+			step.at->second = sorted[step.given].second;
+			break;
+		case ReplaceStep::Kind::Insert:
+			Insert(step.at, sorted[step.given].first, sorted[step.given].second);
+			break;
+		}
 }
 
 PreferenceStore::Entries::iterator PreferenceStore::FamilyEnd(std::string_view prefix)

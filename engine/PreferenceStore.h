@@ -8,6 +8,7 @@
 // as reading a missing key does; HasKey() is true for either kind.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -83,10 +84,18 @@ private:
 	Entries::iterator Insert(Entries::const_iterator hint, std::string_view key, Value value);
 	Entries::iterator FamilyEnd(std::string_view prefix);
 
+	// A difference a replace found between the family and the list given.
+	struct ReplaceStep {
+		enum class Kind { Drop, Set, Insert } kind;
+		Entries::iterator at;  // the stored key, or the one to insert before
+		std::size_t given;     // of the list, for Set and Insert
+	};
+
 private:
 	Entries entries;
 	Entries::iterator lastSet;                   // the entry set last, or end()
 	std::vector<Entries::node_type> spareNodes;  // of deleted keys, for the next keys set
+	std::vector<ReplaceStep> replaceSteps;       // of the last replace, kept for their room
 	int batchDepth = 0;
 	bool flushDeferred = false;
 	std::uint64_t writeCount = 0;

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <numeric>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace gridiron {
@@ -82,12 +83,25 @@ private:
 	std::vector<std::size_t> keyOrder;
 };
 
-// Reads a kept value, its default when it lies outside the range; says so once a wipe.
+// Reads the kept values, each its default when it lies outside its range; says so once a wipe.
+// Every kept key is sought in one walk of the store in byte order, each from where the one
+// before it was.
 class KeptReader {
 public:
 	explicit KeptReader(const engine::PreferenceStore &store)
-		: store(store)
-	{}
+	{
+		const engine::PreferenceStore::Entries &stored = store.Snapshot();
+		auto it = stored.begin();
+		for(std::size_t place : keys.PlacesInKeyOrder())
+		{
+			const std::string &key = keys.At(place);
+			// The key sought is most often the next one stored, or not stored before it.
+			if(it != stored.end() && it->first < key && ++it != stored.end() && it->first < key)
+				it = stored.lower_bound(key);
+			if(it != stored.end() && it->first == key)
+				found[place] = &it->second;
+		}
+	}
 	~KeptReader()
 	{
 		if(!damaged.empty())
@@ -97,27 +111,31 @@ public:
 	KeptReader(const KeptReader &) = delete;
 	KeptReader &operator=(const KeptReader &) = delete;
 
-	int Int(const std::string &key, int defaultValue, int low, int high)
+	// A missing value, or one of the other kind, reads as the default, as the store reads it.
+	int Int(std::size_t place, int defaultValue, int low, int high)
 	{
-		const int value = store.GetInt(key, defaultValue);
+		const int *stored = std::get_if<int>(found[place]);
+		const int value = stored ? *stored : defaultValue;
 		if(value >= low && value <= high)
 			return value;
-		Note(key);
+		Note(place);
 		return defaultValue;
 	}
-	float Real(const std::string &key, float defaultValue)
+	float Real(std::size_t place, float defaultValue)
 	{
-		const float value = store.GetFloat(key, defaultValue);
+		const float *stored = std::get_if<float>(found[place]);
+		const float value = stored ? *stored : defaultValue;
 		if(value >= 0.f && value <= 1.f)
 			return value;
-		Note(key);
+		Note(place);
 		return defaultValue;
 	}
 
 private:
-	void Note(const std::string &key) { damaged += (damaged.empty() ? "\"" : ", \"") + key + "\""; }
+	void Note(std::size_t place) { damaged += (damaged.empty() ? "\"" : ", \"") + keys.At(place) + "\""; }
 
-	const engine::PreferenceStore &store;
+	const KeptKeys &keys = KeptKeys::Get();
+	std::array<const engine::PreferenceStore::Value *, kPlaces> found{};
 	std::string damaged;
 };
 
@@ -140,12 +158,12 @@ std::span<const engine::PreferenceStore::Entry> SavedGameWipe::Kept(const engine
 	};
 	{
 		KeptReader read(store);
-		const float musicVolume = read.Real(keys.At(kMusicVolume), 1.f);
-		const float effectsVolume = read.Real(keys.At(kEffectsVolume), 1.f);
-		const int useInjuries = read.Int(keys.At(kUseInjuries), 1, INT_MIN, INT_MAX);
-		const int showedPrivacyPolicy = read.Int(keys.At(kShowedPrivacyPolicy), 1, INT_MIN, INT_MAX);
+		const float musicVolume = read.Real(kMusicVolume, 1.f);
+		const float effectsVolume = read.Real(kEffectsVolume, 1.f);
+		const int useInjuries = read.Int(kUseInjuries, 1, INT_MIN, INT_MAX);
+		const int showedPrivacyPolicy = read.Int(kShowedPrivacyPolicy, 1, INT_MIN, INT_MAX);
 		// Its reader treats a negative count as 0; the value is kept as it stands.
-		keep(kRateAppPromptCount, read.Int(keys.At(kRateAppPromptCount), 0, INT_MIN, INT_MAX));
+		keep(kRateAppPromptCount, read.Int(kRateAppPromptCount, 0, INT_MIN, INT_MAX));
 		keep(kShowedPrivacyPolicy, showedPrivacyPolicy != 0 ? 1 : 0);
 		keep(kMusicVolume, musicVolume);
 		keep(kEffectsVolume, effectsVolume);
@@ -156,7 +174,7 @@ std::span<const engine::PreferenceStore::Entry> SavedGameWipe::Kept(const engine
 		{
 			std::array<int, kStatsWords.size()> record{};
 			for(std::size_t w = 0; w < kStatsWords.size(); ++w)
-				record[w] = read.Int(keys.At(StatsPlace(r, w)), 0, 0, INT_MAX);
+				record[w] = read.Int(StatsPlace(r, w), 0, 0, INT_MAX);
 			const bool games = record[0] + record[1] + record[2] > 0;
 			const bool seasons = record[5] > 0;
 			for(std::size_t w = 0; w < kStatsWords.size(); ++w)
@@ -164,7 +182,7 @@ std::span<const engine::PreferenceStore::Entry> SavedGameWipe::Kept(const engine
 					keep(StatsPlace(r, w), record[w]);
 		}
 		// A season's champion (a team number) or 1 for a season the player won.
-		if(const int champion = read.Int(keys.At(kChampion), 0, 0, static_cast<int>(TeamInfo::Teams::None));
+		if(const int champion = read.Int(kChampion, 0, 0, static_cast<int>(TeamInfo::Teams::None));
 			champion != 0)
 			keep(kChampion, champion);
 	}

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -233,16 +234,35 @@ TEST(PreferenceStoreFamilyTest, AReplacedFamilyHoldsJustItsGivenKeysAndTheRestIs
 TEST(PreferenceStoreFamilyTest, AFamilyGivenOutOfOrderOrOutsideItsPrefixIsRefusedWhole)
 {
 	engine::MemoryStore store;
-	store.SetInt("Sa", 1);
-	store.SetInt("T", 2);
+	for(const char *key : {"R", "Sa", "Sc", "Se", "T"})
+		store.SetInt(key, 1);
 	const engine::PreferenceStore::Entries before = store.Snapshot();
+	// Each fault comes after keys that, taken alone, would change, drop or add something.
 	using Given = std::vector<engine::PreferenceStore::Entry>;
 	for(const Given &given :
-		{Given{{"Sb", 1}, {"Sa", 2}}, Given{{"Sa", 1}, {"Sa", 2}}, Given{{"Sa", 1}, {"Ta", 2}}})
+		{Given{{"Sb", 1}, {"Sa", 2}}, Given{{"Sa", 1}, {"Sa", 2}}, Given{{"Sa", 1}, {"Ta", 2}},
+			Given{{"Sa", 5}, {"Se", 5}, {"Sc", 5}}, Given{{"Sa", 5}, {"Sd", 1}, {"Sd", 2}},
+			Given{{"Sb", 1}, {"Sc", 2}, {"Sb", 3}}, Given{{"Sz", 1}, {"Sa", 1}}, Given{{"Q", 1}, {"Sa", 1}},
+			Given{{"Sa", 5}, {"Sc", 5}, {"Se", 5}, {"T", 1}}})
 	{
 		EXPECT_THROW(store.ReplacePrefixed("S", given), std::invalid_argument);
 		EXPECT_EQ(store.Snapshot(), before);
 	}
+	EXPECT_THROW(store.ReplacePrefixed({}, Given{{"R", 2}, {"Sc", 2}, {"Sb", 2}}), std::invalid_argument);
+	EXPECT_EQ(store.Snapshot(), before);
+}
+
+TEST(PreferenceStoreFamilyTest, AValueEqualToTheStoredOneButOfAnotherKindOrSignIsWritten)
+{
+	engine::MemoryStore store;
+	store.SetInt("a", 0);
+	store.SetFloat("b", 0.f);
+	store.SetFloat("c", 1.f);
+	using Given = std::vector<engine::PreferenceStore::Entry>;
+	store.ReplacePrefixed({}, Given{{"a", 0.f}, {"b", -0.f}, {"c", 1}});
+	EXPECT_EQ(store.Snapshot().at("a").index(), 1u);
+	EXPECT_TRUE(std::signbit(std::get<float>(store.Snapshot().at("b"))));
+	EXPECT_EQ(store.Snapshot().at("c"), engine::PreferenceStore::Value(1));
 }
 
 TYPED_TEST(PreferenceStoreTest, NestedBatchesWriteOnceAtTheOutermostEnd)

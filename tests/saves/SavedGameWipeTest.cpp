@@ -83,18 +83,45 @@ INSTANTIATE_TEST_SUITE_P(Survivors, SavedGameWipeTest,
 					{"StatsPointsScored", 0}, {"StatsPointsConceded", 0}});
 				after["rateAppPromptCount"] = -4;
 				return after;
+			}()},
+		// Foreign keys beside and between the kept ones, sharing their bytes, are never read as
+		// them: each kept key is found only under its own bytes.
+		WipeCase{"ForeignKeysBesideKeptOnes",
+			{{"Champio", 1}, {"Champion", 5}, {"Champion_", 2}, {"StatsGamesLos", 4}, {"StatsGamesLost", 2},
+				{"StatsGamesLostX", 9}, {"StatsGamesTied", 1}, {"StatsTeam1", 3}, {"StatsTeam10GamesWon", 1},
+				{"StatsTeam1GamesWon", 2}, {"StatsTeam1GamesWonX", 8}, {"effectsVolume", 0.5f},
+				{"effectsVolumes", 0.1f}, {"useInjuries", 0}, {"useInjuriesZ", 3}, {"zzz", 1}},
+			[] {
+				Entries after = Defaults({{"Champion", 5}});
+				after["effectsVolume"] = 0.5f;
+				after["useInjuries"] = 0;
+				for(const char *prefix : {"Stats", "StatsTeam10", "StatsTeam1"})
+					for(const char *word :
+						{"GamesWon", "GamesLost", "GamesTied", "PointsScored", "PointsConceded"})
+						after[std::string(prefix) + word] = 0;
+				after["StatsGamesLost"] = 2;
+				after["StatsGamesTied"] = 1;
+				after["StatsTeam10GamesWon"] = 1;
+				after["StatsTeam1GamesWon"] = 2;
+				return after;
 			}()}),
 	[](const auto &info) { return std::string(info.param.name); });
 
 TEST(SavedGameWipe, DamagedKeptValuesGiveOneLogLine)
 {
 	engine::LogCapture log;
-	engine::MemoryStore store({{"musicVolume", 7.f}, {"Champion", 99}, {"StatsGamesWon", -1}});
+	engine::MemoryStore store(
+		{{"musicVolume", 7.f}, {"Champion", 99}, {"StatsGamesWon", -1}, {"StatsTeam3SeasonsWon", -2}});
 	SavedGameWipe::Run(store);
-	int lines = 0;
+	std::vector<std::string> lines;
 	for(const std::string &line : log.Lines())
-		lines += line.find("read as their defaults") != std::string::npos ? 1 : 0;
-	EXPECT_EQ(lines, 1);
+		if(line.find("read as their defaults") != std::string::npos)
+			lines.push_back(line);
+	// The damaged keys in the order they are read: the settings, the records, the champion.
+	EXPECT_EQ(
+		lines, std::vector<std::string>{"SaveRestoreGame.DeleteAll() - kept values out of range read as "
+										"their defaults: \"musicVolume\", \"StatsGamesWon\", "
+										"\"StatsTeam3SeasonsWon\", \"Champion\""});
 	engine::MemoryStore clean;
 	SavedGameWipe::Run(clean);
 	for(const std::string &line : log.Lines())
