@@ -7,6 +7,7 @@
 #include "core/DeckCard.h"
 #include "core/GameControl.h"
 #include "core/InjuredPlayerDeck.h"
+#include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "table/PlayerHand.h"
@@ -42,6 +43,10 @@ std::optional<std::string> SimInvariants::CheckScores(const GameControl &control
 
 std::optional<std::string> SimInvariants::CheckCardPlaces(const engine::Scene &scene)
 {
+	const std::uint64_t activity = scene.GetEngine().Activity();
+	if(checkedAt == activity)
+		return std::nullopt;
+	checkedAt.reset();
 	if(!placesFound)
 		FindPlaces(scene);
 	Census now;
@@ -50,6 +55,7 @@ std::optional<std::string> SimInvariants::CheckCardPlaces(const engine::Scene &s
 	if(!first)
 	{
 		first = std::move(now);
+		checkedAt = activity;
 		return std::nullopt;
 	}
 	for(bool action : {false, true})
@@ -76,11 +82,16 @@ std::optional<std::string> SimInvariants::CheckCardPlaces(const engine::Scene &s
 					   + places[static_cast<std::size_t>(after)].name;
 		}
 	}
+	checkedAt = activity;
 	return std::nullopt;
 }
 
 void SimInvariants::NoteLeavingCards(const engine::Scene &scene)
 {
+	const std::uint64_t activity = scene.GetEngine().Activity();
+	if(notedAt == activity)
+		return;
+	notedAt = activity;
 	if(!placesFound)
 		FindPlaces(scene);
 	for(const Place &place : places)

@@ -1,6 +1,7 @@
 // SimInvariants.h
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -29,9 +30,20 @@ class PlayerHand;
 class SimInvariants {
 public:
 	std::optional<std::string> CheckScores(const GameControl &control);
+	// The card check and the note look at the table again only when it may have changed since
+	// their last look: the engine's activity moved (every card shown, hidden or moved comes
+	// with it), or the caller told of a change the engine does not count. A check left out
+	// passes, as the last one did.
 	std::optional<std::string> CheckCardPlaces(const engine::Scene &scene);
 	// Notes the cards now in the rows and the deck they may leave the game from.
 	void NoteLeavingCards(const engine::Scene &scene);
+	// The table changed uncounted (a press's handler may only set a field; a test may set the
+	// table by hand): the next check and note look again.
+	void NoteUncountedChange()
+	{
+		checkedAt.reset();
+		notedAt.reset();
+	}
 
 private:
 	// A deck or pile (its slots' cards) or a row of the scene.
@@ -58,6 +70,9 @@ private:
 	bool placesFound = false;
 	std::optional<Census> first;
 	std::set<int> mayLeave;  // player card ids
+	// The engine's activity at the last check that passed and at the last note.
+	std::optional<std::uint64_t> checkedAt;
+	std::optional<std::uint64_t> notedAt;
 };
 
 }  // namespace gridiron

@@ -125,8 +125,11 @@ SimTableRun::Outcome SimTableRun::Step()
 	player2Score = control.player2Score;
 	// Only the player's moves change the table uncounted here, and perhaps whatever wrote a
 	// debug line the watcher does not show.
-	watch.Observe(engine.FrameCount(), log.Lines(), hook.Acted() || log.Written() > 0);
+	const bool uncountedChange = hook.Acted() || log.Written() > 0;
+	watch.Observe(engine.FrameCount(), log.Lines(), uncountedChange);
 	log.Clear();
+	if(uncountedChange)
+		invariants.NoteUncountedChange();
 	if(std::optional<std::string> broken = invariants.CheckScores(control))
 		return Fail(*broken);
 	if(std::optional<std::string> broken = rules.CheckScoreChanges(control))

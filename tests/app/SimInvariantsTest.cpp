@@ -93,5 +93,21 @@ TEST(SimInvariantsTest, OnlyACardSetAsideOrOfferedMayLeaveTheGame)
 	EXPECT_EQ(invariants.CheckCardPlaces(table.Scene()), "player 6 is gone (it was in player1Hand)");
 }
 
+// A check looks at the table again only once the engine counts a change or the caller tells of
+// one it does not: a card's id set by hand is seen once told.
+TEST(SimInvariantsTest, AnUncountedChangeIsLookedAtOnceTold)
+{
+	MatchTestTable table(MatchTestTable::AsLoaded(false));
+	Deck &inPlay = table.Get<Deck>("player1InPlayDiscards");
+	inPlay.AddCard(12, true);
+	SimInvariants invariants;
+	ASSERT_EQ(invariants.CheckCardPlaces(table.Scene()), std::nullopt);
+	inPlay.GetCardAt(inPlay.GetTopCardIdx()).cardId = 13;
+	EXPECT_EQ(invariants.CheckCardPlaces(table.Scene()), std::nullopt);
+	invariants.NoteUncountedChange();
+	EXPECT_EQ(
+		invariants.CheckCardPlaces(table.Scene()), "player 12 is gone (it was in player1InPlayDiscards)");
+}
+
 }  // namespace
 }  // namespace gridiron

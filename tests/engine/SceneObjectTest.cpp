@@ -66,6 +66,13 @@ public:
 
 class NotCloneable : public Component {};
 
+// A change and the objects whose stamp it moves on.
+struct StampCase {
+	const char *name;
+	std::function<void()> change;
+	std::vector<const SceneObject *> stamped;
+};
+
 // The objects whose stamp the change moves on.
 std::vector<const SceneObject *> Stamped(const std::vector<const SceneObject *> &objects,
 	std::uint64_t (SceneObject::*stamp)() const, const std::function<void()> &change)
@@ -467,12 +474,7 @@ TEST_F(SceneObjectTest, StructureStampsMarkTheSubtreesWhoseMakeUpChanged)
 	SceneObject &a = root.CreateChild("A");
 	SceneObject &b = root.CreateChild("B");
 	SceneObject &leaf = a.CreateChild("Leaf");
-	struct Case {
-		const char *name;
-		std::function<void()> change;
-		std::vector<const SceneObject *> stamped;  // of root, a and b
-	};
-	const std::vector<Case> cases = {
+	const std::vector<StampCase> cases = {
 		{"attach below a", [&] { leaf.AddComponent<Marker>(); }, {&root, &a}},
 		{"make a child of b", [&] { b.CreateChild("New"); }, {&root, &b}},
 		{"move the leaf from a to b", [&] { leaf.SetParent(&b); }, {&root, &a, &b}},
@@ -486,25 +488,20 @@ TEST_F(SceneObjectTest, StructureStampsMarkTheSubtreesWhoseMakeUpChanged)
 			},
 			{&root, &b}},
 	};
-	for(const Case &c : cases)
+	for(const StampCase &c : cases)
 		EXPECT_EQ(Stamped({&root, &a, &b}, &SceneObject::StructureStamp, c.change), c.stamped) << c.name;
 }
 
 // The flag stamp of an object moves on with a change of its own shown flag or a child's, shown
 // or not at the time; a grandchild's, a sibling's, a flag set to what it was and a change of
 // make-up do not.
-TEST_F(SceneObjectTest, FlagStampsMarkTheSubtreesWhoseFlagsChanged)
+TEST_F(SceneObjectTest, FlagStampsMarkTheObjectsWhoseOwnOrChildrensFlagsChanged)
 {
 	SceneObject &root = scene.CreateObject("Root");
 	SceneObject &a = root.CreateChild("A");
 	SceneObject &b = root.CreateChild("B");
 	SceneObject &leaf = a.CreateChild("Leaf");
-	struct Case {
-		const char *name;
-		std::function<void()> change;
-		std::vector<const SceneObject *> stamped;  // of root, a, b and the leaf
-	};
-	const std::vector<Case> cases = {
+	const std::vector<StampCase> cases = {
 		{"hide the leaf", [&] { leaf.SetActive(false); }, {&a, &leaf}},
 		{"hide a", [&] { a.SetActive(false); }, {&root, &a}},
 		{"show the leaf below hidden a", [&] { leaf.SetActive(true); }, {&a, &leaf}},
@@ -513,7 +510,7 @@ TEST_F(SceneObjectTest, FlagStampsMarkTheSubtreesWhoseFlagsChanged)
 		{"make a child of b", [&] { b.CreateChild("New"); }, {}},
 		{"attach below a", [&] { leaf.AddComponent<Marker>(); }, {}},
 	};
-	for(const Case &c : cases)
+	for(const StampCase &c : cases)
 		EXPECT_EQ(Stamped({&root, &a, &b, &leaf}, &SceneObject::FlagStamp, c.change), c.stamped) << c.name;
 }
 
