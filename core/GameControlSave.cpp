@@ -256,8 +256,7 @@ void GameControl::AddSavedEntries(engine::EntryRuns &runs) const
 
 std::array<engine::KeyLayout *, 3> GameControl::SavedLayouts() const
 {
-	// The keys of the fixed layout are made once, a side's drives' again when their count
-	// changes.
+	// The keys of the fixed layout are made once, a side's drives' once a drive.
 	savedFixed.Begin({});
 	VisitScalars(*this, [this](const char *key, const auto &field, Range) {
 		savedFixed.Add(ToStored(field), [key] { return std::string(key); });
@@ -281,8 +280,7 @@ std::array<engine::KeyLayout *, 3> GameControl::SavedLayouts() const
 		const std::vector<DriveSummaryEntry> &drives =
 			player == Players::Player1 ? player1DriveSummary : player2DriveSummary;
 		engine::KeyLayout &layout = savedDrives[player == Players::Player1 ? 0 : 1];
-		const int shape[] = {static_cast<int>(drives.size())};
-		layout.Begin(shape);
+		layout.BeginList(static_cast<int>(drives.size()));
 		for(std::size_t i = 0; i < drives.size(); ++i)
 			for(const std::pair<const char *, int> &stored : DriveSummaryEntryStore::Fields(drives[i]))
 				layout.Add(stored.second, [player, i, field = stored.first] {

@@ -33,19 +33,23 @@ std::span<const int> PileKeys::PlacesInKeyOrder(int count)
 		const std::string stem = name + "_Card";
 		while(cardKeys.size() < needed)
 		{
-			const std::string place = stem + std::to_string(cardKeys.size());
 			CardKeys &keys = cardKeys.emplace_back();
-			for(std::size_t f = 0; f < keys.size(); ++f)
-				keys[f] = place + std::string(DeckCard::kSavedFields[f]);
+			const std::string place = std::to_string(cardKeys.size() - 1);
+			keys.stemLength = stem.size() + place.size();
+			for(std::string_view field : DeckCard::kSavedFields)
+				keys.text.append(stem).append(place).append(field);
 		}
 		// "_Card10" sorts before "_Card2": the places' order is their keys'.
 		placeOrder.resize(cardKeys.size());
 		for(std::size_t i = 0; i < placeOrder.size(); ++i)
 			placeOrder[i] = static_cast<int>(i);
 		std::ranges::sort(placeOrder, [this](int a, int b) {
-			return cardKeys[static_cast<std::size_t>(a)][0] < cardKeys[static_cast<std::size_t>(b)][0];
+			return cardKeys[static_cast<std::size_t>(a)].FirstKey()
+				   < cardKeys[static_cast<std::size_t>(b)].FirstKey();
 		});
 	}
+	if(needed == placeOrder.size())
+		return placeOrder;
 	// The first places of a longer list keep their order.
 	places.clear();
 	for(int place : placeOrder)
@@ -58,8 +62,18 @@ void PileKeys::AddCard(int place, const DeckCard &card)
 {
 	const CardKeys &keys = cardKeys.at(static_cast<std::size_t>(place));
 	const std::array<int, DeckCard::kSavedFields.size()> values = card.SavedValues();
-	for(std::size_t f = 0; f < keys.size(); ++f)
-		entries.emplace_back(keys[f], values[f]);
+	std::size_t start = 0;
+	for(std::size_t f = 0; f < values.size(); ++f)
+	{
+		const std::size_t length = keys.stemLength + DeckCard::kSavedFields[f].size();
+		entries.emplace_back(std::string_view(keys.text).substr(start, length), values[f]);
+		start += length;
+	}
+}
+
+std::string_view PileKeys::CardKeys::FirstKey() const
+{
+	return std::string_view(text).substr(0, stemLength + DeckCard::kSavedFields[0].size());
 }
 
 void PileKeys::Add(std::string_view ending, int value)

@@ -42,7 +42,13 @@ public:
 	void Replace(engine::PreferenceStore &store) const;
 
 private:
-	using CardKeys = std::array<std::string, DeckCard::kSavedFields.size()>;
+	// A place's keys, one after another in one string: "<name>_Card<place>" and each field's
+	// ending in turn.
+	struct CardKeys {
+		std::string text;
+		std::size_t stemLength = 0;  // of "<name>_Card<place>"
+		std::string_view FirstKey() const;
+	};
 
 	std::string name;
 	std::string family;

@@ -23,6 +23,28 @@ bool EntryRuns::Before(const Cursor &a, const Cursor &b)
 	return order < 0 || (order == 0 && a.run < b.run);
 }
 
+std::size_t EntryRuns::TakenBefore(std::span<const Entry> run, std::string_view bound, bool withBound)
+{
+	auto before = [bound, withBound](
+					  const Entry &entry) { return withBound ? entry.first <= bound : entry.first < bound; };
+	// Most often the whole run comes first (a pile before the next writer's keys), or just its
+	// first few entries (the controller's keys, scattered among the piles'): a search that
+	// gallops from the front finds either in a few comparisons. The first entry always goes.
+	if(before(run.back()))
+		return run.size();
+	std::size_t low = 1;   // every entry before low goes
+	std::size_t high = 2;  // the entry before high stays, once high stops growing
+	while(high < run.size() && before(run[high - 1]))
+	{
+		low = high;
+		high *= 2;
+	}
+	high = std::min(high, run.size());
+	return static_cast<std::size_t>(std::partition_point(run.begin() + static_cast<std::ptrdiff_t>(low),
+										run.begin() + static_cast<std::ptrdiff_t>(high - 1), before)
+									- run.begin());
+}
+
 std::span<const EntryRuns::Entry> EntryRuns::Merged()
 {
 	merged.clear();
@@ -30,9 +52,8 @@ std::span<const EntryRuns::Entry> EntryRuns::Merged()
 	for(std::size_t r = 0; r < runs.size(); ++r)
 		cursors.push_back({runs[r], r});
 	std::ranges::sort(cursors, Before);
-	auto byKey = [](const Entry &entry) { return entry.first; };
 	// The runs lie mostly apart (a deck's keys all sort together): the first run gives every
-	// entry before the next run's first key at once, found by a binary search.
+	// entry before the next run's first key at once.
 	while(!cursors.empty())
 	{
 		Cursor front = cursors.front();
@@ -41,12 +62,8 @@ std::span<const EntryRuns::Entry> EntryRuns::Merged()
 		if(!cursors.empty())
 		{
 			const Cursor &next = cursors.front();
-			const std::string_view bound = next.rest.front().first;
 			// A key both give goes first from the run added first, so the later one overrides it.
-			take = static_cast<std::size_t>(
-				(front.run < next.run ? std::ranges::upper_bound(front.rest, bound, {}, byKey)
-									  : std::ranges::lower_bound(front.rest, bound, {}, byKey))
-				- front.rest.begin());
+			take = TakenBefore(front.rest, next.rest.front().first, front.run < next.run);
 		}
 		auto first = front.rest.begin();
 		if(!merged.empty() && merged.back().first == first->first)

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -33,6 +34,9 @@ private:
 	};
 	// By the next key, the run added first first.
 	static bool Before(const Cursor &a, const Cursor &b);
+	// How many of the run's first entries come before the bound (or are it, withBound); the
+	// run's first entry always does.
+	static std::size_t TakenBefore(std::span<const Entry> run, std::string_view bound, bool withBound);
 
 	std::vector<std::span<const Entry>> runs;
 	std::vector<Cursor> cursors;

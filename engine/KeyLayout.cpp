@@ -10,15 +10,34 @@ namespace engine {
 
 void KeyLayout::Begin(std::span<const int> counts)
 {
-	building = !started || !std::ranges::equal(shape, counts);
+	building = !started || listItems >= 0 || !std::ranges::equal(shape, counts);
 	started = true;
+	listItems = -1;
 	if(building)
 	{
 		shape.assign(counts.begin(), counts.end());
-		keys.clear();
-		order.clear();
+		Rebuild();
 	}
 	values.clear();
+}
+
+void KeyLayout::BeginList(int items)
+{
+	building = !started || items != listItems;
+	// A list grown keeps the keys of the items it had.
+	if(!started || listItems < 0 || items < listItems)
+		Rebuild();
+	started = true;
+	shape.clear();
+	listItems = items;
+	values.clear();
+}
+
+void KeyLayout::Rebuild()
+{
+	keys.clear();
+	order.clear();
+	orderedKeys = 0;
 }
 
 void KeyLayout::Write(PreferenceStore &store)
@@ -61,15 +80,21 @@ void KeyLayout::Settle()
 	}
 	if(!building)
 		return;
-	order.resize(keys.size());
-	std::iota(order.begin(), order.end(), 0u);
-	// Of equal keys only the one added last stays, as if they were set in the writer's order.
-	std::ranges::stable_sort(order, [this](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
+	// The new keys in byte order, then merged with the old: of equal keys only the one added
+	// last stays, as if they were set in the writer's order.
+	newOrder.resize(keys.size() - orderedKeys);
+	std::iota(newOrder.begin(), newOrder.end(), static_cast<std::uint32_t>(orderedKeys));
+	auto byKey = [this](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; };
+	std::ranges::stable_sort(newOrder, byKey);
+	const std::size_t old = order.size();
+	order.insert(order.end(), newOrder.begin(), newOrder.end());
+	std::inplace_merge(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(old), order.end(), byKey);
 	std::size_t kept = 0;
 	for(std::size_t i = 0; i < order.size(); ++i)
 		if(i + 1 == order.size() || keys[order[i]] != keys[order[i + 1]])
 			order[kept++] = order[i];
 	order.resize(kept);
+	orderedKeys = keys.size();
 	building = false;
 }
 

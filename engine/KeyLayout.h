@@ -22,10 +22,14 @@ public:
 	// in the writer's fixed order, each with the way to make its key, which is called only when
 	// the keys are built again (the first write, or the counts changed); Write ends it.
 	void Begin(std::span<const int> shape);
+	// As Begin, for a list whose items keep their keys whatever its length (every value added
+	// belongs to an item): a longer list than the last makes only its new items' keys, a
+	// shorter one makes them all again.
+	void BeginList(int items);
 	template <class MakeKey>
 	void Add(int value, MakeKey &&makeKey)
 	{
-		if(building)
+		if(building && values.size() == keys.size())
 			keys.push_back(makeKey());
 		values.push_back(value);
 	}
@@ -42,12 +46,17 @@ public:
 	std::span<const PreferenceStore::Entry> Sorted();
 
 private:
-	// Checks the values against the keys, and sorts keys built anew.
+	// Checks the values against the keys, and puts keys built anew in order.
 	void Settle();
+	// Forgets every key, for them all to be made again.
+	void Rebuild();
 
 	std::vector<int> shape;
+	int listItems = -1;                          // of the last BeginList, or -1 after Begin
 	std::vector<std::string> keys;               // in the writer's order
 	std::vector<std::uint32_t> order;            // of keys, sorted by bytes, a key set twice once
+	std::size_t orderedKeys = 0;                 // the first keys, which order covers
+	std::vector<std::uint32_t> newOrder;         // room for putting new keys in order
 	std::vector<int> values;                     // of this write, in the writer's order
 	std::vector<PreferenceStore::Entry> family;  // of a replace or Sorted(), in byte order
 	bool building = true;

@@ -39,6 +39,10 @@ TEST(EntryRunsTest, TheMergeIsWhatSettingTheRunsInTurnLeaves)
 	std::vector<Written> dealt(3);
 	for(int i = 0; i < 30; ++i)
 		dealt[static_cast<std::size_t>(i % 3)]["k" + std::to_string(i)] = i;
+	// A long run broken by a few keys of others, far from its ends.
+	std::vector<Written> broken = {{}, {{"k17x", 1}, {"k33", 2}}, {{"k2x", 3}}};
+	for(int i = 10; i < 51; ++i)
+		broken[0]["k" + std::to_string(i)] = i;
 	const std::vector<Case> cases = {
 		{"none", {}},
 		{"one", {{{"a", 1}, {"b", 2}}}},
@@ -46,6 +50,7 @@ TEST(EntryRunsTest, TheMergeIsWhatSettingTheRunsInTurnLeaves)
 		{"one inside another's span", {{{"a", 1}, {"player1Deck_Card0", 2}, {"player1Score", 3}, {"z", 4}},
 										  {{"player1Deck_Card1", 5}, {"player1Deck_CardCount", 6}}}},
 		{"dealt round", dealt},
+		{"a long run broken far from its ends", broken},
 		{"empty among others", {{}, {{"b", 1}}, {}, {{"a", 2}}, {}}},
 		{"a key in several: the last run's value",
 			{{{"Champion", 1}, {"b", 1}}, {{"Champion", 2}, {"a", 2}}, {{"Champion", 3}, {"c", 3}}}},

@@ -116,5 +116,42 @@ TEST(KeyLayoutTest, AKeyAddedTwiceKeepsTheLaterValue)
 	}
 }
 
+// A list whose items keep their keys: a longer list makes only its new items' keys, a shorter
+// one makes them all again, and every write gives what a fresh layout gives. Item i has the
+// keys "Item<i>a" and "Item<i>b" ("Item10a" sorts before "Item1a"), except that items 3 and 13
+// share theirs: the one added last keeps its values, whichever keys were made when.
+TEST(KeyLayoutTest, AListGrownMakesOnlyItsNewItemsKeys)
+{
+	auto key = [](int item, char field) {
+		return item % 10 == 3 ? std::string("Shared") + field : "Item" + std::to_string(item) + field;
+	};
+	auto write = [&key](KeyLayout &layout, int items, int &keysMade) {
+		layout.BeginList(items);
+		for(int i = 0; i < items; ++i)
+			for(char field : {'a', 'b'})
+				layout.Add(100 * i + field, [&keysMade, &key, i, field] {
+					++keysMade;
+					return key(i, field);
+				});
+		const std::span<const PreferenceStore::Entry> sorted = layout.Sorted();
+		return std::vector(sorted.begin(), sorted.end());
+	};
+	struct Step {
+		int items;
+		int keysMade;
+	};
+	KeyLayout layout;
+	for(const Step &step : {Step{2, 4}, Step{2, 0}, Step{12, 20}, Step{15, 6}, Step{15, 0}, Step{4, 8},
+			Step{11, 14}, Step{0, 0}, Step{14, 28}})
+	{
+		int keysMade = 0;
+		const std::vector<PreferenceStore::Entry> kept = write(layout, step.items, keysMade);
+		EXPECT_EQ(keysMade, step.keysMade) << step.items << " items";
+		KeyLayout fresh;
+		int freshKeys = 0;
+		EXPECT_EQ(kept, write(fresh, step.items, freshKeys)) << step.items << " items";
+	}
+}
+
 }  // namespace
 }  // namespace engine
