@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <limits>
 #include <string_view>
 #include <typeinfo>
@@ -84,6 +85,9 @@ constexpr std::array<std::string_view, 20> kChoices = {"OKButtonPressed", "OkBut
 // with a lesson of its own may build up before it is answered.
 constexpr std::int64_t kLessonPatience = 180;
 constexpr std::int64_t kNoticePatience = 240;
+
+// The bits of a word of the shown dialogs' set.
+constexpr std::size_t kWordBits = 64;
 
 bool IsDraftPhase(GameControl::GameStates state)
 {
@@ -409,14 +413,19 @@ int SimPlayer::NextShownDialog(int after)
 	// something was shown or hidden.
 	if(const std::uint64_t version = dialogRoot->GetEngine().TreeVersion(); version != shownDialogsVersion)
 	{
-		shownDialogs.clear();
+		shownDialogs.assign(static_cast<std::size_t>(dialogRoot->ChildCount()) / kWordBits + 1, 0);
 		for(int i = 0; i < dialogRoot->ChildCount(); ++i)
 			if(dialogRoot->GetChild(i).IsActiveInHierarchy())
-				shownDialogs.push_back(i);
+				shownDialogs[static_cast<std::size_t>(i) / kWordBits] |= std::uint64_t{1} << (i % kWordBits);
 		shownDialogsVersion = version;
 	}
-	const auto next = std::upper_bound(shownDialogs.begin(), shownDialogs.end(), after);
-	return next == shownDialogs.end() ? -1 : *next;
+	// The lowest bit set from the next index on, word by word.
+	const int next = after + 1;
+	for(auto bit = static_cast<std::size_t>(next); bit / kWordBits < shownDialogs.size();
+		bit = (bit / kWordBits + 1) * kWordBits)
+		if(const std::uint64_t rest = shownDialogs[bit / kWordBits] >> (bit % kWordBits); rest != 0)
+			return static_cast<int>(bit) + std::countr_zero(rest);
+	return -1;
 }
 
 void SimPlayer::AnswerDialogs(std::int64_t frame)

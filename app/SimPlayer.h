@@ -228,9 +228,9 @@ private:
 	// The buttons pressed in the showing of their dialog that is still on screen.
 	std::set<std::pair<const engine::SceneObject *, const engine::Button *>> pressed;
 	std::map<const engine::SceneObject *, DialogLook> looks;
-	// The indexes of the dialog root's shown children, in order, as of the engine's tree
+	// The dialog root's shown children, a bit each in the root's order, as of the engine's tree
 	// version: every show, hide, make, move or destroy moves it on.
-	std::vector<int> shownDialogs;
+	std::vector<std::uint64_t> shownDialogs;
 	std::uint64_t shownDialogsVersion = ~std::uint64_t{0};
 	engine::RoutineHandle road;
 	engine::RoutineHandle move;  // a move made while the set-up's routine still runs
