@@ -35,6 +35,7 @@
 #include <array>
 #include <limits>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 
 namespace gridiron {
@@ -95,6 +96,16 @@ bool IsDraftPhase(GameControl::GameStates state)
 std::size_t ChoiceRank(std::string_view handler)
 {
 	return static_cast<std::size_t>(std::find(kChoices.begin(), kChoices.end(), handler) - kChoices.begin());
+}
+
+// The choice a player makes with the button, by the first of its handlers that is one.
+std::string_view ChoiceOf(const engine::Button &button)
+{
+	for(const engine::HandlerBinding &binding : button.onClick)
+		if(const auto known = std::find(kChoices.begin(), kChoices.end(), binding.HandlerName());
+			known != kChoices.end())
+			return *known;
+	return {};
 }
 
 bool Listed(const std::vector<std::string> &names, std::string_view name)
@@ -357,30 +368,35 @@ bool SimPlayer::DialogLook::Answered() const
 const SimPlayer::DialogLook &SimPlayer::LookAt(const engine::SceneObject &dialog)
 {
 	// Objects made, moved or destroyed within it (a press may do so) change what a dialog
-	// holds; a new dialog in a freed one's place has a later stamp.
+	// holds.
+	if(const auto kept = looks.find(&dialog); kept != looks.end() && kept->second.dialog.Get() == &dialog
+											  && kept->second.stamp == dialog.StructureStamp())
+		return kept->second;
+	// The looks of dialogs gone go with them, so that none outlives its buttons.
+	std::erase_if(looks, [](const auto &entry) { return !entry.second.dialog.IsAlive(); });
 	DialogLook &look = looks[&dialog];
-	if(look.stamp == dialog.StructureStamp())
-		return look;
 	look = DialogLook{};
+	look.dialog = dialog;
 	look.stamp = dialog.StructureStamp();
-	for(const ResolvePlayNotify *resolve : dialog.GetComponentsInChildren<ResolvePlayNotify>(true))
-		look.answeredElsewhere.push_back(resolve);
-	for(const ZoomDialog *chooser : dialog.GetComponentsInChildren<ZoomDialog>(true))
-		look.answeredElsewhere.push_back(chooser);
-	for(engine::Button *button : dialog.GetComponentsInChildren<engine::Button>(true))
-	{
-		std::string_view choice;
-		for(const engine::HandlerBinding &binding : button->onClick)
+	// One walk over the subtree, in the scene's order; the kinds looked for are final, told by
+	// their exact type alone.
+	const auto find = [&look](const auto &self, const engine::SceneObject &object) -> void {
+		for(int i = 0; i < object.ComponentCount(); ++i)
 		{
-			const auto known = std::find(kChoices.begin(), kChoices.end(), binding.HandlerName());
-			if(known != kChoices.end())
+			engine::Component &part = object.GetComponentAt(i);
+			const std::type_info &type = typeid(part);
+			if(type == typeid(engine::Button))
 			{
-				choice = *known;
-				break;
+				auto &button = static_cast<engine::Button &>(part);
+				look.buttons.emplace_back(&button, ChoiceOf(button));
 			}
+			else if(type == typeid(ResolvePlayNotify) || type == typeid(ZoomDialog))
+				look.answeredElsewhere.push_back(&part);
 		}
-		look.buttons.emplace_back(button, choice);
-	}
+		for(int i = 0; i < object.ChildCount(); ++i)
+			self(self, object.GetChild(i));
+	};
+	find(find, dialog);
 	look.lesson = dialog.GetComponent<TutorialScriptedDialog>();
 	return look;
 }

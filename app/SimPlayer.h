@@ -3,6 +3,7 @@
 
 #include "core/OffensivePlay.h"
 #include "core/TeamInfo.h"
+#include "engine/Ref.h"
 #include "engine/RoutineHandle.h"
 #include "match/AIPlay.h"
 
@@ -193,12 +194,13 @@ private:
 	int PickChoice(const std::vector<std::string_view> &handlers);
 	std::string ResultText(const ResolvePlayNotify &dialog) const;
 
-	// What a dialog holds, found once for as long as its subtree's make-up stays the same,
-	// hidden parts included (what is shown is looked at each time): the parts that are answered
-	// elsewhere while shown (the play-resolution dialog, the card chooser), its buttons in the
-	// scene's order, each with the player's choice it makes (empty for another kind of
-	// button), and its lesson when it is one.
+	// What a dialog holds, found once for as long as the dialog lives and its subtree's make-up
+	// stays the same, hidden parts included (what is shown is looked at each time): the parts
+	// that are answered elsewhere while shown (the play-resolution dialog, the card chooser),
+	// its buttons in the scene's order, each with the player's choice it makes (empty for
+	// another kind of button), and its lesson when it is one.
 	struct DialogLook {
+		engine::Ref<const engine::SceneObject> dialog;
 		std::vector<const engine::Component *> answeredElsewhere;
 		std::vector<std::pair<engine::Button *, std::string_view>> buttons;
 		TutorialScriptedDialog *lesson = nullptr;

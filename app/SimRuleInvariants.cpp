@@ -218,8 +218,8 @@ bool SimRuleInvariants::NothingCanHappen(engine::Engine &engine)
 	// nothing, and so brings nothing either.
 	const engine::Scheduler &scheduler = engine.GetScheduler();
 	return engine.LastFrameQuiet() && scheduler.NextDueTime() == engine::Scheduler::kDueOnChange
-		   && scheduler.NextDueFrame() == std::numeric_limits<std::int64_t>::max()
-		   && !scheduler.Waits().empty() && engine::TweenRunner::For(engine).ActiveCount() == 0;
+		   && scheduler.NextDueFrame() == std::numeric_limits<std::int64_t>::max() && scheduler.AnyWaiting()
+		   && engine::TweenRunner::For(engine).ActiveCount() == 0;
 }
 
 std::string SimRuleInvariants::ConditionWaits(engine::Engine &engine)

@@ -1,5 +1,6 @@
-// Benchmarks of the routine scheduler: how many routine resumptions a frame can carry, and
-// how fast frames run while 1,000 routines sit in timed or polled waits.
+// Benchmarks of the routine scheduler: how many routine resumptions a frame can carry, how
+// fast frames run while 1,000 routines sit in timed or polled waits, and what a routine's
+// whole life costs: started, awaited, waiting a frame, ended.
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
@@ -9,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -67,5 +69,47 @@ void BM_FramesWithWaitingRoutines(benchmark::State &state)
 	state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FramesWithWaitingRoutines);
+
+engine::Task<> EndAtOnce(std::int64_t &steps)
+{
+	++steps;
+	co_return;
+}
+
+engine::Task<> StepThenWaitAFrame(std::int64_t &steps)
+{
+	co_await EndAtOnce(steps);
+	co_await engine::NextFrame();
+}
+
+// Each frame starts a batch of routines and awaits each of them: every routine makes a frame
+// and a child frame, is awaited, waits one frame and ends, waking its awaiter.
+engine::Task<> StartBatches(Host &host, int batch, std::int64_t &steps, std::int64_t &cycles)
+{
+	std::vector<engine::RoutineHandle> started;
+	for(;;)
+	{
+		started.clear();
+		for(int i = 0; i < batch; ++i)
+			started.push_back(host.StartRoutine(StepThenWaitAFrame(steps), "stepThenWaitAFrame"));
+		for(const engine::RoutineHandle &routine : started)
+			co_await routine;
+		cycles += batch;
+	}
+}
+
+// Items per second = routine lives per second (start, await, one wait, end, wake).
+void BM_RoutineStartWaitEnd(benchmark::State &state)
+{
+	engine::Engine engine;
+	Host &host = engine.Scenes().ActiveScene().CreateObject("Host").AddComponent<Host>();
+	std::int64_t steps = 0;
+	std::int64_t cycles = 0;
+	host.StartRoutine(StartBatches(host, static_cast<int>(state.range(0)), steps, cycles), "startBatches");
+	for(auto _ : state)
+		engine.Step(1. / 60.);
+	state.SetItemsProcessed(cycles);
+}
+BENCHMARK(BM_RoutineStartWaitEnd)->Arg(100);
 
 }  // namespace

@@ -6,7 +6,10 @@
 // inflate), on SDL's offscreen video driver and software renderer; and the start of the game
 // to its first presented frame (`gridiron --frames 1`: to its first present, and to its end)
 // on the same drivers. And the drawing alone of a frame that shows a wrapped paragraph (the
-// tutorial's advice), one already drawn before.
+// tutorial's advice), one already drawn before; and a card face painted, put away while unseen
+// and taken out again (each step's CPU time).
+#include "core/CardContentLoader.h"
+#include "core/PlayerCardDictionary.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/MemoryStore.h"
@@ -23,6 +26,7 @@
 #include "engine/sdl/SdlTextureCache.h"
 #include "engine/sdl/SdlWindow.h"
 #include "match/MatchStart.h"
+#include "table/CardFaceTextures.h"
 #include "table/CoinTextures.h"
 #include "table/ResultTextures.h"
 
@@ -190,6 +194,56 @@ void BM_WrappedTextFrame(benchmark::State &state)
 	}
 }
 BENCHMARK(BM_WrappedTextFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_CardFaceComesBack(benchmark::State &state)
+{
+	UseOffscreenDrivers();
+	engine::Engine engine;
+	std::unique_ptr<engine::SdlWindow> window =
+		engine::SdlWindow::Open(engine, {"bench", 1280, 720, false}).window;
+	if(!window)
+	{
+		state.SkipWithError("no window");
+		return;
+	}
+	const gridiron::CardContentLoader::Dictionaries cards =
+		gridiron::CardContentLoader::LoadDictionaries(GRIDIRON_SOURCE_DIR "/content");
+	engine::TextureGenerators &generators = engine::TextureGenerators::Of(engine);
+	gridiron::CardFaceTextures::Register(generators, *cards.players, *cards.actions);
+	engine::SdlFontCache fonts;
+	engine::SdlTextureCache textures(window->Renderer(), GRIDIRON_SOURCE_DIR "/content");
+	textures.SetGenerators(&generators, &fonts);
+	auto threadMilliseconds = [] {
+		timespec now{};
+		clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+		return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+	};
+	// Fonts opened and glyphs cached by another face first, as in a match.
+	textures.Get(cards.players->GetFace(2));
+	const std::string face = cards.players->GetFace(1);
+	double start = threadMilliseconds();
+	textures.Get(face);
+	const double paint = threadMilliseconds() - start;
+	double putAway = 0.;
+	double takeOut = 0.;
+	for(auto _ : state)
+	{
+		for(long long frame = 0; frame < engine::SdlTextureCache::kKeepFrames; ++frame)
+			textures.StartFrame();
+		start = threadMilliseconds();
+		textures.StartFrame();
+		putAway += threadMilliseconds() - start;
+		start = threadMilliseconds();
+		benchmark::DoNotOptimize(textures.Get(face));
+		takeOut += threadMilliseconds() - start;
+	}
+	const double runs = static_cast<double>(state.iterations());
+	state.counters["paint_cpu_ms"] = paint;
+	state.counters["put_away_cpu_ms"] = putAway / runs;
+	state.counters["take_out_cpu_ms"] = takeOut / runs;
+	gridiron::CardFaceTextures::Unregister(generators, *cards.players, *cards.actions);
+}
+BENCHMARK(BM_CardFaceComesBack)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The game started as a process of its own with `--frames 1`: the time from the spawn to the
 // line it writes at its first present (the iteration's time), and to the process's end.

@@ -3,6 +3,7 @@
 
 #include "engine/CloneMap.h"
 #include "engine/Engine.h"
+#include "engine/FramePool.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Scheduler.h"
@@ -47,9 +48,7 @@ Component::Component(const Component &other)
 Component::~Component()
 {
 	// Routines normally stopped when the object was hidden; what is left is engine teardown.
-	std::vector<std::shared_ptr<Routine>> left = std::move(routines);
-	for(auto &routine : left)
-		routine->Abandon();
+	AbandonRoutines();
 	if(!token)
 		return;
 	token->alive = false;
@@ -83,9 +82,13 @@ void Component::SetEnabled(bool enable)
 
 void Component::StopAllRoutines()
 {
+	// Every hidden component comes here; most never started a routine.
+	if(routines.empty())
+		return;
 	std::vector<std::shared_ptr<Routine>> list = routines;
 	for(auto &routine : list)
-		routine->Stop();
+		if(routine)
+			routine->Stop();
 }
 
 std::unique_ptr<Component> Component::Clone() const
@@ -104,10 +107,10 @@ std::string Component::TypeName() const
 }
 
 RoutineHandle Component::StartFrame(
-	std::coroutine_handle<> frame, detail::PromiseBase *promise, std::string name)
+	std::coroutine_handle<> frame, detail::PromiseBase *promise, RoutineName name)
 {
 	if(!frame)
-		throw std::invalid_argument("Component.StartRoutine() - routine \"" + name + "\" has no task");
+		throw std::invalid_argument("Component.StartRoutine() - routine \"" + name.Text() + "\" has no task");
 	if(!object)
 	{
 		frame.destroy();
@@ -116,13 +119,16 @@ RoutineHandle Component::StartFrame(
 	if(!object->IsActiveInHierarchy())
 	{
 		frame.destroy();
-		Log::Write("Component.StartRoutine() - routine \"" + name + "\" not started: object \""
+		Log::Write("Component.StartRoutine() - routine \"" + name.Text() + "\" not started: object \""
 				   + object->GetName() + "\" is hidden");
-		auto routine = std::make_shared<Routine>(GetEngine(), nullptr, std::move(name));
+		auto routine = std::allocate_shared<Routine>(
+			FramePool::Allocator<Routine>(), GetEngine(), nullptr, std::move(name));
 		routine->MarkNeverStarted();
 		return RoutineHandle(std::move(routine));
 	}
-	auto routine = std::make_shared<Routine>(GetEngine(), this, std::move(name));
+	auto routine =
+		std::allocate_shared<Routine>(FramePool::Allocator<Routine>(), GetEngine(), this, std::move(name));
+	routine->ownerSlot = routines.size();
 	routines.push_back(routine);
 	routine->Begin(frame, *promise);
 	return RoutineHandle(std::move(routine));
@@ -130,7 +136,29 @@ RoutineHandle Component::StartFrame(
 
 void Component::Forget(const Routine &routine)
 {
-	std::erase_if(routines, [&](const std::shared_ptr<Routine> &entry) { return entry.get() == &routine; });
+	// The routine knows its slot; the list closes up once half of it is empty, so a
+	// component running many routines forgets each in constant time, keeping their order.
+	// Not there when the list was given up first (AbandonRoutines()).
+	if(routine.ownerSlot >= routines.size() || routines[routine.ownerSlot].get() != &routine)
+		return;
+	// Let go of last, when the list is in order again: what the routine's end destroys may
+	// stop other routines here.
+	std::shared_ptr<Routine> ended = std::move(routines[routine.ownerSlot]);
+	if(++endedRoutines * 2 < routines.size())
+		return;
+	std::erase(routines, nullptr);
+	endedRoutines = 0;
+	for(std::size_t i = 0; i < routines.size(); ++i)
+		routines[i]->ownerSlot = i;
+}
+
+void Component::AbandonRoutines()
+{
+	std::vector<std::shared_ptr<Routine>> left = std::exchange(routines, {});
+	endedRoutines = 0;
+	for(auto &routine : left)
+		if(routine)
+			routine->Abandon();
 }
 
 void Component::HandleShown()

@@ -16,6 +16,7 @@
 // copies only the enabled flag), and RemapReferences() when it refers into its own tree.
 #pragma once
 
+#include "engine/FramePool.h"
 #include "engine/LifeToken.h"
 #include "engine/RoutineHandle.h"
 #include "engine/Task.h"
@@ -64,7 +65,7 @@ public:
 	// Routines: starting runs the task at once until its first wait. On an owner that is not
 	// shown in the hierarchy nothing runs: one log line, and the handle is already finished.
 	template <class T>
-	RoutineHandle StartRoutine(Task<T> task, std::string name = "routine")
+	RoutineHandle StartRoutine(Task<T> task, RoutineName name = "routine")
 	{
 		auto frame = task.Release();
 		if(!frame)
@@ -72,7 +73,7 @@ public:
 		return StartFrame(frame, &frame.promise(), std::move(name));
 	}
 	void StopAllRoutines();
-	std::size_t RunningRoutineCount() const { return routines.size(); }
+	std::size_t RunningRoutineCount() const { return routines.size() - endedRoutines; }
 
 	// Templates: a copy for a cloned object (nullptr when the type cannot be cloned), and the
 	// chance to point references into the cloned tree at the copies.
@@ -82,11 +83,12 @@ public:
 	// The demangled type name, for messages.
 	std::string TypeName() const;
 	// Weak references (Ref.h). The token is made when first asked for: many components are
-	// never referred to or started.
+	// never referred to or started. Every component shown asks for one when it is queued to
+	// start, so they come from the frame pool.
 	std::shared_ptr<const LifeToken> GetLifeToken() const
 	{
 		if(!token)
-			token = std::make_shared<LifeToken>();
+			token = std::allocate_shared<LifeToken>(FramePool::Allocator<LifeToken>());
 		return token;
 	}
 
@@ -127,8 +129,9 @@ private:
 	// Called by SceneObject and BuiltScene as the component is put on its object.
 	void PlaceOn(SceneObject &owner);
 	[[noreturn]] void ThrowDetached() const;
-	RoutineHandle StartFrame(std::coroutine_handle<> frame, detail::PromiseBase *promise, std::string name);
+	RoutineHandle StartFrame(std::coroutine_handle<> frame, detail::PromiseBase *promise, RoutineName name);
 	void Forget(const Routine &routine);
+	void AbandonRoutines();
 
 	// Called by SceneObject and Engine; each runs a hook through Guard().
 	void HandleShown();
@@ -151,7 +154,9 @@ private:
 	bool asleep = false;
 	// OnShown() has run and OnHidden() has not yet.
 	bool shownNotified = false;
+	// In the order they started; an ended routine leaves an empty slot until Forget() closes up.
 	std::vector<std::shared_ptr<Routine>> routines;
+	std::size_t endedRoutines = 0;
 	mutable std::shared_ptr<LifeToken> token;
 };
 

@@ -44,7 +44,7 @@ void Engine::Restart()
 {
 	if(inFrame || hookRuns > 0)
 		throw std::logic_error("Engine.Restart() - called within a frame");
-	if(!scheduler.Waits().empty())
+	if(scheduler.AnyWaiting())
 		throw std::logic_error("Engine.Restart() - routines are still waiting");
 	hooks.clear();
 	nextHookId = 1;
@@ -334,8 +334,7 @@ void Engine::RunStarts()
 	// Components shown by a Start() are started in the same phase.
 	while(!pendingStarts.empty())
 	{
-		std::vector<PendingStart> list = std::move(pendingStarts);
-		pendingStarts.clear();
+		std::vector<PendingStart> list = std::exchange(pendingStarts, std::move(spareStarts));
 		for(PendingStart &entry : list)
 		{
 			// A Ref keeps the token of a freed component: only its flag tells.
@@ -343,6 +342,8 @@ void Engine::RunStarts()
 			if(token && token->alive)
 				entry.component->TryStart();
 		}
+		list.clear();
+		spareStarts = std::move(list);
 	}
 }
 

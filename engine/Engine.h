@@ -258,6 +258,9 @@ private:
 	int nextHookId = 1;
 	int hookRuns = 0;  // RunHooks() loops under way: the list is only emptied until they end
 	std::vector<PendingStart> pendingStarts;
+	// The list RunStarts() went through last, emptied: swapped in so that neither list gives
+	// its memory back.
+	std::vector<PendingStart> spareStarts;
 	std::vector<std::weak_ptr<const LifeToken>> pendingDestroyTokens;
 	std::vector<SceneObject *> pendingDestroys;
 	// The components that update, in the order of the scene walk; kept until the tree changes,

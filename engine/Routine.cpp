@@ -10,7 +10,7 @@
 
 namespace engine {
 
-Routine::Routine(Engine &engine, Component *owner, std::string name)
+Routine::Routine(Engine &engine, Component *owner, RoutineName name)
 	: engine(engine)
 	, owner(owner)
 	, name(std::move(name))
@@ -60,7 +60,7 @@ void Routine::ReportFailure()
 	}
 	catch(...)
 	{}
-	engine.ReportFailure("Routine.ReportFailure() - routine \"" + name + "\" failed: " + what);
+	engine.ReportFailure("Routine.ReportFailure() - routine \"" + name.Text() + "\" failed: " + what);
 }
 
 void Routine::Stop()
@@ -97,11 +97,6 @@ std::uint64_t Routine::Suspend(std::coroutine_handle<> frame)
 	return ticket;
 }
 
-bool Routine::IsWaitingOn(std::uint64_t waitTicket) const
-{
-	return !done && !running && waitTicket != 0 && waitTicket == ticket;
-}
-
 void Routine::Wake(std::uint64_t waitTicket, std::exception_ptr failureToThrow)
 {
 	if(!IsWaitingOn(waitTicket))
@@ -128,10 +123,11 @@ void Routine::RemoveWaiter(const Routine &waiting, std::uint64_t waitTicket)
 	});
 }
 
-// Resumes the suspended frame; it runs until the routine waits again or its root ends.
+// Resumes the suspended frame; it runs until the routine waits again or its root ends. Every
+// caller (the start, the scheduler, an awaited routine's end) holds the routine by a shared
+// pointer, so it outlives the run even when its owner forgets it.
 void Routine::Run()
 {
-	std::shared_ptr<Routine> self = shared_from_this();
 	std::coroutine_handle<> frame = std::exchange(suspended, {});
 	engine.NoteActivity();
 	running = true;

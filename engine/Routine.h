@@ -13,6 +13,7 @@
 // Engine code and the waits use this class; game code holds RoutineHandles.
 #pragma once
 
+#include "engine/RoutineName.h"
 #include "engine/Task.h"
 
 #include <coroutine>
@@ -38,7 +39,7 @@ public:
 		std::function<bool()> ready;
 	};
 
-	Routine(Engine &engine, Component *owner, std::string name);
+	Routine(Engine &engine, Component *owner, RoutineName name);
 	~Routine();
 	Routine(const Routine &) = delete;
 	Routine &operator=(const Routine &) = delete;
@@ -49,7 +50,7 @@ public:
 	void MarkNeverStarted();
 
 	// State.
-	const std::string &Name() const { return name; }
+	std::string Name() const { return name.Text(); }
 	Engine &GetEngine() const { return engine; }
 	Component *Owner() const { return owner; }
 	bool IsDone() const { return done; }
@@ -70,7 +71,10 @@ public:
 	// the ticket; Wake() resumes it if the ticket is still current, optionally making the wait
 	// rethrow an exception.
 	std::uint64_t Suspend(std::coroutine_handle<> frame);
-	bool IsWaitingOn(std::uint64_t ticket) const;
+	bool IsWaitingOn(std::uint64_t waitTicket) const
+	{
+		return !done && !running && waitTicket != 0 && waitTicket == ticket;
+	}
 	void Wake(std::uint64_t ticket, std::exception_ptr waitFailure = nullptr);
 	std::exception_ptr TakeWaitFailure();
 
@@ -79,6 +83,8 @@ public:
 	void RemoveWaiter(const Routine &waiting, std::uint64_t ticket);
 
 private:
+	friend class Component;
+
 	void Run();
 	void Complete();
 	void StopNow(bool notify);
@@ -87,7 +93,9 @@ private:
 
 	Engine &engine;
 	Component *owner;
-	std::string name;
+	// Where the owner keeps this routine (Component::Forget()).
+	std::size_t ownerSlot = 0;
+	RoutineName name;
 
 	std::coroutine_handle<> root;
 	detail::PromiseBase *rootPromise = nullptr;

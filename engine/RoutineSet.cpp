@@ -68,8 +68,8 @@ bool RoutineSet::Suspend(Routine &routine, std::coroutine_handle<> frame)
 			continue;
 		}
 		std::coroutine_handle<> start = std::exchange(items[i].frame, {});
-		items[i].handle =
-			owner->StartFrame(start, items[i].promise, routine.Name() + label + std::to_string(i));
+		items[i].handle = owner->StartFrame(
+			start, items[i].promise, RoutineName(routine.Name() + label + std::to_string(i)));
 	}
 	if(Ready())
 		return false;

@@ -178,6 +178,9 @@ void SceneObject::SetActive(bool active)
 		return;
 	activeSelf = active;
 	engine.NoteActivity();
+	flagStamp = engine.Activity();
+	if(parent)
+		parent->flagStamp = flagStamp;
 	UpdateShown();
 }
 
@@ -375,12 +378,7 @@ void SceneObject::NotifyDestroyed()
 void SceneObject::AbandonRoutines()
 {
 	for(auto &component : components)
-	{
-		std::vector<std::shared_ptr<Routine>> list = std::move(component->routines);
-		component->routines.clear();
-		for(auto &routine : list)
-			routine->Abandon();
-	}
+		component->AbandonRoutines();
 	for(auto &child : children)
 		child->AbandonRoutines();
 }
@@ -394,11 +392,10 @@ void SceneObject::FindUpdates() const
 		for(const auto &component : components)
 			if(component->updates && !component->asleep && component->started && component->enabled)
 				keptUpdates.push_back(component.get());
+		// Most children update nothing (cards, hidden dialogs): no insert for them.
 		for(const auto &child : children)
-		{
-			const std::vector<Component *> &below = child->KeptUpdates();
-			keptUpdates.insert(keptUpdates.end(), below.begin(), below.end());
-		}
+			if(const std::vector<Component *> &below = child->KeptUpdates(); !below.empty())
+				keptUpdates.insert(keptUpdates.end(), below.begin(), below.end());
 	}
 	keptUpdatesValid = true;
 }

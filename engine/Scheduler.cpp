@@ -81,6 +81,12 @@ std::int64_t Scheduler::NextDueFrame() const
 	return due;
 }
 
+bool Scheduler::AnyWaiting() const
+{
+	return std::any_of(waiting.begin(), waiting.end(),
+		[](const Entry &entry) { return entry.routine->IsWaitingOn(entry.ticket); });
+}
+
 std::vector<Scheduler::WaitView> Scheduler::Waits() const
 {
 	std::vector<WaitView> views;
@@ -126,8 +132,10 @@ void Scheduler::SkipFrames(std::int64_t frames, double dt)
 	// As after a frame whose routine phase has run and resumed no one (ResumeDue()): the waits
 	// that looked go after the ones kept, in the order they were in; stale ones leave.
 	std::erase_if(waiting, [](const Entry &entry) { return !entry.routine->IsWaitingOn(entry.ticket); });
-	std::stable_partition(
-		waiting.begin(), waiting.end(), [](const Entry &entry) { return entry.kind != Kind::While; });
+	auto notWhile = [](const Entry &entry) { return entry.kind != Kind::While; };
+	// Mostly in that order already; the stable partition takes a buffer from the heap.
+	if(!std::is_partitioned(waiting.begin(), waiting.end(), notWhile))
+		std::stable_partition(waiting.begin(), waiting.end(), notWhile);
 	resumedFrame = frameCount;
 }
 

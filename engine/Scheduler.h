@@ -58,8 +58,10 @@ public:
 	void WaitWhile(
 		Routine &routine, std::uint64_t ticket, std::function<bool()> condition, WaitSite where = {});
 
-	// How many waits are registered (stale ones included until the next routine phase).
+	// How many waits are registered (stale ones included until the next routine phase), and
+	// whether any routine is waiting at all (stale ones left out).
 	std::size_t WaitingCount() const { return waiting.size(); }
+	bool AnyWaiting() const;
 
 	// What each waiting routine waits on, in the order the waits began (stale ones left out):
 	// a frame count or a time, which the clock brings, or a condition, which only a change

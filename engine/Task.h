@@ -9,6 +9,8 @@
 // RoutineHandle and WhenAll/WhenAny need the routine that the frame belongs to.
 #pragma once
 
+#include "engine/FramePool.h"
+
 #include <coroutine>
 #include <exception>
 #include <optional>
@@ -42,6 +44,10 @@ public:
 		}
 		void await_resume() const noexcept {}
 	};
+
+	// Frames are made and freed by the thousand a match: they are recycled (FramePool.h).
+	static void *operator new(std::size_t size) { return FramePool::Allocate(size); }
+	static void operator delete(void *frame, std::size_t size) noexcept { FramePool::Free(frame, size); }
 
 	std::suspend_always initial_suspend() const noexcept { return {}; }
 	FinalAwaiter final_suspend() const noexcept { return {}; }

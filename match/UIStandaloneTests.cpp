@@ -87,7 +87,9 @@ void UIStandaloneTests::Update(float dt)
 	using PlayType = PlayerCard::PlayType;
 	using Conversion = TwoPointConversionDialog::UserChoices;
 	DevButtonsWindow window(engine::DevButtons::Of(GetEngine()), "UI standalone tests");
-	auto start = [this](engine::Task<> routine, const char *name) { StartRoutine(std::move(routine), name); };
+	auto start = [this](engine::Task<> routine, engine::RoutineName name) {
+		StartRoutine(std::move(routine), std::move(name));
+	};
 
 	if(window.Button("FG Test"))
 		start(Need(fgResultNotify, "fgResultNotify").ShowDialog(kPlayer1, 1, 1, false, true, 10.f, 4, 30, 6),

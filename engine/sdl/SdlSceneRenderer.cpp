@@ -75,6 +75,7 @@ void SdlSceneRenderer::Draw()
 	newTextSeconds = 0.;
 	leftTextsOut = false;
 	screenHeight = Screen::Of(engine).Height();
+	textures.StartFrame();
 	SDL_RenderSetClipRect(renderer, nullptr);
 	SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
 	SDL_RenderClear(renderer);

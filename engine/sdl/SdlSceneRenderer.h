@@ -9,6 +9,7 @@
 // Texts are drawn line by line with SDL2_ttf at the label's size in pixels; a rendered line
 // is kept, by font, size and text (the colour tints it), while it is drawn and dropped after
 // kTextKeepFrames frames unseen; a frame may be given a budget for new texts (SetNewTextBudget).
+// Pictures are the texture cache's, which each frame also puts away those long unseen.
 // Each label's layout (its lines as broken to its width, and their spacing) is kept the same
 // way, while its font, size, text and wrapping width stay as they were, so that a label
 // already shown asks the font for nothing.

@@ -549,6 +549,26 @@ TEST_F(RoutineTest, StoppedAwaiterIsNotResumedWhenItsChildEndsLater)
 	EXPECT_EQ(trace, (Trace{"child begins", "~parent", "child ends", "~child"}));
 }
 
+// The owner's list of routines, with routines ending out of order (the list closes up after
+// the third end of six, and the fifth routine ends after that): the count stays right, and
+// hiding stops the ones left in the order they started.
+TEST_F(RoutineTest, RoutinesEndingInAnyOrderLeaveTheRestToStopInTheOrderTheyStarted)
+{
+	const int frames[] = {1, 100, 1, 2, 3, 100};
+	for(int i = 0; i < 6; ++i)
+		host.StartRoutine(Waiting("r" + std::to_string(i), frames[i]), "r");
+	engine.Step(0.1);
+	engine.Step(0.1);
+	EXPECT_EQ(host.RunningRoutineCount(), 3u);
+	host.StartRoutine(Waiting("r6", 100), "r6");
+	engine.Step(0.1);
+	EXPECT_EQ(host.RunningRoutineCount(), 3u);
+	trace.clear();
+	object.SetActive(false);
+	EXPECT_EQ(trace, (Trace{"~r1", "~r5", "~r6"}));
+	EXPECT_EQ(host.RunningRoutineCount(), 0u);
+}
+
 TEST_F(RoutineTest, HidingTheOwnerInsideAChildLetsBothRunOnToTheNextWait)
 {
 	auto hideAndRestore = [&]() -> Task<> {

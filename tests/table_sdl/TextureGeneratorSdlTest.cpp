@@ -3,7 +3,8 @@
 // once into a texture of the generator's size (shapes where they were asked for, half turns,
 // transparent corners, text), a declined key falls back to the file of that key, and a
 // generator that throws leaves the placeholder and one log line. Probed after drawing the
-// texture over the whole window.
+// texture over the whole window. A picture long unasked for is put away and comes back as it
+// was, unpainted.
 #include "engine/sdl/SdlTextureCache.h"
 
 #include "engine/Engine.h"
@@ -22,6 +23,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -143,6 +145,52 @@ TEST_F(TextureGeneratorSdlTest, DeclinedKeysLoadTheirFileAndFailuresDrawThePlace
 	SDL_SetRenderDrawColor(window->Renderer(), 0, 255, 0, 255);
 	SDL_RenderClear(window->Renderer());
 	EXPECT_TRUE(Near(ReadPixel(window->Renderer(), 5, 5), {0, 255, 0}));
+}
+
+TEST_F(TextureGeneratorSdlTest, APictureUnaskedForItsKeepFramesIsPutAwayAndComesBackAsItWas)
+{
+	int painted = 0;
+	auto picture = [&](Painter &painter, std::string_view) {
+		++painted;
+		painter.FillRoundedRect({0, 0, 100, 100}, 30, kRed);
+		painter.FillCircle(60, 30, 20, {0, 0, 255, 120});
+		painter.Text({0, 50, 100, 40}, "Ag", {"DejaVuSans", 30, kWhite, TextAlign::Centre});
+		return true;
+	};
+	TextureGenerators::Of(engine).Register("Shown", kSize, kSize, picture);
+	TextureGenerators::Of(engine).Register("Hidden", kSize, kSize, picture);
+	// Drawn smaller and larger than painted, over grey: the smoothing, the blending of the
+	// transparent corners and the translucent circle all show in the pixels.
+	auto drawn = [&](std::string_view key) {
+		SDL_Renderer *renderer = window->Renderer();
+		SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(kGrey.r), static_cast<Uint8>(kGrey.g),
+			static_cast<Uint8>(kGrey.b), 255);
+		SDL_RenderClear(renderer);
+		const SDL_Rect small{3, 5, 37, 61};
+		const SDL_Rect large{20, 10, 140, 130};
+		SDL_RenderCopy(renderer, cache->Get(key), nullptr, &small);
+		SDL_RenderCopy(renderer, cache->Get(key), nullptr, &large);
+		std::vector<Uint8> pixels(kSize * kSize * 3);
+		SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, pixels.data(), kSize * 3);
+		return pixels;
+	};
+	const std::vector<Uint8> before = drawn("Hidden");
+	// Twice: a picture that came back goes again the same way.
+	for(int round = 1; round <= 2; ++round)
+	{
+		for(long long frame = 0; frame < SdlTextureCache::kKeepFrames; ++frame)
+		{
+			cache->StartFrame();
+			drawn("Shown");
+		}
+		EXPECT_EQ(cache->PutAwayCount(), 0) << "put away before its frames were up, round " << round;
+		cache->StartFrame();
+		drawn("Shown");
+		EXPECT_EQ(cache->PutAwayCount(), 1) << "only the picture unasked for goes, round " << round;
+		EXPECT_TRUE(before == drawn("Hidden")) << "the picture came back different, round " << round;
+		EXPECT_EQ(cache->PutAwayCount(), 0);
+	}
+	EXPECT_EQ(painted, 2) << "each picture is painted once";
 }
 
 }  // namespace
