@@ -35,7 +35,10 @@ std::span<const int> PileKeys::PlacesInKeyOrder(int count)
 		{
 			CardKeys &keys = cardKeys.emplace_back();
 			const std::string place = std::to_string(cardKeys.size() - 1);
-			keys.stemLength = stem.size() + place.size();
+			for(std::size_t f = 0; f < DeckCard::kSavedFields.size(); ++f)
+				keys.starts[f + 1] =
+					keys.starts[f] + stem.size() + place.size() + DeckCard::kSavedFields[f].size();
+			keys.text.reserve(keys.starts.back());
 			for(std::string_view field : DeckCard::kSavedFields)
 				keys.text.append(stem).append(place).append(field);
 		}
@@ -44,8 +47,8 @@ std::span<const int> PileKeys::PlacesInKeyOrder(int count)
 		for(std::size_t i = 0; i < placeOrder.size(); ++i)
 			placeOrder[i] = static_cast<int>(i);
 		std::ranges::sort(placeOrder, [this](int a, int b) {
-			return cardKeys[static_cast<std::size_t>(a)].FirstKey()
-				   < cardKeys[static_cast<std::size_t>(b)].FirstKey();
+			return cardKeys[static_cast<std::size_t>(a)].Key(0)
+				   < cardKeys[static_cast<std::size_t>(b)].Key(0);
 		});
 	}
 	if(needed == placeOrder.size())
@@ -62,18 +65,8 @@ void PileKeys::AddCard(int place, const DeckCard &card)
 {
 	const CardKeys &keys = cardKeys.at(static_cast<std::size_t>(place));
 	const std::array<int, DeckCard::kSavedFields.size()> values = card.SavedValues();
-	std::size_t start = 0;
 	for(std::size_t f = 0; f < values.size(); ++f)
-	{
-		const std::size_t length = keys.stemLength + DeckCard::kSavedFields[f].size();
-		entries.emplace_back(std::string_view(keys.text).substr(start, length), values[f]);
-		start += length;
-	}
-}
-
-std::string_view PileKeys::CardKeys::FirstKey() const
-{
-	return std::string_view(text).substr(0, stemLength + DeckCard::kSavedFields[0].size());
+		entries.emplace_back(keys.Key(f), values[f]);
 }
 
 void PileKeys::Add(std::string_view ending, int value)

@@ -43,11 +43,14 @@ public:
 
 private:
 	// A place's keys, one after another in one string: "<name>_Card<place>" and each field's
-	// ending in turn.
+	// ending in turn, key f from starts[f] to starts[f + 1].
 	struct CardKeys {
 		std::string text;
-		std::size_t stemLength = 0;  // of "<name>_Card<place>"
-		std::string_view FirstKey() const;
+		std::array<std::size_t, DeckCard::kSavedFields.size() + 1> starts{};
+		std::string_view Key(std::size_t field) const
+		{
+			return {text.data() + starts[field], starts[field + 1] - starts[field]};
+		}
 	};
 
 	std::string name;
