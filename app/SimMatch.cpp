@@ -80,7 +80,7 @@ SimMatch::Result SimMatch::Play(const Settings &settings, SimMatchTable &tables)
 		return finish(false, error);
 
 	engine::SeededRandom &random = tables.Draw();
-	engine::LogCapture log;
+	engine::LogCapture log(SimWatch::Shows);
 	std::function<void(const SimWatchedStore::Entries &, const std::string &)> onSave;
 	if(settings.onSave)
 		onSave = [&settings, &p1, &p2](const SimWatchedStore::Entries &saved, const std::string &engineDraw) {

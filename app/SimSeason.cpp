@@ -232,7 +232,7 @@ SimSeason::Result SimSeason::Play(const Settings &settings)
 		return finish(false, error);
 
 	engine::SeededRandom random(settings.seed);
-	engine::LogCapture log;
+	engine::LogCapture log(SimWatch::Shows);
 	std::function<void(const Entries &, const std::string &)> onGameSave;
 	if(settings.onGameSave)
 		onGameSave = [&settings, &p1, &p2](const Entries &saved, const std::string &engineDraw) {

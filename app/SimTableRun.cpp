@@ -123,8 +123,9 @@ SimTableRun::Outcome SimTableRun::Step()
 	gameOver = gameOver || control.gameState == States::GameOver;
 	player1Score = control.player1Score;
 	player2Score = control.player2Score;
-	// Only the player's moves change the table uncounted here.
-	watch.Observe(engine.FrameCount(), log.Lines(), hook.Acted());
+	// Only the player's moves change the table uncounted here, and perhaps whatever wrote a
+	// debug line the watcher does not show.
+	watch.Observe(engine.FrameCount(), log.Lines(), hook.Acted() || log.Written() > 0);
 	log.Clear();
 	if(std::optional<std::string> broken = invariants.CheckScores(control))
 		return Fail(*broken);

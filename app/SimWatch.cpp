@@ -10,6 +10,7 @@
 #include "engine/SceneObject.h"
 #include "match/MatchTable.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
@@ -23,17 +24,80 @@ constexpr std::array<std::string_view, 18> kPhaseNames = {"Idle", "Player1Choose
 	"OffensiveAudible", "Injury", "Overtime", "PregameDraftStage1", "PregameDraftStage2",
 	"PregameDraftStage3", "PregameSoloDraft", "HalftimeDraft", "HalftimeDraftDiscard", "TakeKneeDiscards"};
 
+// A debug line the transcript shows by how it begins: as the kind, then the line from shownFrom
+// on, then the ending.
+struct ShownLine {
+	std::string_view prefix;
+	std::string_view kind;
+	std::size_t shownFrom;
+	std::string_view ending;
+	// Counted among the occurrences, as shown.
+	bool counted;
+};
+
+constexpr std::string_view kLesson = "Tutorial.ShowScriptedAdvice() - displaying tutorial section ";
+constexpr std::size_t kAfterController = std::string_view("GameControl.").size();
+constexpr std::size_t kAfterCoach = std::string_view("AI.").size();
+
+constexpr std::array<ShownLine, 7> kShownLines = {{
+	// The lessons of the practice match, by their first step.
+	{kLesson, "lesson ", kLesson.size(), " opened", false},
+	// The coach's draft picks and discards (a solitaire deck's too), shown by their card.
+	{"GameControl.AIDraftCard() - ", "coach ", kAfterController, "", false},
+	{"GameControl.AIDiscardCard() - ", "coach ", kAfterController, "", false},
+	{"GameControl.AIDiscardTakeKnee() - ", "coach ", kAfterController, "", false},
+	// The coach's field-goal and penalty choices, counted and shown by their answer.
+	{"AI.ShouldTryFieldGoal() - ", "coach ", kAfterCoach, "", true},
+	{"AI.OffensivePenaltyChoice() - ", "coach ", kAfterCoach, "", true},
+	{"AI.DefensivePenaltyChoice() - ", "coach ", kAfterCoach, "", true},
+}};
+
+// The first letters of the prefixes, which alone rule out most lines.
+constexpr std::array<bool, 256> kFirstLetters = [] {
+	std::array<bool, 256> letters{};
+	for(const ShownLine &shown : kShownLines)
+		letters[static_cast<unsigned char>(shown.prefix.front())] = true;
+	return letters;
+}();
+
+const ShownLine *FindShownLine(std::string_view line)
+{
+	if(line.empty() || !kFirstLetters[static_cast<unsigned char>(line.front())])
+		return nullptr;
+	for(const ShownLine &shown : kShownLines)
+		if(line.starts_with(shown.prefix))
+			return &shown;
+	return nullptr;
+}
+
+// The phrases of the stand-ins' lines, found by a letter all of them have and few other lines.
+constexpr std::array<std::string_view, 2> kStandInPhrases = {"not built yet", "not on the table yet"};
+constexpr char kStandInLetter = 'b';
+static_assert(std::ranges::all_of(kStandInPhrases,
+	[](std::string_view phrase) { return phrase.find(kStandInLetter) != std::string_view::npos; }));
+
+// Whether every slot of the deck is a child of its object, whose flag stamp then moves with
+// theirs.
+bool SlotsAreChildren(const Deck &deck)
+{
+	const engine::SceneObject &object = deck.GetObject();
+	return std::all_of(
+		deck.cards.begin(), deck.cards.end(), [&object](const engine::Ref<engine::SceneObject> &slot) {
+			const engine::SceneObject *found = slot.Get();
+			return found && found->GetParent() == &object;
+		});
+}
+
 }  // namespace
 
 SimWatch::SimWatch(GameControl &control, std::vector<const engine::SceneObject *> uiRoots,
 	const engine::RecordingAudioBackend &audio, SimTranscript &transcript)
 	: control(control)
-	, uiRoots(std::move(uiRoots))
 	, audio(audio)
 	, transcript(transcript)
 {
-	for(const engine::SceneObject *root : this->uiRoots)
-		dialogsShown.emplace_back(static_cast<std::size_t>(root->ChildCount()), false);
+	for(const engine::SceneObject *root : uiRoots)
+		this->uiRoots.emplace_back().root = root;
 }
 
 void SimWatch::Observe(std::int64_t frame, const std::vector<std::string> &logLines, bool uncountedChange)
@@ -50,23 +114,13 @@ void SimWatch::Observe(std::int64_t frame, const std::vector<std::string> &logLi
 			lastStandIn = line;
 			transcript.Add(frame, "stand-in " + line);
 		}
-		// The lessons of the practice match, by their first step.
-		constexpr std::string_view kLesson = "Tutorial.ShowScriptedAdvice() - displaying tutorial section ";
-		if(line.rfind(kLesson, 0) == 0)
-			transcript.Add(frame, "lesson " + line.substr(kLesson.size()) + " opened");
-		// The coach's draft picks and discards (a solitaire deck's too), shown by their card.
-		for(const char *choice : {"GameControl.AIDraftCard() - ", "GameControl.AIDiscardCard() - ",
-				"GameControl.AIDiscardTakeKnee() - "})
-			if(line.rfind(choice, 0) == 0)
-				transcript.Add(frame, "coach " + line.substr(std::string_view("GameControl.").size()));
-		// The coach's field-goal and penalty choices, counted and shown by their answer.
-		for(const char *choice : {"AI.ShouldTryFieldGoal() - ", "AI.OffensivePenaltyChoice() - ",
-				"AI.DefensivePenaltyChoice() - "})
-			if(line.rfind(choice, 0) == 0)
-			{
-				++occurrences["coach " + line.substr(3)];
-				transcript.Add(frame, "coach " + line.substr(3));
-			}
+		if(const ShownLine *shown = FindShownLine(line))
+		{
+			std::string event = std::string(shown->kind).append(line, shown->shownFrom).append(shown->ending);
+			if(shown->counted)
+				++occurrences[event];
+			transcript.Add(frame, event);
+		}
 	}
 
 	if(first || control.gameState != phase || control.half != half)
@@ -89,26 +143,8 @@ void SimWatch::Observe(std::int64_t frame, const std::vector<std::string> &logLi
 	ObserveNumber(frame, "score Player1", control.player1Score, score1);
 	ObserveNumber(frame, "score Player2", control.player2Score, score2);
 
-	// The dialogs shown change only with the shown tree.
-	const std::uint64_t version = control.GetEngine().TreeVersion();
-	for(std::size_t r = 0; (first || version != treeVersion) && r < uiRoots.size(); ++r)
-	{
-		const engine::SceneObject &root = *uiRoots[r];
-		std::vector<bool> &shown = dialogsShown[r];
-		shown.resize(static_cast<std::size_t>(root.ChildCount()), false);
-		for(int i = 0; i < root.ChildCount(); ++i)
-		{
-			const engine::SceneObject &dialog = root.GetChild(i);
-			const bool now = dialog.IsActiveInHierarchy();
-			if(now && !shown[static_cast<std::size_t>(i)])
-				++occurrences[dialog.GetName()];
-			if(now != shown[static_cast<std::size_t>(i)])
-				transcript.Add(
-					frame, std::string(now ? "dialog shown " : "dialog closed ") + dialog.GetName());
-			shown[static_cast<std::size_t>(i)] = now;
-		}
-	}
-	treeVersion = version;
+	for(Dialogs &dialogs : uiRoots)
+		ObserveDialogs(frame, dialogs, activity);
 
 	const std::vector<engine::RecordingAudioBackend::Event> &events = audio.Events();
 	for(; soundsSeen < events.size(); ++soundsSeen)
@@ -117,10 +153,20 @@ void SimWatch::Observe(std::int64_t frame, const std::vector<std::string> &logLi
 	first = false;
 }
 
-bool SimWatch::IsStandIn(const std::string &line)
+bool SimWatch::IsStandIn(std::string_view line)
 {
-	return line.find("not built yet") != std::string::npos
-		   || line.find("not on the table yet") != std::string::npos;
+	for(std::size_t at = line.find(kStandInLetter); at != std::string_view::npos;
+		at = line.find(kStandInLetter, at + 1))
+		for(const std::string_view phrase : kStandInPhrases)
+			if(const std::size_t in = phrase.find(kStandInLetter);
+				at >= in && line.substr(at - in).starts_with(phrase))
+				return true;
+	return false;
+}
+
+bool SimWatch::Shows(std::string_view line)
+{
+	return FindShownLine(line) || IsStandIn(line);
 }
 
 std::string SimWatch::PhaseName(GameControl::GameStates state)
@@ -138,20 +184,38 @@ std::string SimWatch::PlayerName(Players player)
 void SimWatch::ObservePile(std::int64_t frame, Players player, PileSource &source, Pile &seen)
 {
 	const CardPile *pile = player == Players::Player1 ? control.player1InPlay : control.player2InPlay;
-	const std::uint64_t activity = control.GetEngine().Activity();
-	if(!source.deck || pile != source.pile)
+	if(pile != source.pile || !source.deck)
 	{
-		source.deck = &MatchTable::InPlay(control, player);
 		source.pile = pile;
-		source.top = source.deck->GetTopCard();
-		source.activity = activity;
+		source.deck = &MatchTable::InPlay(control, player);
+		FindTop(source, true);
 	}
-	else if(activity != source.activity)
-	{
-		source.top = source.deck->GetTopCard();
-		source.activity = activity;
-	}
+	else if(const engine::SceneObject &object = source.deck->GetObject();
+			object.StructureStamp() != source.structure)
+		FindTop(source, true);
+	else if(source.slotsAreChildren ? object.FlagStamp() > source.foundAt
+									: control.GetEngine().Activity() != source.foundAt)
+		FindTop(source, false);
 	const Pile now{source.top ? source.top->cardId : -1, source.deck->GetCardCount()};
+	if(now == seen)
+		return;
+	WritePile(frame, player, now, seen);
+	seen = now;
+}
+
+void SimWatch::FindTop(PileSource &source, bool slotsMayHaveMoved)
+{
+	if(slotsMayHaveMoved)
+	{
+		source.slotsAreChildren = SlotsAreChildren(*source.deck);
+		source.structure = source.deck->GetObject().StructureStamp();
+	}
+	source.top = source.deck->GetTopCard();
+	source.foundAt = control.GetEngine().Activity();
+}
+
+void SimWatch::WritePile(std::int64_t frame, Players player, const Pile &now, const Pile &seen)
+{
 	if(now.topCardId > 0 && (now.topCardId != seen.topCardId || now.count > seen.count))
 	{
 		const std::string name =
@@ -161,14 +225,40 @@ void SimWatch::ObservePile(std::int64_t frame, Players player, PileSource &sourc
 	}
 	else if(now.count < seen.count && now.count == 0)
 		transcript.Add(frame, "pile cleared " + PlayerName(player));
-	seen = now;
 }
 
-void SimWatch::ObserveNumber(std::int64_t frame, std::string_view what, int now, int &seen)
+void SimWatch::ObserveDialogs(std::int64_t frame, Dialogs &dialogs, std::uint64_t activity)
 {
-	if(first || now != seen)
-		transcript.Add(frame, std::string(what).append(" ").append(std::to_string(now)));
-	seen = now;
+	const engine::SceneObject &root = *dialogs.root;
+	const bool whole = !dialogs.looked || root.IsActiveInHierarchy() != dialogs.rootShown
+					   || root.StructureStamp() != dialogs.structure;
+	if(!whole && root.FlagStamp() <= dialogs.lookedAt)
+		return;
+	const std::uint64_t since = dialogs.lookedAt;
+	dialogs.looked = true;
+	dialogs.rootShown = root.IsActiveInHierarchy();
+	dialogs.structure = root.StructureStamp();
+	dialogs.lookedAt = activity;
+	std::vector<bool> &shown = dialogs.shown;
+	shown.resize(static_cast<std::size_t>(root.ChildCount()), false);
+	for(int i = 0; i < root.ChildCount(); ++i)
+	{
+		const engine::SceneObject &dialog = root.GetChild(i);
+		if(!whole && dialog.FlagStamp() <= since)
+			continue;
+		const bool now = dialog.IsActiveInHierarchy();
+		if(now == shown[static_cast<std::size_t>(i)])
+			continue;
+		shown[static_cast<std::size_t>(i)] = now;
+		if(now)
+			++occurrences[dialog.GetName()];
+		transcript.Add(frame, std::string(now ? "dialog shown " : "dialog closed ") + dialog.GetName());
+	}
+}
+
+void SimWatch::WriteNumber(std::int64_t frame, std::string_view what, int now)
+{
+	transcript.Add(frame, std::string(what).append(" ").append(std::to_string(now)));
 }
 
 }  // namespace gridiron

@@ -35,10 +35,11 @@ public:
 	SimWatch(GameControl &control, std::vector<const engine::SceneObject *> uiRoots,
 		const engine::RecordingAudioBackend &audio, SimTranscript &transcript);
 
-	// One frame's look, with the debug lines written since the last one. What it reads changes
-	// only with the engine's activity, a debug line, a sound or a change the engine does not
-	// count (a press's handler may only set a field; a test may set the table by hand), which
-	// the caller tells: without any, there is nothing new to look at.
+	// One frame's look, with the debug lines it shows (Shows()) written since the last one.
+	// What it reads changes only with the engine's activity, a debug line, a sound or a change
+	// the engine does not count (a press's handler may only set a field; a test may set the
+	// table by hand), which the caller tells, a debug line it does not show among them: without
+	// any, there is nothing new to look at.
 	void Observe(std::int64_t frame, const std::vector<std::string> &logLines, bool uncountedChange);
 
 	// The last stand-in line seen, or empty.
@@ -47,7 +48,10 @@ public:
 	const std::map<std::string, int> &Occurrences() const { return occurrences; }
 
 	// Whether a debug line is the one line of a routine's stand-in.
-	static bool IsStandIn(const std::string &line);
+	static bool IsStandIn(std::string_view line);
+	// Whether the transcript shows anything of a debug line: a stand-in's, a lesson's first
+	// step or one of the coach's choices.
+	static bool Shows(std::string_view line);
 	static std::string PhaseName(GameControl::GameStates state);
 	static std::string PlayerName(Players player);
 
@@ -55,22 +59,45 @@ private:
 	struct Pile {
 		int topCardId = -1;
 		int count = 0;
+		bool operator==(const Pile &) const = default;
 	};
 	// Where a pile's top card is: the deck found for the controller's pile (found again when
-	// the pile changes) and its top slot's card, found again when the engine's activity has
-	// moved on (the slots are shown and hidden, which the activity counts; the card's id is
-	// read each time).
+	// the pile changes) and its top slot's card (the card's id is read each time), found again
+	// when a slot may have been shown or hidden since: when the deck object's stamps say so,
+	// while its slots are its children, or else when the engine's activity moves.
 	struct PileSource {
 		const CardPile *pile = nullptr;
 		Deck *deck = nullptr;
 		const DeckCard *top = nullptr;
-		std::uint64_t activity = 0;
+		bool slotsAreChildren = false;
+		std::uint64_t structure = 0;
+		std::uint64_t foundAt = 0;  // the engine's activity
+	};
+	// The shown children of a UI root, looked at again when the root is shown or hidden, its
+	// make-up changes or the flag of a child may have: only those children whose stamps say so
+	// are looked at, unless the root's shown state or make-up changed.
+	struct Dialogs {
+		const engine::SceneObject *root = nullptr;
+		std::vector<bool> shown;  // per child
+		bool looked = false;
+		bool rootShown = false;
+		std::uint64_t structure = 0;
+		std::uint64_t lookedAt = 0;  // the engine's activity
 	};
 	void ObservePile(std::int64_t frame, Players player, PileSource &source, Pile &seen);
-	void ObserveNumber(std::int64_t frame, std::string_view what, int now, int &seen);
+	void FindTop(PileSource &source, bool slotsMayHaveMoved);
+	void WritePile(std::int64_t frame, Players player, const Pile &now, const Pile &seen);
+	void ObserveDialogs(std::int64_t frame, Dialogs &dialogs, std::uint64_t activity);
+	void ObserveNumber(std::int64_t frame, std::string_view what, int now, int &seen)
+	{
+		if(first || now != seen)
+			WriteNumber(frame, what, now);
+		seen = now;
+	}
+	void WriteNumber(std::int64_t frame, std::string_view what, int now);
 
 	GameControl &control;
-	std::vector<const engine::SceneObject *> uiRoots;
+	std::vector<Dialogs> uiRoots;
 	const engine::RecordingAudioBackend &audio;
 	SimTranscript &transcript;
 
@@ -87,8 +114,6 @@ private:
 	int position2 = 0;
 	int score1 = 0;
 	int score2 = 0;
-	std::vector<std::vector<bool>> dialogsShown;  // per UI root, per child
-	std::uint64_t treeVersion = 0;                // the engine's, at the last look at them
 	std::size_t soundsSeen = 0;
 	std::uint64_t observedActivity = 0;  // the engine's, at the last look
 	std::string lastStandIn;

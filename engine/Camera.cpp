@@ -29,6 +29,22 @@ struct MainCameraSlot {
 	std::uint64_t foundAt = 0;
 };
 
+// The first enabled camera of the shown subtree, in the order of the scene walk: the object's
+// own components first, then its children depth-first.
+Camera *FirstEnabledCamera(const SceneObject &object)
+{
+	if(!object.IsActiveInHierarchy())
+		return nullptr;
+	Camera *found = nullptr;
+	object.ForEachComponent<Camera>([&found](Camera &camera) {
+		if(!found && camera.IsEnabled())
+			found = &camera;
+	});
+	for(int i = 0; !found && i < object.ChildCount(); ++i)
+		found = FirstEnabledCamera(object.GetChild(i));
+	return found;
+}
+
 }  // namespace
 
 Camera *Camera::Main(Engine &engine)
@@ -38,17 +54,15 @@ Camera *Camera::Main(Engine &engine)
 		return set;
 	if(slot.foundAt == engine.TreeVersion())
 		return slot.found.Get();
-	slot.found = nullptr;
 	slot.foundAt = engine.TreeVersion();
+	Camera *found = nullptr;
 	for(const Scene *scene : {&engine.Scenes().ActiveScene(), &engine.Scenes().KeptObjects()})
-		for(int i = 0; i < scene->RootCount(); ++i)
-			for(Camera *camera : scene->GetRoot(i).GetComponentsInChildren<Camera>())
-				if(camera->IsEnabled())
-				{
-					slot.found = Ref<Camera>(camera);
-					return camera;
-				}
-	return nullptr;
+		for(int i = 0; !found && i < scene->RootCount(); ++i)
+			found = FirstEnabledCamera(scene->GetRoot(i));
+	// Most walks find the camera found before: its reference is kept.
+	if(found != slot.found.Get())
+		slot.found = Ref<Camera>(found);
+	return found;
 }
 
 void Camera::SetMain(Engine &engine, Camera *camera)

@@ -2,12 +2,17 @@
 #include "engine/LogCapture.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
-LogCapture::LogCapture()
+LogCapture::LogCapture(Filter keep)
 {
-	previous = Log::SetSink([this](std::string_view line) { lines.emplace_back(line); });
+	previous = Log::SetSink([this, keep](std::string_view line) {
+		++written;
+		if(!keep || keep(line))
+			lines.emplace_back(line);
+	});
 }
 
 LogCapture::~LogCapture()

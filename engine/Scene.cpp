@@ -52,10 +52,8 @@ SceneObject &Scene::CreateObject(std::string objectName)
 void Scene::CollectUpdates(std::vector<Component *> &list) const
 {
 	for(const auto &root : roots)
-	{
-		const std::vector<Component *> &updates = root->KeptUpdates();
-		list.insert(list.end(), updates.begin(), updates.end());
-	}
+		if(const std::vector<Component *> &updates = root->KeptUpdates(); !updates.empty())
+			list.insert(list.end(), updates.begin(), updates.end());
 }
 
 SceneObject &Scene::GetRoot(int index) const

@@ -178,6 +178,9 @@ void SceneObject::SetActive(bool active)
 		return;
 	activeSelf = active;
 	engine.NoteActivity();
+	flagStamp = engine.Activity();
+	if(parent)
+		parent->flagStamp = flagStamp;
 	UpdateShown();
 }
 
@@ -389,11 +392,10 @@ void SceneObject::FindUpdates() const
 		for(const auto &component : components)
 			if(component->updates && !component->asleep && component->started && component->enabled)
 				keptUpdates.push_back(component.get());
+		// Most children update nothing (cards, hidden dialogs): no insert for them.
 		for(const auto &child : children)
-		{
-			const std::vector<Component *> &below = child->KeptUpdates();
-			keptUpdates.insert(keptUpdates.end(), below.begin(), below.end());
-		}
+			if(const std::vector<Component *> &below = child->KeptUpdates(); !below.empty())
+				keptUpdates.insert(keptUpdates.end(), below.begin(), below.end());
 	}
 	keptUpdatesValid = true;
 }

@@ -76,6 +76,10 @@ public:
 	// or at its making: what is found in the subtree, hidden parts included, holds while it
 	// stays the same.
 	std::uint64_t StructureStamp() const { return structureStamp; }
+	// The engine's activity at the last change of the own shown flag of this object or of one
+	// of its children: what is worked out from those flags, shown or not, holds while it and
+	// StructureStamp() stay the same.
+	std::uint64_t FlagStamp() const { return flagStamp; }
 
 	// Transform.
 	Vec3 LocalPosition() const { return localPosition; }
@@ -260,6 +264,7 @@ private:
 
 	mutable std::shared_ptr<LifeToken> token;
 	std::uint64_t structureStamp = 0;
+	std::uint64_t flagStamp = 0;
 };
 
 }  // namespace engine

@@ -161,6 +161,10 @@ TEST_F(CameraTest, TheMainCameraIsTheSetOneOrTheFirstShown)
 	EXPECT_EQ(Camera::Main(engine), nullptr);
 	eye.SetActive(true);
 	EXPECT_EQ(Camera::Main(engine), &camera);
+	// Within a subtree the walk goes on below a disabled camera to the first enabled one.
+	camera.SetEnabled(false);
+	Camera &below = eye.CreateChild("Below").AddComponent<Camera>();
+	EXPECT_EQ(Camera::Main(engine), &below);
 }
 
 }  // namespace

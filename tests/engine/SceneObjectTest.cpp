@@ -66,6 +66,21 @@ public:
 
 class NotCloneable : public Component {};
 
+// The objects whose stamp the change moves on.
+std::vector<const SceneObject *> Stamped(const std::vector<const SceneObject *> &objects,
+	std::uint64_t (SceneObject::*stamp)() const, const std::function<void()> &change)
+{
+	std::vector<std::uint64_t> before;
+	for(const SceneObject *object : objects)
+		before.push_back((object->*stamp)());
+	change();
+	std::vector<const SceneObject *> stamped;
+	for(std::size_t i = 0; i < objects.size(); ++i)
+		if((objects[i]->*stamp)() != before[i])
+			stamped.push_back(objects[i]);
+	return stamped;
+}
+
 class SceneObjectTest : public testing::Test {
 protected:
 	Trace trace;
@@ -472,18 +487,34 @@ TEST_F(SceneObjectTest, StructureStampsMarkTheSubtreesWhoseMakeUpChanged)
 			{&root, &b}},
 	};
 	for(const Case &c : cases)
-	{
-		const std::vector<const SceneObject *> objects = {&root, &a, &b};
-		std::vector<std::uint64_t> before;
-		for(const SceneObject *object : objects)
-			before.push_back(object->StructureStamp());
-		c.change();
-		std::vector<const SceneObject *> stamped;
-		for(std::size_t i = 0; i < objects.size(); ++i)
-			if(objects[i]->StructureStamp() != before[i])
-				stamped.push_back(objects[i]);
-		EXPECT_EQ(stamped, c.stamped) << c.name;
-	}
+		EXPECT_EQ(Stamped({&root, &a, &b}, &SceneObject::StructureStamp, c.change), c.stamped) << c.name;
+}
+
+// The flag stamp of an object moves on with a change of its own shown flag or a child's, shown
+// or not at the time; a grandchild's, a sibling's, a flag set to what it was and a change of
+// make-up do not.
+TEST_F(SceneObjectTest, FlagStampsMarkTheSubtreesWhoseFlagsChanged)
+{
+	SceneObject &root = scene.CreateObject("Root");
+	SceneObject &a = root.CreateChild("A");
+	SceneObject &b = root.CreateChild("B");
+	SceneObject &leaf = a.CreateChild("Leaf");
+	struct Case {
+		const char *name;
+		std::function<void()> change;
+		std::vector<const SceneObject *> stamped;  // of root, a, b and the leaf
+	};
+	const std::vector<Case> cases = {
+		{"hide the leaf", [&] { leaf.SetActive(false); }, {&a, &leaf}},
+		{"hide a", [&] { a.SetActive(false); }, {&root, &a}},
+		{"show the leaf below hidden a", [&] { leaf.SetActive(true); }, {&a, &leaf}},
+		{"show b, shown already", [&] { b.SetActive(true); }, {}},
+		{"hide b", [&] { b.SetActive(false); }, {&root, &b}},
+		{"make a child of b", [&] { b.CreateChild("New"); }, {}},
+		{"attach below a", [&] { leaf.AddComponent<Marker>(); }, {}},
+	};
+	for(const Case &c : cases)
+		EXPECT_EQ(Stamped({&root, &a, &b, &leaf}, &SceneObject::FlagStamp, c.change), c.stamped) << c.name;
 }
 
 // The update list is put together from what each subtree kept: every change below, however
