@@ -82,9 +82,6 @@ void Component::SetEnabled(bool enable)
 
 void Component::StopAllRoutines()
 {
-	// Every hidden component comes here; most never started a routine.
-	if(routines.empty())
-		return;
 	std::vector<std::shared_ptr<Routine>> list = routines;
 	for(auto &routine : list)
 		if(routine)
@@ -183,7 +180,9 @@ void Component::HandleHidden()
 	if(!shownNotified)
 		return;
 	shownNotified = false;
-	StopAllRoutines();
+	// Most components hidden never started a routine.
+	if(!routines.empty())
+		StopAllRoutines();
 	Guard("OnHidden", [this] { OnHidden(); });
 }
 

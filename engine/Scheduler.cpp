@@ -21,9 +21,12 @@ void Scheduler::ResumeDue()
 {
 	resumedFrame = frameCount;
 	// Waits that begin while this runs land in the emptied list and wait for a later frame.
+	// The waits that are not due stay where they are, closing up over the ones that left.
 	current.swap(waiting);
-	for(Entry &entry : current)
+	std::size_t keptCount = 0;
+	for(std::size_t i = 0; i < current.size(); ++i)
 	{
+		Entry &entry = current[i];
 		if(!entry.routine->IsWaitingOn(entry.ticket))
 			continue;
 		bool due = frameCount >= entry.frame;
@@ -51,16 +54,19 @@ void Scheduler::ResumeDue()
 		}
 		if(!due)
 		{
-			kept.push_back(std::move(entry));
+			if(keptCount != i)
+				current[keptCount] = std::move(entry);
+			++keptCount;
 			continue;
 		}
 		std::shared_ptr<Routine> routine = std::move(entry.routine);
 		routine->Wake(entry.ticket, std::move(failure));
 	}
-	current.clear();
-	kept.insert(kept.end(), std::make_move_iterator(waiting.begin()), std::make_move_iterator(waiting.end()));
+	current.erase(current.begin() + static_cast<std::ptrdiff_t>(keptCount), current.end());
+	current.insert(
+		current.end(), std::make_move_iterator(waiting.begin()), std::make_move_iterator(waiting.end()));
 	waiting.clear();
-	waiting.swap(kept);
+	waiting.swap(current);
 }
 
 double Scheduler::NextDueTime() const
@@ -147,7 +153,6 @@ void Scheduler::Restart()
 	resumedFrame = -1;
 	waiting.clear();
 	current.clear();
-	kept.clear();
 }
 
 void Scheduler::WaitFrames(Routine &routine, std::uint64_t ticket, int frames)

@@ -114,8 +114,9 @@ private:
 	std::int64_t resumedFrame = -1;
 
 	std::vector<Entry> waiting;
+	// The waits the routine phase goes through, swapped with waiting so that neither list
+	// gives its memory back.
 	std::vector<Entry> current;
-	std::vector<Entry> kept;
 };
 
 }  // namespace engine
