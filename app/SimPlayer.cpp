@@ -410,14 +410,16 @@ int SimPlayer::NextShownDialog(int after)
 	if(!dialogRoot)
 		return -1;
 	// Asked for each shown dialog in each look: the root's children are walked again only once
-	// something was shown or hidden.
-	if(const std::uint64_t version = dialogRoot->GetEngine().TreeVersion(); version != shownDialogsVersion)
+	// one of them was shown or hidden, made, moved or destroyed, or the root shown or hidden.
+	if(const ShownDialogsKey key{
+		   dialogRoot->IsActiveInHierarchy(), dialogRoot->FlagStamp(), dialogRoot->StructureStamp()};
+		key != shownDialogsKey)
 	{
 		shownDialogs.assign(static_cast<std::size_t>(dialogRoot->ChildCount()) / kWordBits + 1, 0);
 		for(int i = 0; i < dialogRoot->ChildCount(); ++i)
 			if(dialogRoot->GetChild(i).IsActiveInHierarchy())
 				shownDialogs[static_cast<std::size_t>(i) / kWordBits] |= std::uint64_t{1} << (i % kWordBits);
-		shownDialogsVersion = version;
+		shownDialogsKey = key;
 	}
 	// The lowest bit set from the next index on, word by word.
 	const int next = after + 1;

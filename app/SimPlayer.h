@@ -228,10 +228,17 @@ private:
 	// The buttons pressed in the showing of their dialog that is still on screen.
 	std::set<std::pair<const engine::SceneObject *, const engine::Button *>> pressed;
 	std::map<const engine::SceneObject *, DialogLook> looks;
-	// The dialog root's shown children, a bit each in the root's order, as of the engine's tree
-	// version: every show, hide, make, move or destroy moves it on.
+	// The dialog root's shown children, a bit each in the root's order, as of what they follow
+	// from: whether the root is shown, its children's own shown flags (its flag stamp) and its
+	// make-up (its structure stamp).
+	struct ShownDialogsKey {
+		bool rootShown = false;
+		std::uint64_t flags = ~std::uint64_t{0};
+		std::uint64_t structure = ~std::uint64_t{0};
+		bool operator==(const ShownDialogsKey &) const = default;
+	};
 	std::vector<std::uint64_t> shownDialogs;
-	std::uint64_t shownDialogsVersion = ~std::uint64_t{0};
+	ShownDialogsKey shownDialogsKey;
 	engine::RoutineHandle road;
 	engine::RoutineHandle move;  // a move made while the set-up's routine still runs
 	// The save of the audible: its phase may open inside a draft pick that is still running.
