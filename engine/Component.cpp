@@ -82,6 +82,9 @@ void Component::SetEnabled(bool enable)
 
 void Component::StopAllRoutines()
 {
+	// Most components stopped (every one that is hidden) never started a routine.
+	if(routines.empty())
+		return;
 	std::vector<std::shared_ptr<Routine>> list = routines;
 	for(auto &routine : list)
 		if(routine)
@@ -180,9 +183,7 @@ void Component::HandleHidden()
 	if(!shownNotified)
 		return;
 	shownNotified = false;
-	// Most components hidden never started a routine.
-	if(!routines.empty())
-		StopAllRoutines();
+	StopAllRoutines();
 	Guard("OnHidden", [this] { OnHidden(); });
 }
 
