@@ -13,6 +13,7 @@
 #include "table/PlayerHand.h"
 
 #include <cstddef>
+#include <typeinfo>
 
 namespace gridiron {
 
@@ -111,10 +112,34 @@ void SimInvariants::NoteLeavingCards(const engine::Scene &scene)
 void SimInvariants::FindPlaces(const engine::Scene &scene)
 {
 	placesFound = true;
+	// Each root's decks and then its rows, each kind in the scene's order, hidden ones too.
+	std::vector<const Deck *> decks;
+	std::vector<const PlayerHand *> rows;
+	const auto walk = [this, &decks, &rows](const auto &self, const engine::SceneObject &object) -> void {
+		for(int i = 0; i < object.ComponentCount(); ++i)
+		{
+			const engine::Component &part = object.GetComponentAt(i);
+			switch(KindOf(part))
+			{
+			case PlaceKind::Deck:
+				decks.push_back(dynamic_cast<const Deck *>(&part));
+				break;
+			case PlaceKind::Row:
+				rows.push_back(dynamic_cast<const PlayerHand *>(&part));
+				break;
+			case PlaceKind::None:
+				break;
+			}
+		}
+		for(int i = 0; i < object.ChildCount(); ++i)
+			self(self, object.GetChild(i));
+	};
 	for(int i = 0; i < scene.RootCount(); ++i)
 	{
-		engine::SceneObject &root = scene.GetRoot(i);
-		for(Deck *deck : root.GetComponentsInChildren<Deck>(true))
+		decks.clear();
+		rows.clear();
+		walk(walk, scene.GetRoot(i));
+		for(const Deck *deck : decks)
 		{
 			Place place{deck->GetObject().GetName(), IsActionPile(*deck), {}, nullptr,
 				dynamic_cast<const InjuredPlayerDeck *>(deck) != nullptr};
@@ -124,13 +149,26 @@ void SimInvariants::FindPlaces(const engine::Scene &scene)
 						place.slots.push_back(card);
 			places.push_back(std::move(place));
 		}
-		for(PlayerHand *row : root.GetComponentsInChildren<PlayerHand>(true))
+		for(const PlayerHand *row : rows)
 		{
 			const bool leaving = row->handType == PlayerHand::HandTypes::DraftPool
 								 || row->handType == PlayerHand::HandTypes::DraftDiscards;
 			places.push_back({row->GetObject().GetName(), false, {}, row, leaving});
 		}
 	}
+}
+
+SimInvariants::PlaceKind SimInvariants::KindOf(const engine::Component &component)
+{
+	// A scene holds thousands of components of a hundred or so types: each type is cast once,
+	// and known after by the address of its type's record (one address is always one type).
+	const std::type_info *type = &typeid(component);
+	const auto [kind, added] = placeKinds.try_emplace(type, PlaceKind::None);
+	if(added)
+		kind->second = dynamic_cast<const Deck *>(&component)         ? PlaceKind::Deck
+					   : dynamic_cast<const PlayerHand *>(&component) ? PlaceKind::Row
+																	  : PlaceKind::None;
+	return kind->second;
 }
 
 std::optional<std::string> SimInvariants::TakeCensus(Census &census) const

@@ -5,9 +5,12 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
+class Component;
 class Scene;
 }  // namespace engine
 
@@ -60,7 +63,11 @@ private:
 		std::vector<int> action;
 	};
 
+	// What a component is to the census, by its type.
+	enum class PlaceKind { None, Deck, Row };
+
 	void FindPlaces(const engine::Scene &scene);
+	PlaceKind KindOf(const engine::Component &component);
 	std::optional<std::string> TakeCensus(Census &census) const;
 	std::string Describe(bool action, int cardId) const;
 
@@ -68,6 +75,7 @@ private:
 	std::optional<int> player2Score;
 	std::vector<Place> places;
 	bool placesFound = false;
+	std::unordered_map<const std::type_info *, PlaceKind> placeKinds;
 	std::optional<Census> first;
 	std::set<int> mayLeave;  // player card ids
 	// The engine's activity at the last check that passed and at the last note.

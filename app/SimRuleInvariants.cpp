@@ -90,6 +90,9 @@ bool SimRuleInvariants::LevelledByLesson(const GameControl &control, bool comput
 
 std::optional<std::string> SimRuleInvariants::CheckScoreChanges(const GameControl &control)
 {
+	// Most frames score nothing.
+	if(scoresSeen && control.player1Score == teams[0].score && control.player2Score == teams[1].score)
+		return std::nullopt;
 	std::optional<std::string> reason;
 	for(std::size_t i = 0; i < kTeams.size(); ++i)
 	{
