@@ -27,7 +27,8 @@ int SimShownDialogs::NextShown(int after)
 {
 	const std::vector<std::uint64_t> &shown = Bits();
 	// The lowest bit set from the next index on, word by word.
-	for(auto bit = static_cast<std::size_t>(after + 1); bit / kWordBits < shown.size();
+	const int next = after + 1;
+	for(auto bit = static_cast<std::size_t>(next); bit / kWordBits < shown.size();
 		bit = (bit / kWordBits + 1) * kWordBits)
 		if(const std::uint64_t rest = shown[bit / kWordBits] >> (bit % kWordBits); rest != 0)
 			return static_cast<int>(bit) + std::countr_zero(rest);
