@@ -36,7 +36,7 @@ public:
 	// Sets the callback run when the tween completes (not when it is killed); returns the handle.
 	TweenHandle OnComplete(std::function<void()> callback) const;
 
-	Wait operator co_await() const { return WhenDone(*this); }
+	Wait operator co_await() const { return WhenDone(tween); }
 
 	const std::shared_ptr<Tween> &Get() const { return tween; }
 

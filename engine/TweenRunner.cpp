@@ -49,11 +49,12 @@ std::size_t TweenRunner::ActiveCount() const
 
 void TweenRunner::Advance(double now)
 {
-	// Indexes: callbacks may add tweens, which move from the next frame on.
+	// Indexes: callbacks may add tweens, which move from the next frame on. The list holds the
+	// tweens until the loop ends, so a plain pointer outlives a move of the list.
 	std::size_t count = tweens.size();
 	for(std::size_t i = 0; i < count; ++i)
 	{
-		std::shared_ptr<Tween> tween = tweens[i];
+		Tween *tween = tweens[i].get();
 		if(tween->IsNested())
 			continue;
 		try

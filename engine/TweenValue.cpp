@@ -7,7 +7,6 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
-#include <utility>
 
 namespace engine {
 
@@ -47,12 +46,8 @@ Vec3 ShortPathEnd(const Vec3 &a, const Vec3 &b)
 }  // namespace
 
 template <class T>
-TweenValue<T>::TweenValue(
-	Getter get, Setter set, Alive alive, T value, double duration, const TweenSettings &settings)
-	: get(std::move(get))
-	, set(std::move(set))
-	, alive(std::move(alive))
-	, duration(duration)
+TweenValue<T>::TweenValue(double duration, const TweenSettings &settings)
+	: duration(duration)
 	, settings(settings)
 {
 	if(!(duration >= 0.) || !(settings.delay >= 0.))
@@ -61,19 +56,24 @@ TweenValue<T>::TweenValue(
 		throw std::invalid_argument("TweenValue - loops must be positive or endless");
 	if(settings.loops == TweenSettings::kEndless && duration <= 0.)
 		throw std::invalid_argument("TweenValue - an endless tween needs a duration");
+}
+
+template <class T>
+void TweenValue<T>::SetEnds(const T &value)
+{
 	if(!settings.relative && !settings.from)
 	{
 		end = value;
 		return;
 	}
-	T current = this->get();
+	T current = Read();
 	T given = settings.relative ? current + value : value;
 	if(settings.from)
 	{
 		start = given;
 		end = current;
 		startKnown = true;
-		this->set(start);
+		Write(start);
 	}
 	else
 		end = given;
@@ -98,12 +98,6 @@ double TweenValue<T>::NextEventTime(double time) const
 }
 
 template <class T>
-bool TweenValue<T>::TargetAlive() const
-{
-	return !alive || alive();
-}
-
-template <class T>
 void TweenValue<T>::Render(double time)
 {
 	double passTime = time - settings.delay;
@@ -116,7 +110,7 @@ void TweenValue<T>::Render(double time)
 	double fraction = std::max(0., passTime - pass * duration) / duration;
 	bool backward = settings.loopType == LoopType::Yoyo && std::fmod(pass, 2.) == 1.;
 	float eased = ApplyEase(settings.ease, static_cast<float>(backward ? 1. - fraction : fraction));
-	set(Mix(start, pathEnd, eased));
+	Write(Mix(start, pathEnd, eased));
 }
 
 template <class T>
@@ -125,7 +119,7 @@ void TweenValue<T>::RenderEnd()
 	Begin();
 	bool endsBack = settings.loopType == LoopType::Yoyo && settings.loops != TweenSettings::kEndless
 					&& settings.loops % 2 == 0;
-	set(endsBack ? start : end);
+	Write(endsBack ? start : end);
 }
 
 template <class T>
@@ -136,7 +130,7 @@ void TweenValue<T>::Begin()
 	begun = true;
 	if(!startKnown)
 	{
-		start = get();
+		start = Read();
 		startKnown = true;
 	}
 	pathEnd = shortestAngles ? ShortPathEnd(start, end) : end;

@@ -1,7 +1,8 @@
 // TweenValue.h
-// A tween of one float or Vec3 property, read and written through a getter and a setter and
-// bound to its target's liveness: when `alive` says the target is gone the tween is killed
-// without touching it.
+// A tween of one float or Vec3 property. The class that knows the target reads and writes the
+// property (Read, Write) and tells whether the target lives (TargetAlive): when it is gone
+// the tween is killed without touching it. Each kind of target keeps what it needs in the
+// tween itself, so that a tween is one allocation.
 //
 // The ends: a plain tween runs from the value the property has when its first pass begins to
 // the given value. Relative targets are added to the value at build time (so two relative
@@ -18,21 +19,11 @@
 #include "engine/TweenSettings.h"
 #include "engine/Vec3.h"
 
-#include <functional>
-
 namespace engine {
 
 template <class T>
 class TweenValue : public Tween {
 public:
-	using Getter = std::function<T()>;
-	using Setter = std::function<void(const T &value)>;
-	using Alive = std::function<bool()>;
-
-	// Throws std::invalid_argument for a negative duration, a loop count that is neither
-	// positive nor TweenSettings::kEndless, or endless loops of no duration.
-	TweenValue(Getter get, Setter set, Alive alive, T value, double duration, const TweenSettings &settings);
-
 	// Turn every component the shortest way (only before the tween first advances).
 	void UseShortestAngles() { shortestAngles = true; }
 
@@ -46,7 +37,16 @@ public:
 	double NextEventTime(double time) const override;
 
 protected:
-	bool TargetAlive() const override;
+	// Throws std::invalid_argument for a negative duration, a loop count that is neither
+	// positive nor TweenSettings::kEndless, or endless loops of no duration.
+	TweenValue(double duration, const TweenSettings &settings);
+	// Fixes the ends from the value given to the builder (see the file comment). Called once,
+	// by the constructor of the derived class, when Read() and Write() can reach the target.
+	void SetEnds(const T &value);
+
+	virtual T Read() const = 0;
+	virtual void Write(const T &value) = 0;
+
 	void Render(double time) override;
 	void RenderEnd() override;
 
@@ -54,9 +54,6 @@ private:
 	// Reads the start value if it is not fixed yet, and lays out the path.
 	void Begin();
 
-	Getter get;
-	Setter set;
-	Alive alive;
 	double duration;
 	TweenSettings settings;
 	T start{};

@@ -3,7 +3,6 @@
 
 #include "engine/SceneObject.h"
 #include "engine/TweenRunner.h"
-#include "engine/TweenValue.h"
 
 #include <stdexcept>
 #include <utility>
@@ -16,13 +15,96 @@ using Position = Vec3 (SceneObject::*)() const;
 using SetPosition = void (SceneObject::*)(Vec3);
 
 // Alive until it is destroyed, not only until it is freed at the end of that frame.
-TweenValue<Vec3>::Alive ObjectAlive(const Ref<SceneObject> &ref)
+bool ObjectAlive(const Ref<SceneObject> &ref)
 {
-	return [ref] { return ref.IsAlive() && !ref->IsDestroyed(); };
+	return ref.IsAlive() && !ref->IsDestroyed();
 }
 
+// A Vec3 property of a scene object: a position, the scale or the angles.
+class ObjectTween final : public TweenValue<Vec3> {
+public:
+	ObjectTween(SceneObject &object, Position get, SetPosition set, Vec3 value, double duration,
+		const TweenSettings &settings)
+		: TweenValue(duration, settings)
+		, object(object)
+		, get(get)
+		, set(set)
+	{
+		SetEnds(value);
+	}
+
+protected:
+	bool TargetAlive() const override { return ObjectAlive(object); }
+	Vec3 Read() const override { return ((*object).*get)(); }
+	void Write(const Vec3 &value) override { ((*object).*set)(value); }
+
+private:
+	Ref<SceneObject> object;
+	Position get;
+	SetPosition set;
+};
+
+// One component of a position; the others are read afresh each time it is written.
+class AxisTween final : public TweenValue<float> {
+public:
+	AxisTween(SceneObject &object, Position get, SetPosition set, float Vec3::*axis, float value,
+		double duration, const TweenSettings &settings)
+		: TweenValue(duration, settings)
+		, object(object)
+		, get(get)
+		, set(set)
+		, axis(axis)
+	{
+		SetEnds(value);
+	}
+
+protected:
+	bool TargetAlive() const override { return ObjectAlive(object); }
+	float Read() const override { return ((*object).*get)().*axis; }
+	void Write(const float &value) override
+	{
+		Vec3 position = ((*object).*get)();
+		position.*axis = value;
+		((*object).*set)(position);
+	}
+
+private:
+	Ref<SceneObject> object;
+	Position get;
+	SetPosition set;
+	float Vec3::*axis;
+};
+
+// A float property reached through callables, alive while its life token says so.
+class FunctionTween final : public TweenValue<float> {
+public:
+	FunctionTween(std::weak_ptr<const LifeToken> life, std::function<float()> get,
+		std::function<void(float)> set, float value, double duration, const TweenSettings &settings)
+		: TweenValue(duration, settings)
+		, life(std::move(life))
+		, get(std::move(get))
+		, set(std::move(set))
+	{
+		SetEnds(value);
+	}
+
+protected:
+	bool TargetAlive() const override
+	{
+		std::shared_ptr<const LifeToken> held = life.lock();
+		return held && held->alive;
+	}
+	float Read() const override { return get(); }
+	void Write(const float &value) override { set(value); }
+
+private:
+	std::weak_ptr<const LifeToken> life;
+	std::function<float()> get;
+	std::function<void(float)> set;
+};
+
 template <class T>
-TweenHandle Run(Engine &engine, std::shared_ptr<TweenValue<T>> tween)
+TweenHandle Run(Engine &engine, std::shared_ptr<T> tween)
 {
 	TweenRunner::For(engine).Add(tween);
 	return TweenHandle(std::move(tween));
@@ -31,28 +113,17 @@ TweenHandle Run(Engine &engine, std::shared_ptr<TweenValue<T>> tween)
 TweenHandle VectorTween(SceneObject &object, Position get, SetPosition set, Vec3 value, double duration,
 	const TweenSettings &settings, bool shortestAngles = false)
 {
-	Ref<SceneObject> ref(object);
-	auto tween = std::make_shared<TweenValue<Vec3>>([ref, get] { return ((*ref).*get)(); },
-		[ref, set](const Vec3 &current) { ((*ref).*set)(current); }, ObjectAlive(ref), value, duration,
-		settings);
+	auto tween = std::make_shared<ObjectTween>(object, get, set, value, duration, settings);
 	if(shortestAngles)
 		tween->UseShortestAngles();
 	return Run(object.GetEngine(), std::move(tween));
 }
 
-// One component of a position; the others are read afresh each time it is written.
-TweenHandle AxisTween(SceneObject &object, Position get, SetPosition set, float Vec3::*axis, float value,
+TweenHandle MoveAxis(SceneObject &object, Position get, SetPosition set, float Vec3::*axis, float value,
 	double duration, const TweenSettings &settings)
 {
-	Ref<SceneObject> ref(object);
-	auto tween = std::make_shared<TweenValue<float>>([ref, get, axis] { return ((*ref).*get)().*axis; },
-		[ref, get, set, axis](const float &current) {
-			Vec3 position = ((*ref).*get)();
-			position.*axis = current;
-			((*ref).*set)(position);
-		},
-		ObjectAlive(ref), value, duration, settings);
-	return Run(object.GetEngine(), std::move(tween));
+	return Run(
+		object.GetEngine(), std::make_shared<AxisTween>(object, get, set, axis, value, duration, settings));
 }
 
 }  // namespace
@@ -66,21 +137,21 @@ TweenHandle Tweens::MoveLocal(SceneObject &object, Vec3 value, double duration, 
 TweenHandle Tweens::MoveLocalX(
 	SceneObject &object, float value, double duration, const TweenSettings &settings)
 {
-	return AxisTween(object, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition, &Vec3::x, value,
+	return MoveAxis(object, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition, &Vec3::x, value,
 		duration, settings);
 }
 
 TweenHandle Tweens::MoveLocalY(
 	SceneObject &object, float value, double duration, const TweenSettings &settings)
 {
-	return AxisTween(object, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition, &Vec3::y, value,
+	return MoveAxis(object, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition, &Vec3::y, value,
 		duration, settings);
 }
 
 TweenHandle Tweens::MoveLocalZ(
 	SceneObject &object, float value, double duration, const TweenSettings &settings)
 {
-	return AxisTween(object, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition, &Vec3::z, value,
+	return MoveAxis(object, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition, &Vec3::z, value,
 		duration, settings);
 }
 
@@ -93,21 +164,21 @@ TweenHandle Tweens::MoveWorld(SceneObject &object, Vec3 value, double duration, 
 TweenHandle Tweens::MoveWorldX(
 	SceneObject &object, float value, double duration, const TweenSettings &settings)
 {
-	return AxisTween(object, &SceneObject::WorldPosition, &SceneObject::SetWorldPosition, &Vec3::x, value,
+	return MoveAxis(object, &SceneObject::WorldPosition, &SceneObject::SetWorldPosition, &Vec3::x, value,
 		duration, settings);
 }
 
 TweenHandle Tweens::MoveWorldY(
 	SceneObject &object, float value, double duration, const TweenSettings &settings)
 {
-	return AxisTween(object, &SceneObject::WorldPosition, &SceneObject::SetWorldPosition, &Vec3::y, value,
+	return MoveAxis(object, &SceneObject::WorldPosition, &SceneObject::SetWorldPosition, &Vec3::y, value,
 		duration, settings);
 }
 
 TweenHandle Tweens::MoveWorldZ(
 	SceneObject &object, float value, double duration, const TweenSettings &settings)
 {
-	return AxisTween(object, &SceneObject::WorldPosition, &SceneObject::SetWorldPosition, &Vec3::z, value,
+	return MoveAxis(object, &SceneObject::WorldPosition, &SceneObject::SetWorldPosition, &Vec3::z, value,
 		duration, settings);
 }
 
@@ -134,14 +205,12 @@ TweenHandle Tweens::Float(Engine &engine, std::shared_ptr<const LifeToken> token
 {
 	if(!token)
 		throw std::invalid_argument("Tweens.Float() - the target has no life token");
-	std::weak_ptr<const LifeToken> life = token;
-	auto alive = [life] {
-		std::shared_ptr<const LifeToken> held = life.lock();
-		return held && held->alive;
-	};
-	auto tween = std::make_shared<TweenValue<float>>(
-		std::move(get), [set = std::move(set)](const float &current) { set(current); }, std::move(alive),
-		value, duration, settings);
+	return Run(engine, std::make_shared<FunctionTween>(
+						   std::move(token), std::move(get), std::move(set), value, duration, settings));
+}
+
+TweenHandle Tweens::Start(Engine &engine, std::shared_ptr<Tween> tween)
+{
 	return Run(engine, std::move(tween));
 }
 

@@ -17,10 +17,12 @@
 #include "engine/Sequence.h"
 #include "engine/TweenHandle.h"
 #include "engine/TweenSettings.h"
+#include "engine/TweenValue.h"
 #include "engine/Vec3.h"
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace engine {
 
@@ -70,14 +72,41 @@ public:
 	static TweenHandle Fade(
 		T &target, Get get, Set set, float value, double duration, const TweenSettings &settings = {})
 	{
-		Ref<T> ref(target);
-		return Float(
-			target.GetEngine(), target.GetLifeToken(), [ref, get] { return std::invoke(get, *ref); },
-			[ref, set](float current) { std::invoke(set, *ref, current); }, value, duration, settings);
+		return Start(target.GetEngine(),
+			std::make_shared<PropertyTween<T, Get, Set>>(target, get, set, value, duration, settings));
 	}
 
 	// An empty sequence of this engine, registered and running; fill it before the next frame.
 	static std::shared_ptr<Sequence> CreateSequence(Engine &engine);
+
+private:
+	// What Fade builds: the target and its two callables in the tween itself.
+	template <class T, class Get, class Set>
+	class PropertyTween final : public TweenValue<float> {
+	public:
+		PropertyTween(
+			T &target, Get get, Set set, float value, double duration, const TweenSettings &settings)
+			: TweenValue(duration, settings)
+			, target(target)
+			, get(std::move(get))
+			, set(std::move(set))
+		{
+			SetEnds(value);
+		}
+
+	protected:
+		bool TargetAlive() const override { return target.IsAlive(); }
+		float Read() const override { return std::invoke(get, *target); }
+		void Write(const float &value) override { std::invoke(set, *target, value); }
+
+	private:
+		Ref<T> target;
+		Get get;
+		Set set;
+	};
+
+	// Registers a built tween with the engine's runner.
+	static TweenHandle Start(Engine &engine, std::shared_ptr<Tween> tween);
 };
 
 }  // namespace engine

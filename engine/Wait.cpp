@@ -8,12 +8,14 @@
 
 namespace engine {
 
-Wait::Wait(Kind kind, int frames, double seconds, std::function<bool()> condition, WaitSite where)
+Wait::Wait(Kind kind, int frames, double seconds, std::function<bool()> condition, WaitSite where,
+	std::shared_ptr<const void> held)
 	: kind(kind)
 	, frames(frames)
 	, seconds(seconds)
 	, condition(std::move(condition))
 	, where(where)
+	, held(std::move(held))
 {
 	if((kind == Kind::Until || kind == Kind::While || kind == Kind::WhenDone) && !this->condition)
 		throw std::invalid_argument("Wait - a condition wait needs a condition");

@@ -38,8 +38,10 @@ public:
 	enum class Kind { Frames, Seconds, Until, While, WhenDone };
 
 	// A condition wait keeps where it was asked for, so that a driver can name a wait that
-	// nothing will end (Scheduler::Waits).
-	Wait(Kind kind, int frames, double seconds, std::function<bool()> condition, WaitSite where = {});
+	// nothing will end (Scheduler::Waits). What `held` owns lives as long as the wait, which
+	// is as long as its routine waits on it: the condition may point at it.
+	Wait(Kind kind, int frames, double seconds, std::function<bool()> condition, WaitSite where = {},
+		std::shared_ptr<const void> held = nullptr);
 
 	bool await_ready() const;
 	template <class P>
@@ -57,6 +59,7 @@ private:
 	double seconds;
 	std::function<bool()> condition;
 	WaitSite where;
+	std::shared_ptr<const void> held;
 	Routine *routine = nullptr;
 };
 
@@ -90,6 +93,18 @@ Wait WhenDone(T source, const char *file = __builtin_FILE(), unsigned line = __b
 	return Wait(
 		Wait::Kind::WhenDone, 0, 0., [source = std::move(source)] { return detail::IsSourceDone(source); },
 		WaitSite{file, line});
+}
+
+// A shared source (a tween's) is held by the wait and polled through a plain pointer, which
+// a std::function keeps without an allocation. An empty one counts as done.
+template <class T>
+Wait WhenDone(
+	std::shared_ptr<T> source, const char *file = __builtin_FILE(), unsigned line = __builtin_LINE())
+{
+	const T *polled = source.get();
+	return Wait(
+		Wait::Kind::WhenDone, 0, 0., [polled] { return !polled || polled->IsDone(); }, WaitSite{file, line},
+		std::move(source));
 }
 
 }  // namespace engine

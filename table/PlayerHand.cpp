@@ -12,6 +12,7 @@
 #include "engine/PreferenceStore.h"
 #include "engine/QuadRenderer.h"
 #include "engine/RigidBody.h"
+#include "engine/Screen.h"
 #include "engine/Wait.h"
 #include "table/CardDrag.h"
 #include "table/HandLayout.h"
@@ -456,7 +457,7 @@ bool PlayerHand::ScreenChanged() const
 	// Before the row has started it has measured nothing; Start measures it then.
 	if(!camera || !cardTemplate.Get() || screenHeight <= 0.f)
 		return false;
-	const float height = 2.f * camera->orthographicSize;
+	const float height = 2.f * camera->OrthographicSize();
 	const float width = height * camera->Aspect();
 	return !(
 		std::abs(height - screenHeight) < kViewTolerance && std::abs(width - screenWidth) < kViewTolerance);
@@ -477,10 +478,18 @@ void PlayerHand::FollowScreen()
 		AdjustSwipeBar();
 }
 
+void PlayerHand::SleepUntilViewChanges()
+{
+	// A row with nothing measured, or without a template, has no view to follow yet; and while
+	// two cameras are shown the main one may change unannounced.
+	if(cardTemplate.Get() && screenHeight > 0.f && engine::Camera::ViewChangesWake(GetEngine()))
+		SleepUntil(engine::Screen::Of(GetEngine()).ViewWakes());
+}
+
 void PlayerHand::MeasureScreen(const char *caller)
 {
 	const engine::Camera &camera = MainCamera(GetEngine(), caller);
-	screenHeight = 2.f * camera.orthographicSize;
+	screenHeight = 2.f * camera.OrthographicSize();
 	screenWidth = screenHeight * camera.Aspect();
 }
 

@@ -209,8 +209,8 @@ public:
 protected:
 	// A plain row moves to half a card above the view's bottom edge when it starts.
 	void Start() override;
-	// Follows the view (FollowScreen), and draws the developer buttons of a row named
-	// "PlayerHand" while the developer flag is on.
+	// Follows the view (FollowScreen) and sleeps until it changes; while the developer flag is
+	// on it stays awake, and a row named "PlayerHand" draws the developer buttons.
 	void Update(float dt) override;
 	double NextUpdateDue() const override;
 	bool IdleAfterChange() const override;
@@ -219,6 +219,8 @@ protected:
 	// bottom edge and decides its swipe bar afresh.
 	void FollowScreen();
 	bool ScreenChanged() const;
+	// Leaves the frame's updates until the view may have changed (the screen's ViewWakes()).
+	void SleepUntilViewChanges();
 
 	// The view's size from the main camera, and the row's world position as its start place.
 	void MeasureScreen(const char *caller);

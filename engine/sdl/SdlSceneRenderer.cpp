@@ -143,9 +143,9 @@ void SdlSceneRenderer::DrawWorld(const Camera &camera)
 	const Screen &screen = Screen::Of(engine);
 	float width = static_cast<float>(screen.Width());
 	float height = static_cast<float>(screen.Height());
-	UIRectArea viewport{{camera.viewport.x * width, camera.viewport.y * height},
-		{(camera.viewport.x + camera.viewport.width) * width,
-			(camera.viewport.y + camera.viewport.height) * height}};
+	UIRectArea viewport{{camera.Viewport().x * width, camera.Viewport().y * height},
+		{(camera.Viewport().x + camera.Viewport().width) * width,
+			(camera.Viewport().y + camera.Viewport().height) * height}};
 	if(!SetClip(viewport))
 		return;
 	FillRect(renderer, {viewport.min.x, FlipY(viewport.max.y), viewport.Width(), viewport.Height()},
@@ -161,7 +161,7 @@ void SdlSceneRenderer::DrawWorld(const Camera &camera)
 	std::stable_sort(
 		placed.begin(), placed.end(), [](const auto &a, const auto &b) { return a.first.z > b.first.z; });
 
-	float pixelsPerUnit = camera.viewport.height * height / camera.ViewHeight();
+	float pixelsPerUnit = camera.Viewport().height * height / camera.ViewHeight();
 	std::vector<SDL_Vertex> vertices;
 	std::vector<int> indices;
 	constexpr float kRadians = std::numbers::pi_v<float> / 180.f;

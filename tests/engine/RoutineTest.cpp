@@ -465,6 +465,30 @@ TEST_F(RoutineTest, WhenDoneResumesInTheRoutinePhaseOfTheFrameItsSourceCompletes
 	EXPECT_EQ(trace, (Trace{"resumed at 3", "no wait at 3"}));
 }
 
+// A shared source is held by the wait: the awaiter may be the last owner, and an empty one
+// counts as done.
+TEST_F(RoutineTest, WhenDoneHoldsASharedSourceForAsLongAsItsRoutineWaits)
+{
+	auto tween = std::make_shared<FakeTween>();
+	std::weak_ptr<FakeTween> watched = tween;
+	engine.AddFrameHook(FramePhase::Tweens, [&](double) {
+		if(engine.FrameCount() == 2)
+			watched.lock()->done = true;
+	});
+	auto awaiting = [&](std::shared_ptr<FakeTween> source) -> Task<> {
+		co_await WhenDone(std::move(source));
+		trace.push_back("resumed at " + std::to_string(engine.FrameCount()));
+		co_await WhenDone(std::shared_ptr<FakeTween>());
+		trace.push_back("no wait at " + std::to_string(engine.FrameCount()));
+	};
+	host.StartRoutine(awaiting(std::move(tween)), "awaitShared");
+	engine.Step(0.1);
+	EXPECT_FALSE(watched.expired());
+	engine.Step(0.1);
+	EXPECT_EQ(trace, (Trace{"resumed at 2", "no wait at 2"}));
+	EXPECT_TRUE(watched.expired());
+}
+
 TEST_F(RoutineTest, ThrowingConditionFailsTheWaitingRoutine)
 {
 	auto polling = [&]() -> Task<> {
