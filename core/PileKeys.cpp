@@ -59,6 +59,7 @@ std::span<const int> PileKeys::PlacesInKeyOrder(int count)
 	if(cardKeys.size() < needed)
 	{
 		const std::string stem = name + "_Card";
+		cardKeys.reserve(needed);
 		while(cardKeys.size() < needed)
 		{
 			CardKeys &keys = cardKeys.emplace_back();
@@ -100,11 +101,13 @@ void PileKeys::AddCard(int place, const DeckCard &card)
 	CardKeys &keys = cardKeys.at(static_cast<std::size_t>(place));
 	const std::array<int, DeckCard::kSavedFields.size()> values = card.SavedValues();
 	const bool added = Give(keys.given);
-	for(std::size_t f = 0; f < values.size(); ++f)
-		if(!changes)
+	if(!changes)
+		for(std::size_t f = 0; f < values.size(); ++f)
 			entries.emplace_back(keys.Key(f), values[f]);
-		else if(added || values[f] != keys.values[f])
-			changes->Set(keys.Key(f), values[f]);
+	else if(added || values != keys.values)
+		for(std::size_t f = 0; f < values.size(); ++f)
+			if(added || values[f] != keys.values[f])
+				changes->Set(keys.Key(f), values[f]);
 	keys.values = values;
 }
 

@@ -213,14 +213,19 @@ void PreferenceStore::ReplacePrefixed(std::string_view prefix, std::span<const E
 
 void PreferenceStore::Change(std::span<const std::string_view> deleted, std::span<const Entry> set)
 {
-	// The nodes of the keys deleted serve the keys set next (a card moved to another pile).
+	// The nodes of the keys deleted serve the keys set next (a card moved to another pile). A
+	// card's keys go together: the next key deleted is most often the one after the last.
 	lastSet = entries.end();
+	auto it = entries.end();
 	for(std::string_view key : deleted)
-		if(auto it = entries.find(key); it != entries.end())
-		{
-			spareNodes.push_back(entries.extract(it));
-			Changed();
-		}
+	{
+		if(it == entries.end() || it->first != key)
+			it = entries.find(key);
+		if(it == entries.end())
+			continue;
+		spareNodes.push_back(entries.extract(it++));
+		Changed();
+	}
 	for(const auto &[key, value] : set)
 		Set(key, value);
 }

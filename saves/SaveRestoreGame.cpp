@@ -108,18 +108,21 @@ bool SaveRestoreGame::SaveChanges(const Writers &writers, engine::PreferenceStor
 {
 	// The kept settings and record are read from the store, which holds what the last save
 	// kept of them: they are the same, and a foreign key there went at the last whole save.
-	// A season is saved whole.
-	if(writers.schedule || writers.week)
-		return false;
 	savedChanges.Clear();
 	bool all = writers.control->AddSavedChanges(savedChanges);
+	all = all && (!writers.schedule || writers.schedule->AddSavedChanges(savedChanges));
 	for(const Deck *deck : writers.decks)
 		all = all && deck->AddSavedChanges(savedChanges);
 	for(const PlayerHand *row : writers.rows)
 		all = all && row->AddSavedChanges(savedChanges);
-	if(all)
-		savedChanges.MakeIn(store);
-	return all;
+	if(!all)
+		return false;
+	// The simulated games step at every card played, their lists' lengths with them: their
+	// family is written whole, first, as a refused one leaves the store as it was.
+	if(writers.week)
+		store.ReplacePrefixed(QuicksimWeek::kSavedPrefix, writers.week->SavedEntries());
+	savedChanges.MakeIn(store);
+	return true;
 }
 
 engine::Task<bool> SaveRestoreGame::LoadGame()

@@ -30,6 +30,7 @@
 #include <fstream>
 #include <functional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -243,6 +244,27 @@ void DealAndSave(MatchTestTable &table)
 	Saver(table).Save();
 }
 
+struct SaveStep {
+	const char *what;
+	std::function<void()> change;
+};
+
+// Each change then a save, whose store must be what a save of the whole game over it leaves.
+void ExpectEachSaveAsAWholeSave(MatchTestTable &table, std::span<const SaveStep> steps)
+{
+	engine::PreferenceStore &store = table.engine.Store();
+	for(const SaveStep &step : steps)
+	{
+		step.change();
+		Saver(table).Save();
+		const Entries saved = store.Snapshot();
+		// Written by another, the store is saved whole.
+		store.SetInt("zzz", 1);
+		Saver(table).Save();
+		EXPECT_EQ(saved, store.Snapshot()) << step.what;
+	}
+}
+
 // A save that finds its last save still stored makes only what changed since: whatever changed
 // (cards dealt, played, moved between piles and turned, a row emptied and dealt again, the
 // controller's counts and drives, its drives started again), it must leave what a save of the
@@ -252,7 +274,6 @@ TEST(SaveRestoreGame, EverySaveHoldsWhatAWholeSaveHolds)
 	using Players = MatchTestTable::Players;
 	MatchTestTable table;
 	GameControl &control = *table.control;
-	engine::PreferenceStore &store = table.engine.Store();
 	DealAndSave(table);
 	auto play = [&table](Players player, std::size_t place) {
 		DeckCard &card = *table.Hand(player).cards.at(place);
@@ -260,11 +281,7 @@ TEST(SaveRestoreGame, EverySaveHoldsWhatAWholeSaveHolds)
 		table.Run(table.Hand(player).DeleteCard(card), "PlayerHand.DeleteCard");
 		table.PutInPlay(player, {id});
 	};
-	struct Step {
-		const char *what;
-		std::function<void()> change;
-	};
-	const Step steps[] = {
+	const SaveStep steps[] = {
 		{"nothing", [] {}},
 		{"a card played from each hand",
 			[&] {
@@ -304,16 +321,32 @@ TEST(SaveRestoreGame, EverySaveHoldsWhatAWholeSaveHolds)
 				control.player2DriveSummary.assign(1, {});
 			}},
 	};
-	for(const Step &step : steps)
-	{
-		step.change();
-		Saver(table).Save();
-		const Entries saved = store.Snapshot();
-		// Written by another, the store is saved whole.
-		store.SetInt("zzz", 1);
-		Saver(table).Save();
-		EXPECT_EQ(saved, store.Snapshot()) << step.what;
-	}
+	ExpectEachSaveAsAWholeSave(table, steps);
+}
+
+// The same in a season, whose schedule and simulated games are saved with the game.
+TEST(SaveRestoreGame, EverySaveOfASeasonGameHoldsWhatAWholeSaveHolds)
+{
+	MatchTestTable table;
+	SeasonMatch &season = *table.control->GetObject().GetComponent<SeasonMatch>();
+	season.NewSeason(TeamInfo::Teams::Dallas, 4);
+	table.control->soloMode = GameControl::SoloMode::Season;
+	season.SetupQuicksims();
+	DealAndSave(table);
+	SeasonSchedule &schedule = *table.control->seasonSchedule;
+	const SaveStep steps[] = {
+		{"nothing", [] {}},
+		{"the simulated games stepped", [&] { table.control->quicksimWeek->StepAllGames(); }},
+		{"a card dealt and the games stepped",
+			[&] {
+				table.DealFromDeck(MatchTestTable::Players::Player1, 1);
+				table.control->quicksimWeek->StepAllGames();
+			}},
+		{"the next week", [&] { ++schedule.currentWeek; }},
+		{"a champion", [&] { schedule.champion = TeamInfo::Teams::Dallas; }},
+		{"the simulated games played out", [&] { table.control->quicksimWeek->PlayAllGames(); }},
+	};
+	ExpectEachSaveAsAWholeSave(table, steps);
 }
 
 // Another writer of the store between two saves (a key of the saved game changed or deleted, a
