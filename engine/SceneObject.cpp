@@ -213,12 +213,10 @@ Vec3 SceneObject::WorldScale() const
 	return Scale(parent->WorldScale(), localScale);
 }
 
-Component &SceneObject::GetComponentAt(int index) const
+void SceneObject::ThrowNoComponent(int index) const
 {
-	if(index < 0 || index >= ComponentCount())
-		throw std::out_of_range(
-			"SceneObject.GetComponentAt() - \"" + name + "\" has no component " + std::to_string(index));
-	return *components[static_cast<std::size_t>(index)];
+	throw std::out_of_range(
+		"SceneObject.GetComponentAt() - \"" + name + "\" has no component " + std::to_string(index));
 }
 
 SceneObject &SceneObject::Clone(SceneObject *newParent) const

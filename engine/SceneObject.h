@@ -156,7 +156,12 @@ public:
 		return nullptr;
 	}
 	int ComponentCount() const { return static_cast<int>(components.size()); }
-	Component &GetComponentAt(int index) const;
+	Component &GetComponentAt(int index) const
+	{
+		if(index < 0 || index >= ComponentCount())
+			ThrowNoComponent(index);
+		return *components[static_cast<std::size_t>(index)];
+	}
 	// This object's components that are a T, in order, each with the component it is (which a
 	// T that is only an interface cannot tell cheaply). Found once and kept until the object's
 	// component list changes, for what is asked again and again of one object (the match's
@@ -228,6 +233,7 @@ private:
 	// The component list changed: what was found in it is found again when next asked.
 	void ComponentsChanged() { keptLookups.clear(); }
 	[[noreturn]] void ThrowNoChild(int index) const;
+	[[noreturn]] void ThrowNoComponent(int index) const;
 	template <class T>
 	void CollectInChildren(std::vector<T *> &found, bool includeHidden) const
 	{
