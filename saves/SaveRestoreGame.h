@@ -25,10 +25,10 @@ class QuicksimWeek;
 class SeasonSchedule;
 
 // The saved game: a component on the match controller's object that writes the game in
-// progress whole at each save point (the store replaced at once and written once: a kill leaves
-// the old saved game or the new one, never half of each), loads it back onto a fresh table at a
-// resumed launch, erases it at the end of a match, and tells whether a usable one exists. The
-// decks and rows it writes are the controller's; their object names prefix the keys.
+// progress at each save point (the store changed at once and written once: a kill leaves the old
+// saved game or the new one, never half of each), loads it back onto a fresh table at a resumed
+// launch, erases it at the end of a match, and tells whether a usable one exists. The decks and
+// rows it writes are the controller's; their object names prefix the keys.
 //
 // A stored game is outside input: it is checked whole before the resume is offered and again
 // before it is loaded. A damaged game or season is erased, each with one log line (a sound
