@@ -205,6 +205,7 @@ std::string BuiltScene::Renew(Scene &target) const
 		TakeOwnState(*from, *to);
 		copying.map.Add(*from, *to);
 		to->components.resize(static_cast<std::size_t>(from->ComponentCount()));
+		to->ComponentsChanged();
 		for(int i = 0; i < from->ComponentCount(); ++i)
 		{
 			const ComponentRegistryEntry &type = *types[copying.next++];

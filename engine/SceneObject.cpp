@@ -26,6 +26,7 @@ SceneObject::~SceneObject()
 		if(token.use_count() > 1)
 			token->NoteObject(name);
 	}
+	ComponentsChanged();
 	while(!children.empty())
 		children.pop_back();
 	while(!components.empty())
@@ -266,6 +267,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component)
 	Component &attached = *component;
 	attached.PlaceOn(*this);
 	components.push_back(std::move(component));
+	ComponentsChanged();
 	StampStructure();
 	if(shown)
 		attached.HandleShown();
