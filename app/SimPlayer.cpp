@@ -243,17 +243,10 @@ const Tutorial *SimPlayer::LessonPlan() const
 	return tutorial && tutorial->IsTutorialEnabled() ? tutorial : nullptr;
 }
 
-const Tutorial *SimPlayer::TableTutorial() const
+void SimPlayer::FindTableTutorial(std::uint64_t stamp) const
 {
-	// Asked several times a frame, and a search of the controller's many components: looked
-	// up again only once the controller's make-up has changed (an attach changes it).
-	const std::uint64_t stamp = control->GetObject().StructureStamp();
-	if(stamp != tutorialStamp)
-	{
-		tutorial = control->GetObject().GetComponent<Tutorial>();
-		tutorialStamp = stamp;
-	}
-	return tutorial;
+	tutorial = control->GetObject().GetComponent<Tutorial>();
+	tutorialStamp = stamp;
 }
 
 DeckCard *SimPlayer::PlanCard(PlayerHand &row, int cardId) const
@@ -490,7 +483,7 @@ bool SimPlayer::RevealsLesson(const engine::SceneObject &dialog, std::int64_t fr
 	return true;
 }
 
-std::int64_t SimPlayer::WaitEnds(std::int64_t frame) const
+std::int64_t SimPlayer::PendingWaitEnds(std::int64_t frame) const
 {
 	// A wait that has ended, or one kept for a dialog that is no longer shown, asks for nothing:
 	// a frame too many is only run, never a different one.

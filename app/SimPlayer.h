@@ -2,19 +2,23 @@
 #pragma once
 
 #include "app/SimShownDialogs.h"
+#include "core/GameControl.h"
 #include "core/OffensivePlay.h"
 #include "core/TeamInfo.h"
 #include "engine/Ref.h"
 #include "engine/RoutineHandle.h"
+#include "engine/SceneObject.h"
 #include "match/AIPlay.h"
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -28,7 +32,6 @@ namespace gridiron {
 
 class DeckCard;
 class DeckUIRoot;
-class GameControl;
 class PlayerCardDictionary;
 class PlayerHand;
 class ResolvePlayNotify;
@@ -128,7 +131,12 @@ public:
 	// The first frame after the given one in which a wait of its own ends (a notice given time
 	// to build up to its lesson, a lesson step left waiting for a move it does not make), when
 	// one is pending; else the largest frame number.
-	std::int64_t WaitEnds(std::int64_t frame) const;
+	std::int64_t WaitEnds(std::int64_t frame) const
+	{
+		// Asked at every pass of the driver: most of the time nothing is waited on.
+		return noticeShown.empty() && waitingStep == -1 ? std::numeric_limits<std::int64_t>::max()
+														: PendingWaitEnds(frame);
+	}
 	// How many offensive audibles the player called through the play-resolution dialog.
 	int OffensiveAudibles() const { return offensiveAudibles; }
 	// Why player 1 has no move it could make now, when the table offers none; else empty.
@@ -169,7 +177,16 @@ private:
 	// The tutorial in tutorial mode, when the player follows its plan; else null.
 	const Tutorial *LessonPlan() const;
 	// The controller's tutorial, if it has one.
-	const Tutorial *TableTutorial() const;
+	const Tutorial *TableTutorial() const
+	{
+		// Asked several times a frame, and a search of the controller's many components: looked
+		// up again only once the controller's make-up has changed (an attach changes it).
+		if(const std::uint64_t stamp = control->GetObject().StructureStamp(); stamp != tutorialStamp)
+			FindTableTutorial(stamp);
+		return tutorial;
+	}
+	void FindTableTutorial(std::uint64_t stamp) const;
+	std::int64_t PendingWaitEnds(std::int64_t frame) const;
 	// The lesson plan's card among the row's, when it wants one there.
 	DeckCard *PlanCard(PlayerHand &row, int cardId) const;
 	void PlayCard(std::int64_t frame);
@@ -231,7 +248,7 @@ private:
 	Options options;
 	// The buttons pressed in the showing of their dialog that is still on screen.
 	std::set<std::pair<const engine::SceneObject *, const engine::Button *>> pressed;
-	std::map<const engine::SceneObject *, DialogLook> looks;
+	std::unordered_map<const engine::SceneObject *, DialogLook> looks;
 	// The dialog root's shown children, shared with the match's spectator when it watches
 	// the same root.
 	std::shared_ptr<SimShownDialogs> shownDialogs;
