@@ -54,8 +54,8 @@ CloseUpCards &OpenTable(engine::Engine &engine, float contentWidth)
 	engine::SceneObject &camera = engine.Scenes().ActiveScene().CreateObject("Main Camera");
 	camera.SetLocalPosition({0.f, 0.f, -10.f});
 	float aspect = engine::Screen::Of(engine).Aspect();
-	camera.AddComponent<engine::Camera>().orthographicSize =
-		std::max(5.f, 0.5f * (contentWidth + 1.f) / aspect);
+	camera.AddComponent<engine::Camera>().SetOrthographicSize(
+		std::max(5.f, 0.5f * (contentWidth + 1.f) / aspect));
 	return cards;
 }
 

@@ -218,11 +218,15 @@ void BM_CardFaceComesBack(benchmark::State &state)
 		clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
 		return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 	};
+	// Drawn at its whole size (0), or at the size of a hand's card in a 1280x720 window (1).
+	std::optional<engine::SdlTextureCache::DrawnSize> drawn;
+	if(state.range(0) == 1)
+		drawn = engine::SdlTextureCache::DrawnSize{121.f, 170.f};
 	// Fonts opened and glyphs cached by another face first, as in a match.
-	textures.Get(cards.players->GetFace(2));
+	textures.Get(cards.players->GetFace(2), drawn);
 	const std::string face = cards.players->GetFace(1);
 	double start = threadMilliseconds();
-	textures.Get(face);
+	textures.Get(face, drawn);
 	const double paint = threadMilliseconds() - start;
 	double putAway = 0.;
 	double takeOut = 0.;
@@ -234,16 +238,25 @@ void BM_CardFaceComesBack(benchmark::State &state)
 		textures.StartFrame();
 		putAway += threadMilliseconds() - start;
 		start = threadMilliseconds();
-		benchmark::DoNotOptimize(textures.Get(face));
+		benchmark::DoNotOptimize(textures.Get(face, drawn));
 		takeOut += threadMilliseconds() - start;
 	}
 	const double runs = static_cast<double>(state.iterations());
 	state.counters["paint_cpu_ms"] = paint;
 	state.counters["put_away_cpu_ms"] = putAway / runs;
 	state.counters["take_out_cpu_ms"] = takeOut / runs;
+	// Drawn larger than kept (the chooser's card): its whole painting unpacked.
+	start = threadMilliseconds();
+	benchmark::DoNotOptimize(textures.Get(face, engine::SdlTextureCache::DrawnSize{205.f, 320.f}));
+	state.counters["grow_cpu_ms"] = threadMilliseconds() - start;
 	gridiron::CardFaceTextures::Unregister(generators, *cards.players, *cards.actions);
 }
-BENCHMARK(BM_CardFaceComesBack)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_CardFaceComesBack)
+	->Unit(benchmark::kMillisecond)
+	->Iterations(20)
+	->ArgName("hand_size")
+	->Arg(0)
+	->Arg(1);
 
 // The game started as a process of its own with `--frames 1`: the time from the spawn to the
 // line it writes at its first present (the iteration's time), and to the process's end.

@@ -10,7 +10,7 @@ class ActionCardDictionary;
 // The deck of action cards, drawn one at a time onto its child, the action discard pile.
 // A draw from an empty action deck first shuffles the drawn cards back in, as the start of
 // each half does, so that broken state never leaves the previous draw on top to be read again.
-class ActionDeck : public Deck {
+class ActionDeck final : public Deck {
 public:
 	// Every action card, face down, shuffled unless in the tutorial. Throws std::logic_error
 	// without an action-card dictionary.

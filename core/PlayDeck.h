@@ -13,7 +13,7 @@ class PlayerCardDictionary;
 // The deck of draftable players: the free agents, and the non-star players of the teams that
 // are not playing (every team in a stars-only single game, the teams outside the league in a
 // season). Never a solitaire card.
-class PlayDeck : public Deck {
+class PlayDeck final : public Deck {
 public:
 	using Deck::Initialize;
 

@@ -13,7 +13,7 @@ class PlayerCardDictionary;
 // shuffled, except in the tutorial: there it lies in id order, and San Francisco's first and
 // fifteenth cards are exchanged for the lesson script. It stores its team under the object's
 // name beside the deck's keys, and its count badge follows it every frame.
-class TeamDeck : public Deck, public TeamCardPile {
+class TeamDeck final : public Deck, public TeamCardPile {
 public:
 	using Deck::Initialize;
 

@@ -30,10 +30,11 @@ void TakeOwnState(const SceneObject &from, SceneObject &to)
 
 // One copy's walk: the originals' types in walk order, and what it has made.
 struct BuiltScene::Copying {
-	Copying(const std::vector<const ComponentRegistryEntry *> &types, std::size_t objectCount)
+	Copying(const std::vector<const ComponentRegistryEntry *> &types, const CloneMap::Numbering &numbering)
 		: types(types)
+		, map(numbering)
 	{
-		map.Reserve(objectCount, types.size());
+		map.Reserve(numbering.ObjectCount(), types.size());
 		made.reserve(types.size());
 	}
 
@@ -98,7 +99,7 @@ BuiltScene::~BuiltScene()
 
 void BuiltScene::NoteTypes(const SceneObject &object, const ComponentRegistry &registry)
 {
-	++objectCount;
+	numbering.Add(object);
 	for(int i = 0; i < object.ComponentCount(); ++i)
 	{
 		const Component &component = object.GetComponentAt(i);
@@ -106,6 +107,7 @@ void BuiltScene::NoteTypes(const SceneObject &object, const ComponentRegistry &r
 		if(!type)
 			throw std::logic_error("BuiltScene - " + component.TypeName() + " is not a registered type");
 		types.push_back(type);
+		numbering.Add(component);
 	}
 	for(int i = 0; i < object.ChildCount(); ++i)
 		NoteTypes(object.GetChild(i), registry);
@@ -114,7 +116,7 @@ void BuiltScene::NoteTypes(const SceneObject &object, const ComponentRegistry &r
 std::unique_ptr<Scene> BuiltScene::Copy(Engine &target) const
 {
 	auto copy = std::make_unique<Scene>(target, scene->GetName());
-	Copying copying(types, objectCount);
+	Copying copying(types, numbering);
 	for(int i = 0; i < scene->RootCount(); ++i)
 	{
 		const SceneObject &root = scene->GetRoot(i);
@@ -188,7 +190,7 @@ std::string BuiltScene::Renew(Scene &target) const
 	if(target.IsActive())
 		throw std::logic_error("BuiltScene.Renew() - the scene \"" + target.GetName() + "\" is active");
 	Pairing pairing(types);
-	pairing.pairs.reserve(objectCount);
+	pairing.pairs.reserve(numbering.ObjectCount());
 	if(!pairing.Siblings(
 		   scene->RootCount(), [this](int i) -> const SceneObject & { return scene->GetRoot(i); },
 		   target.RootCount(), [&target](int i) -> SceneObject & { return target.GetRoot(i); }))
@@ -197,7 +199,7 @@ std::string BuiltScene::Renew(Scene &target) const
 	// Their hooks ran when they ended: the objects left over are only freed.
 	for(SceneObject *object : pairing.leftOver)
 		object->DetachFromSiblings();
-	Copying copying(types, objectCount);
+	Copying copying(types, numbering);
 	for(const auto &[from, to] : pairing.pairs)
 	{
 		to->tearingDown = false;
@@ -205,6 +207,7 @@ std::string BuiltScene::Renew(Scene &target) const
 		TakeOwnState(*from, *to);
 		copying.map.Add(*from, *to);
 		to->components.resize(static_cast<std::size_t>(from->ComponentCount()));
+		to->ComponentsChanged();
 		for(int i = 0; i < from->ComponentCount(); ++i)
 		{
 			const ComponentRegistryEntry &type = *types[copying.next++];

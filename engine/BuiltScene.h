@@ -14,6 +14,8 @@
 // at run time freed. What a copy would be does not depend on what the objects were before.
 #pragma once
 
+#include "engine/CloneMap.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -66,9 +68,10 @@ private:
 	std::unique_ptr<Scene> scene;
 	Documents documents;
 	// The registered type of every component, in the order the copy meets them: depth-first,
-	// an object's own components before its children's.
+	// an object's own components before its children's; and the objects and components
+	// numbered in that order, for the maps of the copies.
 	std::vector<const ComponentRegistryEntry *> types;
-	std::size_t objectCount = 0;
+	CloneMap::Numbering numbering;
 };
 
 }  // namespace engine

@@ -14,11 +14,7 @@ namespace engine {
 
 namespace {
 
-const ComponentRegistry::Registration<Camera> kCameraType("Camera", [](auto &type) {
-	type.Field("orthographicSize", &Camera::orthographicSize)
-		.Field("nearClipPlane", &Camera::nearClipPlane)
-		.Field("farClipPlane", &Camera::farClipPlane);
-});
+const ComponentRegistry::Registration<Camera> kCameraType("Camera", &Camera::DescribeFields);
 
 // The engine's service that remembers the camera set as main.
 struct MainCameraSlot {
@@ -27,7 +23,14 @@ struct MainCameraSlot {
 	// every frame).
 	Ref<Camera> found;
 	std::uint64_t foundAt = 0;
+	// The cameras between their OnShown() and OnHidden(), enabled or not.
+	int shownCount = 0;
 };
+
+void WakeViewFollowers(Engine &engine)
+{
+	Screen::Of(engine).ViewWakes().WakeAll();
+}
 
 // The first enabled camera of the shown subtree, in the order of the scene walk: the object's
 // own components first, then its children depth-first.
@@ -68,6 +71,36 @@ Camera *Camera::Main(Engine &engine)
 void Camera::SetMain(Engine &engine, Camera *camera)
 {
 	engine.Service<MainCameraSlot>().camera = Ref<Camera>(camera);
+	WakeViewFollowers(engine);
+}
+
+bool Camera::ViewChangesWake(Engine &engine)
+{
+	const MainCameraSlot &slot = engine.Service<MainCameraSlot>();
+	return slot.camera.Get() || slot.shownCount <= 1;
+}
+
+void Camera::DescribeFields(ComponentRegistryBuilder<Camera> &type)
+{
+	type.Field("orthographicSize", &Camera::orthographicSize)
+		.Field("nearClipPlane", &Camera::nearClipPlane)
+		.Field("farClipPlane", &Camera::farClipPlane);
+}
+
+void Camera::SetOrthographicSize(float size)
+{
+	if(size == orthographicSize)
+		return;
+	orthographicSize = size;
+	WakeViewFollowers(GetEngine());
+}
+
+void Camera::SetViewport(const ViewportRect &rect)
+{
+	if(rect == viewport)
+		return;
+	viewport = rect;
+	WakeViewFollowers(GetEngine());
 }
 
 float Camera::Aspect() const
@@ -123,6 +156,24 @@ Ray Camera::ScreenPointToRay(Vec3 screen) const
 std::unique_ptr<Component> Camera::Clone() const
 {
 	return std::make_unique<Camera>(*this);
+}
+
+void Camera::OnShown()
+{
+	++GetEngine().Service<MainCameraSlot>().shownCount;
+	WakeViewFollowers(GetEngine());
+}
+
+void Camera::OnHidden()
+{
+	--GetEngine().Service<MainCameraSlot>().shownCount;
+	WakeViewFollowers(GetEngine());
+}
+
+void Camera::OnDestroyed()
+{
+	// A camera set as main may die hidden.
+	WakeViewFollowers(GetEngine());
 }
 
 }  // namespace engine

@@ -11,6 +11,8 @@
 //
 // The main camera is one per Engine: the one set with SetMain() while it lives, otherwise the
 // first shown, enabled camera of the active scene (then of the kept objects) in scene order.
+// Whatever may change the main camera's view wakes the screen's ViewWakes(): a camera's size
+// or viewport set to a new value, a camera shown, hidden or destroyed, the main camera set.
 #pragma once
 
 #include "engine/Component.h"
@@ -22,6 +24,8 @@
 namespace engine {
 
 class Engine;
+template <class T>
+class ComponentRegistryBuilder;
 
 class Camera final : public Component {
 public:
@@ -38,6 +42,19 @@ public:
 	// The main camera.
 	static Camera *Main(Engine &engine);
 	static void SetMain(Engine &engine, Camera *camera);
+	// Whether the main camera's view changes only with a wake of the screen's ViewWakes(): not
+	// while two cameras are shown and none is set as main, since enabling or disabling one of
+	// them hands the view to another unannounced.
+	static bool ViewChangesWake(Engine &engine);
+
+	// The fields a scene sets, for the type's registration.
+	static void DescribeFields(ComponentRegistryBuilder<Camera> &type);
+
+	// Half the view's height in world units.
+	float OrthographicSize() const { return orthographicSize; }
+	void SetOrthographicSize(float size);
+	const ViewportRect &Viewport() const { return viewport; }
+	void SetViewport(const ViewportRect &rect);
 
 	// The view's shape: width over height of the viewport in pixels, and its size in world units.
 	float Aspect() const;
@@ -56,12 +73,17 @@ public:
 
 	std::unique_ptr<Component> Clone() const override;
 
-	// Half the view's height in world units.
-	float orthographicSize = 5.f;
-	ViewportRect viewport;
 	// Distance of the near plane in front of the camera, where screen rays start.
 	float nearClipPlane = 0.3f;
 	float farClipPlane = 1000.f;
+
+private:
+	void OnShown() override;
+	void OnHidden() override;
+	void OnDestroyed() override;
+
+	float orthographicSize = 5.f;
+	ViewportRect viewport;
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 // tree can be pointed at the copies. References to anything outside the tree stay as they are.
 // A map lives for one clone: its entries are carved out of one buffer that it frees at once,
 // so that a clone of a whole table does not pay an allocation and a free for each of them.
+// A tree copied again and again (a kept build) is numbered once instead, and the maps of its
+// copies only list each copy in its place by number.
 #pragma once
 
 #include "engine/Component.h"
@@ -21,7 +23,25 @@ namespace engine {
 
 class CloneMap {
 public:
+	// A tree's originals numbered in the order they are added, objects and components apart.
+	// Kept by whoever keeps the tree, unchanged, as long as the tree stands.
+	class Numbering {
+	public:
+		void Add(const SceneObject &original) { objects.emplace(&original, objects.size()); }
+		void Add(const Component &original) { components.emplace(&original, components.size()); }
+		std::size_t ObjectCount() const { return objects.size(); }
+		std::size_t ComponentCount() const { return components.size(); }
+
+	private:
+		friend class CloneMap;
+
+		std::unordered_map<const SceneObject *, std::size_t> objects;
+		std::unordered_map<const Component *, std::size_t> components;
+	};
+
 	CloneMap();
+	// The map of a copy of a numbered tree, whose copies are added in the numbering's order.
+	explicit CloneMap(const Numbering &numbering);
 	CloneMap(const CloneMap &) = delete;
 	CloneMap &operator=(const CloneMap &) = delete;
 
@@ -50,7 +70,7 @@ public:
 		else
 		{
 			if(Component *copy = Find(static_cast<const Component *>(target)))
-				if(T *typed = dynamic_cast<T *>(copy))
+				if(T *typed = ComponentAs<T>(copy))
 					return Ref<T>(typed);
 		}
 		return ref;
@@ -63,6 +83,9 @@ private:
 	// Enough for a card or a dialog without asking the heap.
 	std::array<std::byte, 4096> firstBuffer;
 	std::pmr::monotonic_buffer_resource entries{firstBuffer.data(), firstBuffer.size()};
+	// Either the numbering with the copies by number, or the entries of each.
+	const Numbering *numbering = nullptr;
+	std::pmr::vector<SceneObject *> objectCopies{&entries};
 	std::pmr::unordered_map<const SceneObject *, SceneObject *> objects{&entries};
 	std::pmr::unordered_map<const Component *, Component *> components{&entries};
 	std::pmr::vector<Component *> copies{&entries};

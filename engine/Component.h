@@ -23,6 +23,8 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -159,5 +161,16 @@ private:
 	std::size_t endedRoutines = 0;
 	mutable std::shared_ptr<LifeToken> token;
 };
+
+// The component as a T, or nullptr. A final T is told by the exact type alone, far cheaper
+// than a cast that searches the component's bases (the lookups walk many components a frame).
+template <class T>
+T *ComponentAs(Component *component)
+{
+	if constexpr(std::is_final_v<T> && std::is_base_of_v<Component, T>)
+		return typeid(*component) == typeid(T) ? static_cast<T *>(component) : nullptr;
+	else
+		return dynamic_cast<T *>(component);
+}
 
 }  // namespace engine

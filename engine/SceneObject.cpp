@@ -26,6 +26,7 @@ SceneObject::~SceneObject()
 		if(token.use_count() > 1)
 			token->NoteObject(name);
 	}
+	ComponentsChanged();
 	while(!children.empty())
 		children.pop_back();
 	while(!components.empty())
@@ -212,12 +213,10 @@ Vec3 SceneObject::WorldScale() const
 	return Scale(parent->WorldScale(), localScale);
 }
 
-Component &SceneObject::GetComponentAt(int index) const
+void SceneObject::ThrowNoComponent(int index) const
 {
-	if(index < 0 || index >= ComponentCount())
-		throw std::out_of_range(
-			"SceneObject.GetComponentAt() - \"" + name + "\" has no component " + std::to_string(index));
-	return *components[static_cast<std::size_t>(index)];
+	throw std::out_of_range(
+		"SceneObject.GetComponentAt() - \"" + name + "\" has no component " + std::to_string(index));
 }
 
 SceneObject &SceneObject::Clone(SceneObject *newParent) const
@@ -266,6 +265,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component)
 	Component &attached = *component;
 	attached.PlaceOn(*this);
 	components.push_back(std::move(component));
+	ComponentsChanged();
 	StampStructure();
 	if(shown)
 		attached.HandleShown();

@@ -108,7 +108,7 @@ public:
 	T *GetComponent() const
 	{
 		for(const auto &component : components)
-			if(T *typed = As<T>(component.get()))
+			if(T *typed = ComponentAs<T>(component.get()))
 				return typed;
 		return nullptr;
 	}
@@ -124,7 +124,7 @@ public:
 	void ForEachComponent(Visit &&visit) const
 	{
 		for(const auto &component : components)
-			if(T *typed = As<T>(component.get()))
+			if(T *typed = ComponentAs<T>(component.get()))
 				visit(*typed);
 	}
 	template <class T>
@@ -156,7 +156,35 @@ public:
 		return nullptr;
 	}
 	int ComponentCount() const { return static_cast<int>(components.size()); }
-	Component &GetComponentAt(int index) const;
+	Component &GetComponentAt(int index) const
+	{
+		if(index < 0 || index >= ComponentCount())
+			ThrowNoComponent(index);
+		return *components[static_cast<std::size_t>(index)];
+	}
+	// This object's components that are a T, in order, each with the component it is (which a
+	// T that is only an interface cannot tell cheaply). Found once and kept until the object's
+	// component list changes, for what is asked again and again of one object (the match's
+	// ports on its controller); the list stays valid until then.
+	template <class T>
+	struct Found {
+		T *typed;
+		Component *component;
+	};
+	template <class T>
+	const std::vector<Found<T>> &KeptComponents() const
+	{
+		for(const auto &kept : keptLookups)
+			if(kept->type == &typeid(T))
+				return static_cast<const KeptLookup<T> &>(*kept).found;
+		auto kept = std::make_unique<KeptLookup<T>>();
+		for(const auto &component : components)
+			if(T *typed = ComponentAs<T>(component.get()))
+				kept->found.push_back({typed, component.get()});
+		const std::vector<Found<T>> &found = kept->found;
+		keptLookups.push_back(std::move(kept));
+		return found;
+	}
 
 	// Templates: a deep copy of this tree (components through Component::Clone) placed under
 	// parent (nullptr: the root of the active scene). Throws std::logic_error when a
@@ -184,25 +212,35 @@ private:
 	friend class SceneManager;
 	friend class BuiltScene;
 
-	// The component as a T, or nullptr. A final T is told by the exact type alone, far cheaper
-	// than a cast that searches the component's bases (the lookups walk many objects a frame).
+	// A lookup KeptComponents() keeps, by the address of its type's record (should a type have
+	// two records, it is merely kept twice).
+	struct AnyKeptLookup {
+		explicit AnyKeptLookup(const std::type_info &type)
+			: type(&type)
+		{}
+		virtual ~AnyKeptLookup() = default;
+		const std::type_info *type;
+	};
 	template <class T>
-	static T *As(Component *component)
-	{
-		if constexpr(std::is_final_v<T> && std::is_base_of_v<Component, T>)
-			return typeid(*component) == typeid(T) ? static_cast<T *>(component) : nullptr;
-		else
-			return dynamic_cast<T *>(component);
-	}
+	struct KeptLookup final : AnyKeptLookup {
+		KeptLookup()
+			: AnyKeptLookup(typeid(T))
+		{}
+		std::vector<Found<T>> found;
+	};
+
 	void Attach(std::unique_ptr<Component> component);
+	// The component list changed: what was found in it is found again when next asked.
+	void ComponentsChanged() { keptLookups.clear(); }
 	[[noreturn]] void ThrowNoChild(int index) const;
+	[[noreturn]] void ThrowNoComponent(int index) const;
 	template <class T>
 	void CollectInChildren(std::vector<T *> &found, bool includeHidden) const
 	{
 		if(!includeHidden && !shown)
 			return;
 		for(const auto &component : components)
-			if(T *typed = As<T>(component.get()))
+			if(T *typed = ComponentAs<T>(component.get()))
 				found.push_back(typed);
 		for(const auto &child : children)
 			child->CollectInChildren(found, includeHidden);
@@ -252,6 +290,7 @@ private:
 	Scene *scene = nullptr;
 	std::vector<std::unique_ptr<SceneObject>> children;
 	std::vector<std::unique_ptr<Component>> components;
+	mutable std::vector<std::unique_ptr<AnyKeptLookup>> keptLookups;
 
 	bool activeSelf = true;
 	bool shown = false;

@@ -20,8 +20,12 @@ Screen &Screen::Of(Engine &engine)
 
 void Screen::SetSize(int newWidth, int newHeight)
 {
+	const int oldWidth = width;
+	const int oldHeight = height;
 	width = std::max(newWidth, 1);
 	height = std::max(newHeight, 1);
+	if(width != oldWidth || height != oldHeight)
+		viewWakes.WakeAll();
 }
 
 void Screen::SetDpi(float newDpi)

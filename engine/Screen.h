@@ -5,9 +5,14 @@
 // 96, never 0, since the UI's drag threshold and the tablet test divide or scale by it.
 // Sizes never fall below one pixel, so the ratios derived from them stay finite.
 //
+// Whoever follows the view (the screen's size, the main camera's size and shape) may sleep on
+// ViewWakes(): a change of size wakes it, and so do the cameras (Camera.h).
+//
 // Screen points are pixels from the bottom-left corner with y up, like the camera's viewport
 // (0 to 1 across and up); a window backend whose y runs down flips it on the way in.
 #pragma once
+
+#include "engine/WakeList.h"
 
 namespace engine {
 
@@ -28,6 +33,7 @@ public:
 	// Size in pixels.
 	int Width() const { return width; }
 	int Height() const { return height; }
+	// A change wakes ViewWakes().
 	void SetSize(int width, int height);
 	// Width over height.
 	float Aspect() const { return static_cast<float>(width) / static_cast<float>(height); }
@@ -37,11 +43,14 @@ public:
 	bool HasKnownDpi() const { return dpi > 0.f; }
 	void SetDpi(float dpi);
 
+	WakeList &ViewWakes() { return viewWakes; }
+
 private:
 	int width = kDefaultWidth;
 	int height = kDefaultHeight;
 	// 0 while unknown.
 	float dpi = 0.f;
+	WakeList viewWakes;
 };
 
 }  // namespace engine

@@ -58,6 +58,9 @@ public:
 	// The keys and values Save writes, in byte order, for a save of the whole game at once;
 	// they stay until the next save.
 	std::span<const engine::PreferenceStore::Entry> SavedEntries() const;
+	// What changed since the last of these, for a save of the whole game that finds its last
+	// save still stored; false, adding nothing, when the keys were made again since.
+	bool AddSavedChanges(engine::EntryChanges &changes) const;
 	bool Restore(const engine::PreferenceStore &store);
 	static std::string SavedRefusal(const engine::PreferenceStore &store);
 	// Every key of the saved season, for erasing a damaged one alone.

@@ -85,6 +85,12 @@ std::span<const engine::PreferenceStore::Entry> SeasonSchedule::SavedEntries() c
 	return saveLayout.Sorted();
 }
 
+bool SeasonSchedule::AddSavedChanges(engine::EntryChanges &changes) const
+{
+	FillSaveLayout();
+	return saveLayout.AddChanges(changes);
+}
+
 void SeasonSchedule::FillSaveLayout() const
 {
 	engine::Log::Write("Executing SeasonSchedule.Save()");

@@ -23,7 +23,7 @@ class PlayerCardDictionary;
 // the play starts, the action card drawn with its run or pass value marked, and the extra yards
 // of the ball carrier, capped at the yards left to the goal line. It slides in, reveals its
 // panels one by one, pauses and slides out; the match controller computes every number.
-class BonusYardageNotify : public engine::Component {
+class BonusYardageNotify final : public engine::Component {
 public:
 	// The whole notice; ends when it has slid out.
 	engine::Task<> ShowDialog(

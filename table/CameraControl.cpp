@@ -68,8 +68,8 @@ void CameraControl::Awake()
 		engine::Log::Write("CameraControl.Awake() - " + GetObject().GetName() + " has no camera to frame");
 		return;
 	}
-	baseOrthographicSize = camera->orthographicSize;
-	baseViewport = camera->viewport;
+	baseOrthographicSize = camera->OrthographicSize();
+	baseViewport = camera->Viewport();
 	awake = true;
 	Frame(*camera);
 }
@@ -78,6 +78,9 @@ void CameraControl::Update(float dt)
 {
 	(void)dt;
 	FollowScreen();
+	// Framed for the screen as it is: nothing to do until its size changes.
+	if(IdleAfterChange())
+		SleepUntil(engine::Screen::Of(GetEngine()).ViewWakes());
 }
 
 void CameraControl::FollowScreen()
@@ -120,8 +123,8 @@ void CameraControl::Frame(engine::Camera &camera)
 	framedHeight = screen.Height();
 	double aspect = AspectOf(screen);
 	Framing framing = FrameFor(aspect);
-	camera.viewport = aspect > kSquareAspect && aspect < kTableAspect ? framing.viewport : baseViewport;
-	camera.orthographicSize = static_cast<float>(baseOrthographicSize / framing.sizeDivisor);
+	camera.SetViewport(aspect > kSquareAspect && aspect < kTableAspect ? framing.viewport : baseViewport);
+	camera.SetOrthographicSize(static_cast<float>(baseOrthographicSize / framing.sizeDivisor));
 }
 
 }  // namespace gridiron

@@ -51,6 +51,7 @@ public:
 
 protected:
 	void Awake() override;
+	// Between resizes it sleeps on the screen's ViewWakes().
 	void Update(float dt) override;
 	// A frame only when the screen's pixels differ from those framed for: a resize comes as an
 	// event, which runs a frame.

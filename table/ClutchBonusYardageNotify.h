@@ -21,7 +21,7 @@ class PlayerCardDictionary;
 
 // The notice of a Clutch play's bonus: the play's own yards and the extra yards that the drawn
 // action card adds for Clutch. Same staged pattern as the mismatch bonus notice, with a title.
-class ClutchBonusYardageNotify : public engine::Component {
+class ClutchBonusYardageNotify final : public engine::Component {
 public:
 	// The whole notice; ends when it has slid out.
 	engine::Task<> ShowDialog(int actionCardId, PlayerCard::PlayType playType, int baseYards,

@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Scheduler.h"
+#include "engine/Screen.h"
 #include "engine/WakeList.h"
 
 namespace gridiron {
@@ -36,8 +37,11 @@ void DeveloperScreens::SetOn(engine::Engine &engine, bool on)
 {
 	DeveloperFlag &flag = engine.Service<DeveloperFlag>();
 	flag.on = on;
-	if(on)
-		flag.turnedOnWakes.WakeAll();
+	if(!on)
+		return;
+	flag.turnedOnWakes.WakeAll();
+	// The hand rows sleep on the view's wakes while the flag is off.
+	engine::Screen::Of(engine).ViewWakes().WakeAll();
 }
 
 }  // namespace gridiron

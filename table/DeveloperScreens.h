@@ -19,6 +19,7 @@ public:
 	// the screens are on, since their buttons are asked for each frame, else never of its own.
 	static double UpdateDue(engine::Engine &engine);
 	// Woken when the screens are turned on: a test screen sleeps on it while they are off.
+	// Turning them on wakes the screen's ViewWakes() too, where the hand rows sleep.
 	static engine::WakeList &TurnedOnWakes(engine::Engine &engine);
 };
 

@@ -21,7 +21,7 @@ class TutorialHooks;
 // of the drive, the distance and target, the kicker and the needed draw with the chance, and
 // does not show itself when the kick is hopeless (chance 0) or poor (below 50) while the
 // offence still holds more than 3 cards; the caller then finds it hidden with no choice.
-class FieldGoalPrompt : public engine::Component {
+class FieldGoalPrompt final : public engine::Component {
 public:
 	enum class UserChoices { None = 0, Yes = 1, No = 2 };
 

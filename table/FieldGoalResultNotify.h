@@ -21,7 +21,7 @@ class PlayerCardDictionary;
 // The notice of every kick, the offence's and the defence's: distance and target, the kicker
 // turning over, the needed draw with its chance, the action card drawn and the result. A good
 // kick's points are added from inside the notice, before it slides out; it has no button.
-class FieldGoalResultNotify : public engine::Component {
+class FieldGoalResultNotify final : public engine::Component {
 public:
 	// The result picture's choice: good, else blocked, else missed.
 	enum class Result { Good, Blocked, Missed };

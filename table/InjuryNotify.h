@@ -22,7 +22,7 @@ class PlayerCardDictionary;
 // The notice of an injury check: the drawn action card marked, then either that the play's
 // offensive player is injured and a replacement must be chosen, or that nobody is. It slides
 // out on its own; its OK button hides it at once.
-class InjuryNotify : public engine::Component {
+class InjuryNotify final : public engine::Component {
 public:
 	static std::string GetInjuredString(const std::string &cardName);
 	static constexpr const char *kNoInjury = "No injury on the play.";

@@ -16,18 +16,10 @@ Port &PortOn(const GameControl *control)
 {
 	if(!control || !control->IsAttached())
 		return Port::None();
-	const auto enabled = [](Port *port) {
-		const auto *component = dynamic_cast<const engine::Component *>(port);
-		return component && component->IsEnabled();
-	};
-	// The routines ask for a port many times a play, and its object mostly holds one, enabled:
-	// the list of all of them is built only when the first does not serve.
-	const engine::SceneObject &object = control->GetObject();
-	if(Port *first = object.GetComponent<Port>(); !first || enabled(first))
-		return first ? *first : Port::None();
-	for(Port *port : object.GetComponents<Port>())
-		if(enabled(port))
-			return *port;
+	// The routines ask for a port many times a play: the object keeps what it holds of each.
+	for(const auto &found : control->GetObject().KeptComponents<Port>())
+		if(found.component->IsEnabled())
+			return *found.typed;
 	return Port::None();
 }
 

@@ -27,7 +27,7 @@ class PlayerCardDictionary;
 // run on the match controller's object, so hiding the strip never stops the routine that
 // shows it; one close at a time is let through, so a close by the player followed by the
 // automatic one still leaves the strip back at its place.
-class NextPlayNotify : public engine::Component {
+class NextPlayNotify final : public engine::Component {
 public:
 	using Players = GameControl::Players;
 

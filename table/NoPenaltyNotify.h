@@ -17,7 +17,7 @@ class ActionCardDictionary;
 
 // The notice that a penalty draw found none: the drawn action card marked, the scene's text
 // sliding in, and the notice sliding out on its own; its OK button hides it at once.
-class NoPenaltyNotify : public engine::Component {
+class NoPenaltyNotify final : public engine::Component {
 public:
 	// Ends when the notice has slid out and is hidden.
 	engine::Task<> ShowDialog(int actionCardId);

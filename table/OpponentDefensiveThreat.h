@@ -15,7 +15,7 @@ class PlayerCardDictionary;
 // The defending card shown on the table while an offensive audible is chosen. Like the
 // offensive threat it lies right over that card on its in-play pile, so that the card does not
 // show twice.
-class OpponentDefensiveThreat : public engine::Component {
+class OpponentDefensiveThreat final : public engine::Component {
 public:
 	// Shows the card's face (ids above 0) or hides the card.
 	void SetCard(int cardId);

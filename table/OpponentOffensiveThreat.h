@@ -22,7 +22,7 @@ class PlayerCardDictionary;
 // each new card also takes down the pass-too-long and clutch warnings of the previous one.
 // Shown, it lies right over that card on its pile (a hair nearer the viewer), so that the
 // table never shows the same card twice; a card on no pile's top leaves it at its own place.
-class OpponentOffensiveThreat : public engine::Component {
+class OpponentOffensiveThreat final : public engine::Component {
 public:
 	// Shows the card's face (ids above 0) or hides the card.
 	void SetCard(int cardId);

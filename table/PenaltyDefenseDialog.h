@@ -23,7 +23,7 @@ class PlayerCardDictionary;
 // the coach's fixed rule for either team. The human sees the option taken and confirms it with
 // the close button; for the computer the dialog closes itself. The caller waits for ShowDialog,
 // polls until the dialog is hidden and reads userChoice.
-class PenaltyDefenseDialog : public engine::Component {
+class PenaltyDefenseDialog final : public engine::Component {
 public:
 	enum class UserChoices { None = 0, RunPlay = 1, OffenseYards = 2 };
 

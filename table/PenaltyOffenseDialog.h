@@ -23,7 +23,7 @@ class ActionCardDictionary;
 // chooses nothing); the computer's choice comes from its coach, is shown, and the dialog
 // closes itself. The caller waits for ShowDialog, polls until the dialog is hidden and reads
 // userChoice.
-class PenaltyOffenseDialog : public engine::Component {
+class PenaltyOffenseDialog final : public engine::Component {
 public:
 	enum class UserChoices { None = 0, ResetOffense = 1, DefenseYards = 2 };
 

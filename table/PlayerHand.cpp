@@ -12,6 +12,7 @@
 #include "engine/PreferenceStore.h"
 #include "engine/QuadRenderer.h"
 #include "engine/RigidBody.h"
+#include "engine/Screen.h"
 #include "engine/Wait.h"
 #include "table/CardDrag.h"
 #include "table/HandLayout.h"
@@ -314,18 +315,32 @@ void PlayerHand::Save() const
 
 std::span<const engine::PreferenceStore::Entry> PlayerHand::SavedEntries() const
 {
+	// The row's own keys have no mark: "_Card" sorts before "handType" and "player".
+	savedKeys.Begin(Name(), "");
+	FillSavedKeys();
+	return savedKeys.Entries();
+}
+
+bool PlayerHand::AddSavedChanges(engine::EntryChanges &changes) const
+{
+	if(!savedKeys.BeginChanges(Name(), "", changes))
+		return false;
+	FillSavedKeys();
+	return true;
+}
+
+void PlayerHand::FillSavedKeys() const
+{
 	// The list is put in row order only when a position is asked for, so it is saved in the
 	// order the row shows, which is the order a restore lays out.
 	std::vector<engine::Ref<DeckCard>> shown = cards;
 	std::stable_sort(shown.begin(), shown.end(), CardPositionComparator());
-	// The row's own keys have no mark: "_Card" sorts before "handType" and "player".
-	savedKeys.Begin(Name(), "");
 	for(int place : savedKeys.PlacesInKeyOrder(GetCardCount()))
 		savedKeys.AddCard(place, *shown[static_cast<std::size_t>(place)]);
 	savedKeys.Add("_CardCount", GetCardCount());
 	savedKeys.Add("handType", static_cast<int>(handType));
 	savedKeys.Add("player", static_cast<int>(player));
-	return savedKeys.Entries();
+	savedKeys.End();
 }
 
 engine::Task<> PlayerHand::Restore()
@@ -456,7 +471,7 @@ bool PlayerHand::ScreenChanged() const
 	// Before the row has started it has measured nothing; Start measures it then.
 	if(!camera || !cardTemplate.Get() || screenHeight <= 0.f)
 		return false;
-	const float height = 2.f * camera->orthographicSize;
+	const float height = 2.f * camera->OrthographicSize();
 	const float width = height * camera->Aspect();
 	return !(
 		std::abs(height - screenHeight) < kViewTolerance && std::abs(width - screenWidth) < kViewTolerance);
@@ -477,10 +492,18 @@ void PlayerHand::FollowScreen()
 		AdjustSwipeBar();
 }
 
+void PlayerHand::SleepUntilViewChanges()
+{
+	// A row with nothing measured, or without a template, has no view to follow yet; and while
+	// two cameras are shown the main one may change unannounced.
+	if(cardTemplate.Get() && screenHeight > 0.f && engine::Camera::ViewChangesWake(GetEngine()))
+		SleepUntil(engine::Screen::Of(GetEngine()).ViewWakes());
+}
+
 void PlayerHand::MeasureScreen(const char *caller)
 {
 	const engine::Camera &camera = MainCamera(GetEngine(), caller);
-	screenHeight = 2.f * camera.orthographicSize;
+	screenHeight = 2.f * camera.OrthographicSize();
 	screenWidth = screenHeight * camera.Aspect();
 }
 

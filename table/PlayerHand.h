@@ -138,6 +138,10 @@ public:
 	// The keys and values Save() gives the family, in byte order, for a save of the whole
 	// game at once; they stay until the row saves again.
 	std::span<const engine::PreferenceStore::Entry> SavedEntries() const;
+	// The changes of the family since the row's last save (SavedEntries or this), added to the
+	// changes, for a save of the whole game that finds its last save still stored; false, adding
+	// nothing, when the row has no last save of its keys to compare with.
+	bool AddSavedChanges(engine::EntryChanges &changes) const;
 
 	// Tap to zoom: the row's switch and no blocking dialog; Zoom opens the scene's card
 	// chooser in the mode of the row's kind and the phase (one line when there is none).
@@ -209,8 +213,8 @@ public:
 protected:
 	// A plain row moves to half a card above the view's bottom edge when it starts.
 	void Start() override;
-	// Follows the view (FollowScreen), and draws the developer buttons of a row named
-	// "PlayerHand" while the developer flag is on.
+	// Follows the view (FollowScreen) and sleeps until it changes; while the developer flag is
+	// on it stays awake, and a row named "PlayerHand" draws the developer buttons.
 	void Update(float dt) override;
 	double NextUpdateDue() const override;
 	bool IdleAfterChange() const override;
@@ -219,6 +223,8 @@ protected:
 	// bottom edge and decides its swipe bar afresh.
 	void FollowScreen();
 	bool ScreenChanged() const;
+	// Leaves the frame's updates until the view may have changed (the screen's ViewWakes()).
+	void SleepUntilViewChanges();
 
 	// The view's size from the main camera, and the row's world position as its start place.
 	void MeasureScreen(const char *caller);
@@ -240,6 +246,9 @@ protected:
 	int IndexOf(const DeckCard &card) const;
 
 private:
+	// A save of the row begun in savedKeys, given and ended.
+	void FillSavedKeys() const;
+
 	mutable PileKeys savedKeys;  // of the last save
 };
 

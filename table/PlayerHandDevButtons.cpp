@@ -121,7 +121,11 @@ void PlayerHand::Update(float dt)
 {
 	(void)dt;
 	FollowScreen();
-	if(GetObject().GetName() == kDevRowName && DeveloperScreens::IsOn(GetEngine()))
+	// The buttons hang on the row's name too, which may change at any time: with the flag on
+	// every row stays awake, and turning it on wakes the sleeping ones.
+	if(!DeveloperScreens::IsOn(GetEngine()))
+		SleepUntilViewChanges();
+	else if(GetObject().GetName() == kDevRowName)
 		DrawDevButtons(*this);
 }
 

@@ -293,6 +293,9 @@ void Scoreboard::Update(float dt)
 	const engine::Screen &screen = engine::Screen::Of(GetEngine());
 	if(screen.Width() != hungWidth || screen.Height() != hungHeight)
 		HangFromPicture();
+	// Hung for the screen as it is: nothing to do until its size changes.
+	if(IdleAfterChange())
+		SleepUntil(engine::Screen::Of(GetEngine()).ViewWakes());
 }
 
 double Scoreboard::NextUpdateDue() const
@@ -319,7 +322,7 @@ void Scoreboard::HangFromPicture()
 	hungWidth = screen.Width();
 	hungHeight = screen.Height();
 	const engine::Camera *camera = CameraControl::FramedMain(GetEngine());
-	const engine::Camera::ViewportRect picture = camera ? camera->viewport : engine::Camera::ViewportRect{};
+	const engine::Camera::ViewportRect picture = camera ? camera->Viewport() : engine::Camera::ViewportRect{};
 	const float pictureTop = (picture.y + picture.height - 0.5f) * canvas->Size().y;
 	engine::Vec3 position = GetObject().LocalPosition();
 	position.y = pictureTop - rect->Rect().Height() * 0.5f;

@@ -93,7 +93,8 @@ public:
 
 protected:
 	// Placement against the top of the camera's picture, at the start and again whenever the
-	// window changes size or the board is shown again (a slide out puts back where it was).
+	// window changes size or the board is shown again (a slide out puts back where it was);
+	// between resizes it sleeps on the screen's ViewWakes().
 	void Start() override;
 	void OnShown() override;
 	void Update(float dt) override;

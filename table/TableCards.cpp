@@ -41,7 +41,7 @@ const engine::ComponentRegistry::Registration<TableCards> kTableCardsType("Table
 
 // The scene's components, hidden ones and templates included, by their concrete type: the
 // table holds thousands of components of a few dozen types, and whether one is a T depends on
-// its type alone, so that each type is cast once instead of each component once per T. The
+// its type alone, so that each type is tested once instead of each component once per T. The
 // groups are keyed by the address of the type's record, which is cheap to hash where its name
 // is not; should one type have two records, it is merely two groups.
 class ComponentsByType {
@@ -56,7 +56,7 @@ public:
 	void ForEach(Visit visit) const
 	{
 		for(const auto &[type, components] : byType)
-			if(dynamic_cast<T *>(components.front()))
+			if(engine::ComponentAs<T>(components.front()))
 				for(engine::Component *component : components)
 					visit(static_cast<T &>(*component));
 	}
@@ -102,7 +102,8 @@ void TableCards::HandOut(const PlayerCardDictionary &players, const ActionCardDi
 	const ComponentsByType components(*scene);
 	components.ForEach<PlayerHand>([&](PlayerHand &row) { row.playerDictionary = &players; });
 	components.ForEach<Deck>([&](Deck &deck) {
-		bool actionCards = dynamic_cast<ActionDeck *>(&deck) || dynamic_cast<ActionDeckDiscards *>(&deck);
+		bool actionCards =
+			engine::ComponentAs<ActionDeck>(&deck) || engine::ComponentAs<ActionDeckDiscards>(&deck);
 		deck.SetCardDictionary(actionCards ? static_cast<const CardDictionary *>(&actions) : &players);
 	});
 	components.ForEach<ActionDeck>([&](ActionDeck &deck) { deck.actionCardDictionary = &actions; });

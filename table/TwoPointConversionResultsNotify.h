@@ -21,7 +21,7 @@ class ActionCardDictionary;
 // The draw of a two-point try step by step: the call, the action card marked, the comparison
 // of its run and pass yards in the words of the call, and the result; a good try's two points
 // are added from inside the notice before it slides out.
-class TwoPointConversionResultsNotify : public engine::Component {
+class TwoPointConversionResultsNotify final : public engine::Component {
 public:
 	using Play = TwoPointConversionDialog::UserChoices;
 

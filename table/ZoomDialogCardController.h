@@ -19,7 +19,7 @@ class PlayerCardDictionary;
 // One slot of the card chooser: a picture of one card, face or back, that a press enlarges
 // and lifts or brings back, and a control turns upside down. Hiding the slot (also with the
 // whole chooser) finishes its animations and brings it back to its size, unzoomed.
-class ZoomDialogCardController : public engine::Component {
+class ZoomDialogCardController final : public engine::Component {
 public:
 	static constexpr float kZoomScale = 1.4f;
 	static constexpr float kZoomHeight = 56.f;

@@ -55,24 +55,29 @@ PackedPixels::PackedPixels(std::span<const std::uint32_t> pixels)
 
 std::vector<std::uint32_t> PackedPixels::Unpacked() const
 {
-	std::vector<std::uint32_t> pixels;
-	pixels.reserve(pixelCount);
+	std::vector<std::uint32_t> pixels(pixelCount);
+	UnpackInto(pixels);
+	return pixels;
+}
+
+void PackedPixels::UnpackInto(std::span<std::uint32_t> pixels) const
+{
+	auto out = pixels.begin();
 	for(std::size_t at = 0; at < words.size();)
 	{
-		const std::size_t count = words[at] >> 1;
+		const auto count = static_cast<std::ptrdiff_t>(words[at] >> 1);
 		if(words[at] & 1)
 		{
-			pixels.insert(pixels.end(), count, words[at + 1]);
+			out = std::fill_n(out, count, words[at + 1]);
 			at += 2;
 		}
 		else
 		{
 			const auto first = words.begin() + static_cast<std::ptrdiff_t>(at + 1);
-			pixels.insert(pixels.end(), first, first + static_cast<std::ptrdiff_t>(count));
-			at += 1 + count;
+			out = std::copy(first, first + count, out);
+			at += 1 + static_cast<std::size_t>(count);
 		}
 	}
-	return pixels;
 }
 
 }  // namespace engine

@@ -19,6 +19,8 @@ public:
 
 	// The pixels as they were packed.
 	std::vector<std::uint32_t> Unpacked() const;
+	// The same into pixels, which holds PixelCount() of them.
+	void UnpackInto(std::span<std::uint32_t> pixels) const;
 	std::size_t PixelCount() const { return pixelCount; }
 	std::size_t PackedBytes() const { return words.size() * sizeof(std::uint32_t); }
 	bool Empty() const { return pixelCount == 0; }

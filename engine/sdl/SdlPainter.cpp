@@ -60,18 +60,32 @@ SdlPainter::PaintResult SdlPainter::PaintTexture(SDL_Renderer *renderer, SdlFont
 	const TextureGenerators::Generator &generator, std::string_view key)
 {
 	PaintResult result;
-	RendererState saved(renderer);
 	SDL_Texture *texture = SDL_CreateTexture(
 		renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, generator.width, generator.height);
-	if(!texture || SDL_SetRenderTarget(renderer, texture) != 0)
+	if(!texture)
 	{
 		result.error = std::string("cannot make a target texture: ") + SDL_GetError();
-		if(texture)
-			SDL_DestroyTexture(texture);
 		return result;
 	}
 	SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 	SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+	result = PaintInto(renderer, fonts, generator, key, texture);
+	if(result.texture)
+		return result;
+	SDL_DestroyTexture(texture);
+	return result;
+}
+
+SdlPainter::PaintResult SdlPainter::PaintInto(SDL_Renderer *renderer, SdlFontCache &fonts,
+	const TextureGenerators::Generator &generator, std::string_view key, SDL_Texture *target)
+{
+	PaintResult result;
+	RendererState saved(renderer);
+	if(SDL_SetRenderTarget(renderer, target) != 0)
+	{
+		result.error = std::string("cannot paint into the target texture: ") + SDL_GetError();
+		return result;
+	}
 	SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
 	SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
 	SDL_RenderClear(renderer);
@@ -81,18 +95,16 @@ SdlPainter::PaintResult SdlPainter::PaintTexture(SDL_Renderer *renderer, SdlFont
 		SdlPainter painter(renderer, fonts, generator.width, generator.height);
 		if(!generator.paint(painter, key))
 		{
-			SDL_DestroyTexture(texture);
 			result.declined = true;
 			return result;
 		}
 	}
 	catch(const std::exception &failure)
 	{
-		SDL_DestroyTexture(texture);
 		result.error = failure.what();
 		return result;
 	}
-	result.texture = texture;
+	result.texture = target;
 	return result;
 }
 

@@ -4,7 +4,8 @@
 // SDL2_ttf's blended glyphs.
 // PaintTexture makes the whole picture of one generated key: a transparent target texture
 // of the generator's size, painted and handed back, with the renderer's target, draw colour
-// and blend mode as they were before.
+// and blend mode as they were before; PaintInto paints it into a target texture of the
+// caller's.
 #pragma once
 
 #include "engine/Painter.h"
@@ -40,6 +41,11 @@ public:
 	// no picture: its message comes back in error.
 	static PaintResult PaintTexture(SDL_Renderer *renderer, SdlFontCache &fonts,
 		const TextureGenerators::Generator &generator, std::string_view key);
+	// The same picture painted into target, a target texture at least of the generator's
+	// size, over its top-left corner (the rest of it is cleared); target comes back in
+	// texture, still the caller's.
+	static PaintResult PaintInto(SDL_Renderer *renderer, SdlFontCache &fonts,
+		const TextureGenerators::Generator &generator, std::string_view key, SDL_Texture *target);
 
 protected:
 	void DoFillRect(const PaintRect &rect, Color color) override;

@@ -40,6 +40,11 @@ SDL_Color Tint(Color color, float alpha)
 	return {color.r, color.g, color.b, ToByte(alpha)};
 }
 
+SdlTextureCache::DrawnSize DrawnSize(const UIRectArea &area)
+{
+	return {area.Width(), area.Height()};
+}
+
 // An opaque fill replaces what is under it. Drawn unblended, the software renderer writes its
 // pixels straight instead of blending each one (the same pixels, several times faster).
 void FillRect(SDL_Renderer *renderer, const SDL_FRect &rect, SDL_Color color)
@@ -143,9 +148,9 @@ void SdlSceneRenderer::DrawWorld(const Camera &camera)
 	const Screen &screen = Screen::Of(engine);
 	float width = static_cast<float>(screen.Width());
 	float height = static_cast<float>(screen.Height());
-	UIRectArea viewport{{camera.viewport.x * width, camera.viewport.y * height},
-		{(camera.viewport.x + camera.viewport.width) * width,
-			(camera.viewport.y + camera.viewport.height) * height}};
+	UIRectArea viewport{{camera.Viewport().x * width, camera.Viewport().y * height},
+		{(camera.Viewport().x + camera.Viewport().width) * width,
+			(camera.Viewport().y + camera.Viewport().height) * height}};
 	if(!SetClip(viewport))
 		return;
 	FillRect(renderer, {viewport.min.x, FlipY(viewport.max.y), viewport.Width(), viewport.Height()},
@@ -161,7 +166,7 @@ void SdlSceneRenderer::DrawWorld(const Camera &camera)
 	std::stable_sort(
 		placed.begin(), placed.end(), [](const auto &a, const auto &b) { return a.first.z > b.first.z; });
 
-	float pixelsPerUnit = camera.viewport.height * height / camera.ViewHeight();
+	float pixelsPerUnit = camera.Viewport().height * height / camera.ViewHeight();
 	std::vector<SDL_Vertex> vertices;
 	std::vector<int> indices;
 	constexpr float kRadians = std::numbers::pi_v<float> / 180.f;
@@ -182,7 +187,11 @@ void SdlSceneRenderer::DrawWorld(const Camera &camera)
 		float c = std::cos(euler.z * kRadians);
 		float s = std::sin(euler.z * kRadians);
 		SDL_Color tint = Tint(quad->color, quad->RenderedAlpha());
-		SDL_Texture *texture = textures.Get(quad->VisibleTexture());
+		// Asked for at its size square to the view, so that a card turning over asks for the
+		// size it ends at.
+		SDL_Texture *texture = textures.Get(quad->VisibleTexture(),
+			SdlTextureCache::DrawnSize{std::abs(quad->width * scale.x) * pixelsPerUnit,
+				std::abs(quad->height * scale.y) * pixelsPerUnit});
 		// SDL 2's software renderer crashes on a large textured quad that is turned (a card
 		// turned in the chooser): upside down it is drawn as a copy flipped both ways, and
 		// turned by other angles as a grid of cells at most kMaxQuadCell pixels across.
@@ -264,14 +273,16 @@ void SdlSceneRenderer::DrawObject(const DrawnObject &drawn, float canvasScale)
 		case GraphicKind::Image:
 		{
 			const auto *image = static_cast<const Image *>(graphic);
-			DrawImage(textures.Get(image->sprite), *area, image->color, alpha, UpsideDown(object));
+			DrawImage(textures.Get(image->sprite, DrawnSize(*area)), *area, image->color, alpha,
+				UpsideDown(object));
 			break;
 		}
 		case GraphicKind::RawImage:
 		{
 			const auto *raw = static_cast<const RawImage *>(graphic);
 			if(!raw->texture.empty())
-				DrawImage(textures.Get(raw->texture), *area, raw->color, alpha, UpsideDown(object));
+				DrawImage(textures.Get(raw->texture, DrawnSize(*area)), *area, raw->color, alpha,
+					UpsideDown(object));
 			break;
 		}
 		case GraphicKind::Text:

@@ -50,7 +50,7 @@ protected:
 		, camera(eye.AddComponent<Camera>())
 	{
 		eye.SetLocalPosition({3.f, -2.f, -50.f});
-		camera.orthographicSize = 6.f;
+		camera.SetOrthographicSize(6.f);
 	}
 
 	Engine engine;
@@ -78,7 +78,7 @@ TEST_F(CameraTest, WorldViewportAndScreenRoundTripAtSeveralShapes)
 	for(const Shape &shape : shapes)
 	{
 		Screen::Of(engine).SetSize(shape.width, shape.height);
-		camera.viewport = shape.viewport;
+		camera.SetViewport(shape.viewport);
 		EXPECT_NEAR(camera.Aspect(), shape.aspect, 1e-5f) << shape.width << "x" << shape.height;
 		EXPECT_FLOAT_EQ(camera.ViewWidth(), 12.f * camera.Aspect());
 
@@ -133,7 +133,7 @@ TEST_F(CameraTest, ViewportPointsOfKnownPlaces)
 	EXPECT_NEAR(centre.x, 3.f, 1e-5f);
 	EXPECT_NEAR(centre.y, 4.f, 1e-5f);
 	// A larger orthographic size shows more: the same point lands nearer the centre.
-	camera.orthographicSize = 12.f;
+	camera.SetOrthographicSize(12.f);
 	EXPECT_NEAR(camera.WorldToViewport({3.f + 9.6f, -2.f, 0.f}).x, 0.75f, 1e-5f);
 }
 

@@ -67,7 +67,7 @@ protected:
 		Screen::Of(engine).SetSize(1600, 1000);
 		SceneObject &eye = Root("Camera");
 		eye.SetLocalPosition({0.f, 0.f, -100.f});
-		eye.AddComponent<Camera>().orthographicSize = 5.f;
+		eye.AddComponent<Camera>().SetOrthographicSize(5.f);
 		input.SubscribeTap([this](Finger &finger) { Record("tap", finger); });
 		input.SubscribeSwipe([this](Finger &finger) { Record("swipe", finger); });
 	}

@@ -43,7 +43,7 @@ TEST(PhysicsSceneTest, RegisteredFieldsLoadFromAScene)
 		SceneLoader(GRIDIRON_SOURCE_DIR).LoadText(engine, "Test", text, "Test.json");
 
 	const Camera &camera = *scene->Find("Camera", true)->GetComponent<Camera>();
-	EXPECT_EQ(camera.orthographicSize, 7.5f);
+	EXPECT_EQ(camera.OrthographicSize(), 7.5f);
 	EXPECT_EQ(camera.nearClipPlane, 1.f);
 	EXPECT_EQ(camera.farClipPlane, 500.f);
 	const RigidBody &body = *scene->Find("Row", true)->GetComponent<RigidBody>();

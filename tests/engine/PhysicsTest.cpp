@@ -28,7 +28,7 @@ protected:
 		SceneObject &eye = Root("Camera");
 		eye.SetLocalPosition({0.f, 0.f, -100.f});
 		camera = &eye.AddComponent<Camera>();
-		camera->orthographicSize = 5.f;
+		camera->SetOrthographicSize(5.f);
 	}
 
 	SceneObject &Root(std::string name)

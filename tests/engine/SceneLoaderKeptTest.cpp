@@ -243,6 +243,8 @@ TEST(SceneLoaderKeptTest, TheSceneStandsAndWakesAsANewCopy)
 	table.engine.Step(0.1);
 	ASSERT_NE(Describe(scene), asLoaded);
 
+	ASSERT_EQ(deck.KeptComponents<HookCounter>().size(), 2u);
+
 	HookCounter::Reset();
 	ASSERT_EQ(table.loader.SetUpAgain(table.engine), "");
 	EXPECT_FALSE(scene.IsActive());
@@ -254,6 +256,10 @@ TEST(SceneLoaderKeptTest, TheSceneStandsAndWakesAsANewCopy)
 	EXPECT_EQ(&table.Active(), &scene);
 	EXPECT_EQ(Describe(scene), asLoaded);
 	EXPECT_TRUE(RefersOnlyIntoItself(scene));
+	// What the object kept of its old components is found again among the new ones.
+	SceneObject &deckAgain = *scene.GetRoot(0).Find("Deck");
+	ASSERT_EQ(deckAgain.KeptComponents<HookCounter>().size(), 1u);
+	EXPECT_EQ(deckAgain.KeptComponents<HookCounter>()[0].typed, deckAgain.GetComponent<HookCounter>());
 	EXPECT_EQ(HookCounter::awakes, awakesOfALoad);
 	EXPECT_EQ(HookCounter::starts, startsOfALoad);
 	EXPECT_EQ(table.engine.FrameCount(), fresh.engine.FrameCount());

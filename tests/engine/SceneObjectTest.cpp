@@ -1,7 +1,8 @@
 // SceneObjectTest.cpp
 // Scene objects and their components: the lifecycle order, deferred destruction, the tree,
-// transforms, component searches, cloning from a template, the versions that tell lists of
-// the tree's parts when to look again, and updates that sleep until they are woken.
+// transforms, component searches and the lookups an object keeps, cloning from a template,
+// the versions that tell lists of the tree's parts when to look again, and updates that sleep
+// until they are woken.
 #include "engine/SceneObject.h"
 
 #include "engine/CloneMap.h"
@@ -349,6 +350,31 @@ TEST_F(SceneObjectTest, FinalTypesAreFoundLikeAnyOtherAndAtTheirOwnAddress)
 	child.SetActive(false);
 	EXPECT_EQ(root.GetComponentInChildren<Tagged>(), nullptr);
 	EXPECT_EQ(root.GetComponentInChildren<Tagged>(true), &tagged);
+}
+
+TEST_F(SceneObjectTest, KeptComponentsFollowTheObjectsComponentList)
+{
+	SceneObject &object = scene.CreateObject("Controller");
+	Marker &plain = object.AddComponent<Marker>();
+	Tagged &first = object.AddComponent<Tagged>();
+	const auto &interfaces = object.KeptComponents<Interface>();
+	ASSERT_EQ(interfaces.size(), 1u);
+	EXPECT_EQ(interfaces[0].typed, &first);
+	EXPECT_EQ(interfaces[0].component, &first);
+	EXPECT_TRUE(object.KeptComponents<FinalMarker>().empty());
+	ASSERT_EQ(object.KeptComponents<Marker>().size(), 1u);
+	EXPECT_EQ(object.KeptComponents<Marker>()[0].typed, &plain);
+
+	// A component attached after a lookup is found by the next one, in its place in the list.
+	FinalMarker &sealed = object.AddComponent<FinalMarker>();
+	Tagged &second = object.AddComponent<Tagged>();
+	const auto &again = object.KeptComponents<Interface>();
+	ASSERT_EQ(again.size(), 2u);
+	EXPECT_EQ(again[0].typed, &first);
+	EXPECT_EQ(again[1].component, &second);
+	ASSERT_EQ(object.KeptComponents<Marker>().size(), 2u);
+	EXPECT_EQ(object.KeptComponents<Marker>()[1].typed, &sealed);
+	EXPECT_EQ(object.KeptComponents<FinalMarker>().size(), 1u);
 }
 
 // A component that refers to a child of its own object and to something outside the tree.

@@ -134,7 +134,7 @@ TEST_F(SdlSceneRendererTest, TheViewportLeavesBarsAndAQuadShowsTheSideThatFacesT
 {
 	Camera &camera = AddCamera();
 	// A picture of aspect 1.6 on a 1.6 screen, halved in height: bars of 100 pixels.
-	camera.viewport = {0.f, 0.25f, 1.f, 0.5f};
+	camera.SetViewport({0.f, 0.25f, 1.f, 0.5f});
 	QuadRenderer &card = AddQuad("Card", {0.f, 0.f, 0.f}, {255, 255, 255, 255});
 	card.texture = "textures/test/NoSuchFace";
 	card.backTexture = "";

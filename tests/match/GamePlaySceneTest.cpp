@@ -236,7 +236,7 @@ TEST(GamePlaySceneTest, TenCardsNeedTheSwipeBarOnlyWhereTheViewIsNarrow)
 		fresh.Deal(hand, Ids(1, 10));
 		EXPECT_EQ(hand.swipeBar->IsActiveSelf(), c.tenNeedBar);
 		const engine::Camera &camera = *engine::Camera::Main(fresh.engine);
-		float bottom = camera.GetObject().WorldPosition().y - camera.orthographicSize;
+		float bottom = camera.GetObject().WorldPosition().y - camera.OrthographicSize();
 		float half = hand.cardTemplate->GetHeight() / 2.f;
 		for(const auto &card : hand.cards)
 		{
@@ -252,7 +252,7 @@ TEST(GamePlaySceneTest, TenCardsNeedTheSwipeBarOnlyWhereTheViewIsNarrow)
 		fresh.Deal(hand, Ids(11, 4));
 		ASSERT_TRUE(hand.swipeBar->IsActiveSelf());
 		EXPECT_NEAR(hand.swipeBar->LocalScale().x * 10.f, 14.f * hand.GetSlot(), 1e-3);
-		EXPECT_LT(hand.swipeBar->WorldPosition().y, -camera.orthographicSize / 4.f)
+		EXPECT_LT(hand.swipeBar->WorldPosition().y, -camera.OrthographicSize() / 4.f)
 			<< "the bar belongs to the hand";
 	}
 }

@@ -144,7 +144,7 @@ public:
 			*Object("player1HandManager/player1HandGroup/player1Hand").GetComponent<PlayerHand>();
 		const engine::Camera &camera = *engine::Camera::Main(engine);
 		const float cardHeight = hand.cardTemplate->GetHeight();
-		const float bottom = camera.GetObject().WorldPosition().y - camera.orthographicSize;
+		const float bottom = camera.GetObject().WorldPosition().y - camera.OrthographicSize();
 		const float cardsBottom =
 			hand.GetObject().WorldPosition().y + HandLayout::kDealHeight - cardHeight / 2.f;
 		EXPECT_GE(cardsBottom, bottom) << Describe(size);
@@ -395,7 +395,7 @@ TEST(TableFramingTest, ATableResizedToASizeIsLaidOutAsOneLoadedAtIt)
 			*engine::UIRect::ScreenAreaOf(table.Object("TableCanvas/SettingsButton")),
 			table.QuadScreenArea(hand.cards.front()->GetObject()),
 			table.QuadScreenArea(hand.cards.back()->GetObject()),
-			(camera.viewport.y + camera.viewport.height) * height};
+			(camera.Viewport().y + camera.Viewport().height) * height};
 	};
 	auto expectNear = [](const engine::UIRectArea &got, const engine::UIRectArea &want, const char *what) {
 		EXPECT_NEAR(got.min.x, want.min.x, kPixel) << what;

@@ -74,7 +74,7 @@ TEST(HandSceneTest, TheTableFileWiresTheRowsAndAFourteenCardDealShowsTheBar)
 
 	// Framed on waking, before the rows started: 1.5 is shown as 1.6 with bars.
 	const engine::Camera &camera = Get<engine::Camera>(*scene, "Main Camera");
-	EXPECT_NEAR(camera.viewport.height, 1.5f / 1.6f, 1e-6);
+	EXPECT_NEAR(camera.Viewport().height, 1.5f / 1.6f, 1e-6);
 	PlayerHand &hand = Get<PlayerHand>(*scene, "player1HandManager/player1HandGroup/player1Hand");
 	PlayerHand &saved =
 		Get<PlayerHand>(*scene, "player1HandManager/player1SavedAudibleGroup/player1SavedAudible");

@@ -105,7 +105,7 @@ protected:
 		engine.SetStore(std::make_unique<engine::MemoryStore>());
 		engine::Screen::Of(engine).SetSize(1600, 1000);
 		cameraObject.SetLocalPosition({0.f, 0.f, -10.f});
-		camera.orthographicSize = kCameraSize;
+		camera.SetOrthographicSize(kCameraSize);
 		templateObject.SetActive(false);
 		templateObject.SetLayer("Cards");
 		cardTemplate.cardDictionary = &dictionary;

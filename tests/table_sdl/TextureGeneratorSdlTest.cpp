@@ -4,7 +4,7 @@
 // transparent corners, text), a declined key falls back to the file of that key, and a
 // generator that throws leaves the placeholder and one log line. Probed after drawing the
 // texture over the whole window. A picture long unasked for is put away and comes back as it
-// was, unpainted.
+// was, unpainted. A picture is kept at the size it is drawn, in steps of its painted size.
 #include "engine/sdl/SdlTextureCache.h"
 
 #include "engine/Engine.h"
@@ -191,6 +191,65 @@ TEST_F(TextureGeneratorSdlTest, APictureUnaskedForItsKeepFramesIsPutAwayAndComes
 		EXPECT_EQ(cache->PutAwayCount(), 0);
 	}
 	EXPECT_EQ(painted, 2) << "each picture is painted once";
+}
+
+TEST_F(TextureGeneratorSdlTest, APictureIsKeptAtTheSizeItIsDrawnAndGrowsBackToItsWholePaintingUnpainted)
+{
+	int painted = 0;
+	TextureGenerators::Of(engine).Register("Sized", kSize, kSize, [&](Painter &painter, std::string_view) {
+		++painted;
+		painter.FillRect({0, 0, 50, 100}, kRed);
+		painter.FillRect({50, 0, 50, 100}, kBlue);
+		// A line one pixel wide, which no copy scaled down and up again keeps white.
+		painter.FillRect({25, 0, 1, 100}, kWhite);
+		return true;
+	});
+	auto keptWidth = [&](SdlTextureCache::DrawnSize drawn) {
+		int width = 0;
+		SDL_QueryTexture(cache->Get("Sized", drawn), nullptr, nullptr, &width, nullptr);
+		return width;
+	};
+	// The kept copy stretched over the window, read at x along its middle row.
+	auto drawnOver = [&](int x) {
+		SDL_Renderer *renderer = window->Renderer();
+		SDL_RenderClear(renderer);
+		SDL_RenderCopy(
+			renderer, cache->Get("Sized", SdlTextureCache::DrawnSize{10.f, 10.f}), nullptr, nullptr);
+		return ReadPixel(renderer, x, 50);
+	};
+	auto halvesInPlace = [&] { return Near(drawnOver(10), {255, 0, 0}) && Near(drawnOver(80), {0, 0, 255}); };
+	auto whole = [&] { return drawnOver(25) == Rgb{255, 255, 255} && Near(drawnOver(26), {255, 0, 0}); };
+
+	// Eighths of 100 pixels, rounded up: 13, 25, 38, 50, 63, 75, 88, 100.
+	EXPECT_EQ(keptWidth({30.f, 20.f}), 38);
+	EXPECT_EQ(keptWidth({25.f, 25.f}), 38) << "a smaller drawing keeps the size";
+	EXPECT_EQ(keptWidth({20.f, 37.999f}), 38) << "the taller side decides; a hair over is rounding";
+	EXPECT_TRUE(halvesInPlace());
+	EXPECT_FALSE(whole());
+
+	EXPECT_EQ(keptWidth({40.f, 20.f}), 50) << "drawn larger, it grows to that";
+	EXPECT_EQ(keptWidth({40.f, 90.f}), 100);
+	EXPECT_TRUE(whole());
+	// Drawn smaller again, it is scaled down when kKeepFrames frames have asked for no more:
+	// those it grew in asked for it whole, the next ones for 38 pixels at most.
+	for(long long frame = 0; frame < 2 * SdlTextureCache::kKeepFrames + 1; ++frame)
+	{
+		cache->StartFrame();
+		EXPECT_EQ(keptWidth({10.f, 10.f}), 100) << "scaled down too soon, frame " << frame;
+		EXPECT_EQ(keptWidth({30.f, 30.f}), 100);
+	}
+	cache->StartFrame();
+	EXPECT_EQ(keptWidth({10.f, 10.f}), 38);
+	EXPECT_TRUE(halvesInPlace());
+
+	// Put away at its kept size, it comes back at that size, and whole when drawn larger.
+	for(long long frame = 0; frame <= SdlTextureCache::kKeepFrames; ++frame)
+		cache->StartFrame();
+	EXPECT_EQ(cache->PutAwayCount(), 1);
+	EXPECT_EQ(keptWidth({10.f, 10.f}), 38);
+	EXPECT_EQ(keptWidth({10.f, 100.f}), 100);
+	EXPECT_TRUE(whole());
+	EXPECT_EQ(painted, 1) << "the picture is painted once";
 }
 
 }  // namespace

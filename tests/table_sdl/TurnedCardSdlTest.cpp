@@ -73,7 +73,7 @@ protected:
 		UseTwoHalves(engine);
 		SceneObject &camera = engine.Scenes().ActiveScene().CreateObject("Main Camera");
 		camera.SetLocalPosition({0.f, 0.f, -10.f});
-		camera.AddComponent<Camera>().orthographicSize = 5.f;
+		camera.AddComponent<Camera>().SetOrthographicSize(5.f);
 		SceneObject &card = engine.Scenes().ActiveScene().CreateObject("Card");
 		card.SetLocalEuler({0.f, 0.f, turn});
 		QuadRenderer &quad = card.AddComponent<QuadRenderer>();
