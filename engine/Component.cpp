@@ -208,7 +208,7 @@ void Component::TryStart()
 void Component::Update(float)
 {
 	updates = false;
-	object->UpdatesChanged();
+	object->UpdatesDropped();
 }
 
 void Component::SleepUntil(WakeList &list)

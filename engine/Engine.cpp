@@ -231,9 +231,15 @@ const std::vector<Component *> &Engine::Updates() const
 	if(updatesDirty)
 	{
 		updatesDirty = false;
+		updatesToDrop = false;
 		updateList.clear();
 		for(Scene *scene : {&scenes->ActiveScene(), &scenes->KeptObjects()})
 			scene->CollectUpdates(updateList);
+	}
+	else if(updatesToDrop)
+	{
+		updatesToDrop = false;
+		std::erase_if(updateList, [](const Component *component) { return !component->updates; });
 	}
 	return updateList;
 }

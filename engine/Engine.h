@@ -160,9 +160,22 @@ public:
 	std::uint64_t Activity() const { return activity; }
 	void InvalidateUpdates()
 	{
+		NoteUpdatesKept();
+		updatesDirty = true;
+	}
+	// InvalidateUpdates() for a change that leaves the update list as it is: one within a
+	// hidden subtree that updates nothing.
+	void NoteUpdatesKept()
+	{
 		++activity;
 		++treeVersion;
-		updatesDirty = true;
+	}
+	// InvalidateUpdates() for a component whose updates went off: the list drops it in place
+	// before it is next read (the kept lists it came from are found again when next needed).
+	void DropFromUpdates()
+	{
+		NoteUpdatesKept();
+		updatesToDrop = true;
 	}
 	// Changes whenever what is shown, started, enabled or where changes: a list of the shown
 	// tree's parts (the renderer's) stays valid while it stays the same.
@@ -268,6 +281,8 @@ private:
 	// frame's updates or by event stepping's look at them, whichever comes first.
 	mutable std::vector<Component *> updateList;
 	mutable bool updatesDirty = true;
+	// Components in the list whose updates went off, while the list itself holds.
+	mutable bool updatesToDrop = false;
 	std::uint64_t treeVersion = 1;
 	std::uint64_t structureVersion = 1;
 

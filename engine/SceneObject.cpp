@@ -412,13 +412,30 @@ void SceneObject::StampStructure()
 
 void SceneObject::UpdatesChanged()
 {
+	// A hidden subtree updates nothing: when it updated nothing before either, every list stays.
+	if(!shown && keptUpdatesValid && keptUpdates.empty())
+	{
+		engine.NoteUpdatesKept();
+		return;
+	}
 	engine.InvalidateUpdates();
 	UpdatesRegrouped();
+}
+
+void SceneObject::UpdatesDropped()
+{
+	engine.DropFromUpdates();
+	ForgetKeptUpdates();
 }
 
 void SceneObject::UpdatesRegrouped()
 {
 	engine.RegroupUpdates();
+	ForgetKeptUpdates();
+}
+
+void SceneObject::ForgetKeptUpdates()
+{
 	// The ancestors of an object without a valid list have none either.
 	for(SceneObject *object = this; object && object->keptUpdatesValid; object = object->parent)
 		object->keptUpdatesValid = false;

@@ -269,13 +269,18 @@ private:
 		return keptUpdates;
 	}
 	void FindUpdates() const;
-	// Something here may now update otherwise (shown or hidden, a component started, enabled or
-	// done updating, a child made, moved or gone): the lists kept here and above are found again
-	// before the next updates.
+	// Something here may now update otherwise (shown or hidden, a component started or enabled,
+	// a child made, moved or gone): the lists kept here and above are found again before the
+	// next updates, unless this object is hidden and updated nothing before.
 	void UpdatesChanged();
+	// A component here stopped updating (its Update was the base one): the lists kept here and
+	// above are found again when next needed, and the engine's list drops it in place.
+	void UpdatesDropped();
 	// A component here left the updates or came back to them, and nothing else changed: the
 	// lists kept here and above are found again, and no change is noted.
 	void UpdatesRegrouped();
+	// The lists kept here and above are found again when next needed.
+	void ForgetKeptUpdates();
 
 	Engine &engine;
 	std::string name;

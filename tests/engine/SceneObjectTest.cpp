@@ -89,8 +89,31 @@ std::vector<const SceneObject *> Stamped(const std::vector<const SceneObject *> 
 	return stamped;
 }
 
+// A change and the updates of the frame after it, by tag.
+struct UpdateCase {
+	const char *name;
+	std::function<void()> change;
+	Trace updates;
+};
+
 class SceneObjectTest : public testing::Test {
 protected:
+	// Makes each change in turn and runs a frame after it.
+	void ExpectUpdates(const std::vector<UpdateCase> &cases)
+	{
+		for(const UpdateCase &step : cases)
+		{
+			step.change();
+			trace.clear();
+			engine.Step(0.1);
+			Trace updates;
+			for(const std::string &entry : trace)
+				if(const std::size_t at = entry.find(":Update"); at != std::string::npos)
+					updates.push_back(entry.substr(0, at));
+			EXPECT_EQ(updates, step.updates) << step.name;
+		}
+	}
+
 	Trace trace;
 	Engine engine;
 	Scene &scene = engine.Scenes().ActiveScene();
@@ -556,12 +579,7 @@ TEST_F(SceneObjectTest, UpdatesFollowEveryChangeBelowInTheTreeOrder)
 	b1.AddComponent<Recorder>(trace, "b1");
 	Recorder &c = root.CreateChild("C").AddComponent<Recorder>(trace, "c");
 	SceneObject *a2 = nullptr;
-	struct Case {
-		const char *name;
-		std::function<void()> change;
-		Trace updates;  // of the frame after the change
-	};
-	const std::vector<Case> cases = {
+	const std::vector<UpdateCase> cases = {
 		{"as made", [] {}, {"a", "a1", "c"}},
 		{"show b", [&] { b.SetActive(true); }, {"a", "a1", "b1", "c"}},
 		{"hide a", [&] { a.SetActive(false); }, {"b1", "c"}},
@@ -580,17 +598,52 @@ TEST_F(SceneObjectTest, UpdatesFollowEveryChangeBelowInTheTreeOrder)
 		{"destroy a1", [&] { a1.Destroy(); }, {"a", "b1", "a1", "c"}},
 		{"after the destroy", [] {}, {"a", "b1", "c"}},
 	};
-	for(const Case &step : cases)
+	ExpectUpdates(cases);
+}
+
+// Records its one update, which is the base one: it leaves the updates after it.
+class UpdatesOnce : public Component {
+public:
+	explicit UpdatesOnce(Trace &trace)
+		: trace(trace)
+	{}
+
+protected:
+	void Update(float dt) override
 	{
-		step.change();
-		trace.clear();
-		engine.Step(0.1);
-		Trace updates;
-		for(const std::string &entry : trace)
-			if(const std::size_t at = entry.find(":Update"); at != std::string::npos)
-				updates.push_back(entry.substr(0, at));
-		EXPECT_EQ(updates, step.updates) << step.name;
+		trace.push_back("n:Update");
+		Component::Update(dt);
 	}
+
+private:
+	Trace &trace;
+};
+
+TEST_F(SceneObjectTest, UpdatesThatEndAndHiddenSubtreesThatUpdateNothingLeaveTheOthersInOrder)
+{
+	SceneObject &root = scene.CreateObject("Root");
+	SceneObject &x = root.CreateChild("X");
+	x.AddComponent<Recorder>(trace, "x");
+	x.AddComponent<UpdatesOnce>(trace);
+	SceneObject &h = root.CreateChild("H");
+	Recorder &k = h.CreateChild("K").AddComponent<Recorder>(trace, "k");
+	k.SetEnabled(false);
+	root.CreateChild("Y").AddComponent<Recorder>(trace, "y");
+	const std::vector<UpdateCase> cases = {
+		{"as made", [] {}, {"x", "n", "y"}},
+		{"after its one update", [] {}, {"x", "y"}},
+		{"hide h, which updates nothing", [&] { h.SetActive(false); }, {"x", "y"}},
+		{"enable k below the hidden h", [&] { k.SetEnabled(true); }, {"x", "y"}},
+		{"show h", [&] { h.SetActive(true); }, {"x", "k", "y"}},
+		{"hide and show x",
+			[&] {
+				x.SetActive(false);
+				x.SetActive(true);
+			},
+			{"x", "k", "y"}},
+		{"a change elsewhere", [&] { root.CreateChild("Z"); }, {"x", "k", "y"}},
+	};
+	ExpectUpdates(cases);
 }
 
 // Records its updates, and sleeps on the list in each while it is told to.
