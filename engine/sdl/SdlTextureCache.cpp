@@ -93,7 +93,7 @@ void SdlTextureCache::StartFrame()
 			entry.stepsAsked = 0;
 		}
 	}
-	if(scratch && frame - scratchUsed > kKeepFrames)
+	if(scratch)
 	{
 		SDL_DestroyTexture(scratch);
 		scratch = nullptr;
@@ -192,7 +192,6 @@ SDL_Texture *SdlTextureCache::Scratch(int width, int height)
 		if(scratch)
 			SDL_SetTextureScaleMode(scratch, SDL_ScaleModeLinear);
 	}
-	scratchUsed = frame;
 	return scratch;
 }
 
@@ -248,7 +247,7 @@ void SdlTextureCache::Grow(const std::string &key, Entry &entry, int steps)
 	SDL_Texture *texture = nullptr;
 	if(!entry.whole.Empty() && steps < kSizeSteps)
 	{
-		// Unpacked onto the scratch, whose pages are already the process's, and scaled down.
+		// Unpacked onto the scratch, which the frame's other growings reuse, and scaled down.
 		const SDL_Rect area{0, 0, entry.paintedWidth, entry.paintedHeight};
 		unpacked.resize(entry.whole.PixelCount());
 		entry.whole.UnpackInto(unpacked);

@@ -144,13 +144,13 @@ private:
 	const TextureGenerators *generators = nullptr;
 	SdlFontCache *fonts = nullptr;
 	long long frame = 0;
-	// The whole painting of a picture kept smaller, reused by every such painting or growing
-	// and let go kKeepFrames frames after the last, with the pixels unpacked onto it.
+	// The whole painting of a picture kept smaller, with the pixels unpacked onto it, reused
+	// by every painting and growing of a frame (a hand dealt, a chooser opened) and let go at
+	// the next StartFrame: the game may then sit idle for long without drawing a frame.
 	SDL_Texture *scratch = nullptr;
 	std::vector<std::uint32_t> unpacked;
 	int scratchWidth = 0;
 	int scratchHeight = 0;
-	long long scratchUsed = 0;
 	// Textures replaced in this frame, destroyed at the next StartFrame.
 	std::vector<SDL_Texture *> replaced;
 };
