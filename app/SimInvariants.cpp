@@ -26,7 +26,7 @@ bool IsActionPile(const Deck &deck)
 
 }  // namespace
 
-std::optional<std::string> SimInvariants::CheckScores(const GameControl &control)
+std::optional<std::string> SimInvariants::CheckNewScores(const GameControl &control)
 {
 	const int now1 = control.player1Score;
 	const int now2 = control.player2Score;

@@ -1,6 +1,8 @@
 // SimInvariants.h
 #pragma once
 
+#include "core/GameControl.h"
+
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -17,7 +19,6 @@ class Scene;
 namespace gridiron {
 
 class DeckCard;
-class GameControl;
 class PlayerHand;
 
 // The rules a simulated match must keep. Scores never fall (checked every frame). At quiet
@@ -32,7 +33,12 @@ class PlayerHand;
 // its piles and their slots for the whole match.
 class SimInvariants {
 public:
-	std::optional<std::string> CheckScores(const GameControl &control);
+	std::optional<std::string> CheckScores(const GameControl &control)
+	{
+		if(control.player1Score == player1Score && control.player2Score == player2Score)
+			return std::nullopt;
+		return CheckNewScores(control);
+	}
 	// The card check and the note look at the table again only when it may have changed since
 	// their last look: the engine's activity moved (every card shown, hidden or moved comes
 	// with it), or the caller told of a change the engine does not count. A check left out
@@ -66,6 +72,7 @@ private:
 	// What a component is to the census, by its type.
 	enum class PlaceKind { None, Deck, Row };
 
+	std::optional<std::string> CheckNewScores(const GameControl &control);
 	void FindPlaces(const engine::Scene &scene);
 	PlaceKind KindOf(const engine::Component &component);
 	std::optional<std::string> TakeCensus(Census &census) const;

@@ -33,7 +33,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <limits>
 #include <string_view>
 #include <typeinfo>
@@ -86,9 +85,6 @@ constexpr std::array<std::string_view, 20> kChoices = {"OKButtonPressed", "OkBut
 constexpr std::int64_t kLessonPatience = 180;
 constexpr std::int64_t kNoticePatience = 240;
 
-// The bits of a word of the shown dialogs' set.
-constexpr std::size_t kWordBits = 64;
-
 bool IsDraftPhase(GameControl::GameStates state)
 {
 	using States = GameControl::GameStates;
@@ -132,12 +128,21 @@ SimPlayer::SimPlayer(GameControl &control, const DeckUIRoot *uiRoot, const engin
 	, policy(policy)
 	, transcript(transcript)
 	, options(std::move(options))
-{}
+{
+	if(dialogRoot)
+		shownDialogs = std::make_shared<SimShownDialogs>(*dialogRoot);
+}
 
 SimPlayer::SimPlayer(GameControl &control, const DeckUIRoot *uiRoot, const engine::SceneObject *dialogRoot,
 	SimPolicy &policy, SimTranscript &transcript)
 	: SimPlayer(control, uiRoot, dialogRoot, policy, transcript, Options{})
 {}
+
+void SimPlayer::ShareShownDialogs(const std::shared_ptr<SimShownDialogs> &shared)
+{
+	if(shared && &shared->Root() == dialogRoot)
+		shownDialogs = shared;
+}
 
 bool SimPlayer::WouldAct(std::int64_t frame)
 {
@@ -405,31 +410,6 @@ const SimPlayer::DialogLook &SimPlayer::LookAt(const engine::SceneObject &dialog
 	return look;
 }
 
-int SimPlayer::NextShownDialog(int after)
-{
-	if(!dialogRoot)
-		return -1;
-	// Asked for each shown dialog in each look: the root's children are walked again only once
-	// one of them was shown or hidden, made, moved or destroyed, or the root shown or hidden.
-	if(const ShownDialogsKey key{
-		   dialogRoot->IsActiveInHierarchy(), dialogRoot->FlagStamp(), dialogRoot->StructureStamp()};
-		key != shownDialogsKey)
-	{
-		shownDialogs.assign(static_cast<std::size_t>(dialogRoot->ChildCount()) / kWordBits + 1, 0);
-		for(int i = 0; i < dialogRoot->ChildCount(); ++i)
-			if(dialogRoot->GetChild(i).IsActiveInHierarchy())
-				shownDialogs[static_cast<std::size_t>(i) / kWordBits] |= std::uint64_t{1} << (i % kWordBits);
-		shownDialogsKey = key;
-	}
-	// The lowest bit set from the next index on, word by word.
-	const int next = after + 1;
-	for(auto bit = static_cast<std::size_t>(next); bit / kWordBits < shownDialogs.size();
-		bit = (bit / kWordBits + 1) * kWordBits)
-		if(const std::uint64_t rest = shownDialogs[bit / kWordBits] >> (bit % kWordBits); rest != 0)
-			return static_cast<int>(bit) + std::countr_zero(rest);
-	return -1;
-}
-
 void SimPlayer::AnswerDialogs(std::int64_t frame)
 {
 	const engine::SceneObject *resolve =
@@ -447,7 +427,8 @@ void SimPlayer::AnswerDialogs(std::int64_t frame)
 		// The choices a player makes here, in the order a player prefers them; a blocking
 		// notice with a single button of any other kind is closed with it.
 		std::vector<std::pair<std::string_view, engine::Button *>> choices;
-		std::vector<engine::Button *> pressable;
+		engine::Button *firstPressable = nullptr;
+		int pressable = 0;
 		bool answered = false;
 		for(const auto &[button, choice] : look.buttons)
 		{
@@ -457,7 +438,9 @@ void SimPlayer::AnswerDialogs(std::int64_t frame)
 				answered = true;
 			if(!button->IsInteractable())
 				continue;
-			pressable.push_back(button);
+			if(!firstPressable)
+				firstPressable = button;
+			++pressable;
 			if(!choice.empty())
 				choices.emplace_back(choice, button);
 		}
@@ -478,8 +461,8 @@ void SimPlayer::AnswerDialogs(std::int64_t frame)
 			if(const int picked = PickChoice(handlers); picked >= 0)
 				press = choices[static_cast<std::size_t>(picked)].second;
 		}
-		else if(pressable.size() == 1 && !IsExempt(dialog.GetName()))
-			press = pressable.front();
+		else if(pressable == 1 && !IsExempt(dialog.GetName()))
+			press = firstPressable;
 		if(!press || RevealsLesson(dialog, frame))
 			continue;
 		if(!Acts())

@@ -1,6 +1,7 @@
 // SimPlayer.h
 #pragma once
 
+#include "app/SimShownDialogs.h"
 #include "core/OffensivePlay.h"
 #include "core/TeamInfo.h"
 #include "engine/Ref.h"
@@ -9,6 +10,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -109,6 +111,8 @@ public:
 	// press, move, ask its policy or note anything of its own (a dialog gone, a notice or a
 	// lesson step it begins to wait on). In the start scene it always would.
 	bool WouldAct(std::int64_t frame);
+	// Reads the dialog root's shown children from these, when they are the same root's.
+	void ShareShownDialogs(const std::shared_ptr<SimShownDialogs> &shared);
 	// The answers and moves; a test may change them between frames.
 	Options &Answers() { return options; }
 
@@ -212,7 +216,7 @@ private:
 	// The index of the first child of the dialog root after the given index that is shown now;
 	// -1 when none is. A press may show or hide dialogs, and a walk over them goes on from there
 	// with what is shown then.
-	int NextShownDialog(int after);
+	int NextShownDialog(int after) { return shownDialogs ? shownDialogs->NextShown(after) : -1; }
 
 	GameControl *control = nullptr;              // none in the start scene
 	mutable const Tutorial *tutorial = nullptr;  // as of the controller's structure stamp
@@ -228,17 +232,9 @@ private:
 	// The buttons pressed in the showing of their dialog that is still on screen.
 	std::set<std::pair<const engine::SceneObject *, const engine::Button *>> pressed;
 	std::map<const engine::SceneObject *, DialogLook> looks;
-	// The dialog root's shown children, a bit each in the root's order, as of what they follow
-	// from: whether the root is shown, its children's own shown flags (its flag stamp) and its
-	// make-up (its structure stamp).
-	struct ShownDialogsKey {
-		bool rootShown = false;
-		std::uint64_t flags = ~std::uint64_t{0};
-		std::uint64_t structure = ~std::uint64_t{0};
-		bool operator==(const ShownDialogsKey &) const = default;
-	};
-	std::vector<std::uint64_t> shownDialogs;
-	ShownDialogsKey shownDialogsKey;
+	// The dialog root's shown children, shared with the match's spectator when it watches
+	// the same root.
+	std::shared_ptr<SimShownDialogs> shownDialogs;
 	engine::RoutineHandle road;
 	engine::RoutineHandle move;  // a move made while the set-up's routine still runs
 	// The save of the audible: its phase may open inside a draft pick that is still running.

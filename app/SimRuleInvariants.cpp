@@ -88,11 +88,8 @@ bool SimRuleInvariants::LevelledByLesson(const GameControl &control, bool comput
 	return true;
 }
 
-std::optional<std::string> SimRuleInvariants::CheckScoreChanges(const GameControl &control)
+std::optional<std::string> SimRuleInvariants::CheckNewScores(const GameControl &control)
 {
-	// Most frames score nothing.
-	if(scoresSeen && control.player1Score == teams[0].score && control.player2Score == teams[1].score)
-		return std::nullopt;
 	std::optional<std::string> reason;
 	for(std::size_t i = 0; i < kTeams.size(); ++i)
 	{

@@ -5,6 +5,8 @@
 // nothing, or the one-line reason the match fails.
 #pragma once
 
+#include "core/GameControl.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -16,8 +18,6 @@ class Engine;
 
 namespace gridiron {
 
-class GameControl;
-
 class SimRuleInvariants {
 public:
 	// Every frame: a score rises only by the points of something that has just happened to
@@ -25,7 +25,13 @@ public:
 	// (it defends), then 1 or 2 once for the point after, 2 for a safety (the other team past
 	// its own goal line), 3 for a kick under way (a try counted and not yet made); and once, at
 	// the practice match's overtime lesson, the computer's score raised to the human's.
-	std::optional<std::string> CheckScoreChanges(const GameControl &control);
+	std::optional<std::string> CheckScoreChanges(const GameControl &control)
+	{
+		// Most frames score nothing.
+		if(scoresSeen && control.player1Score == teams[0].score && control.player2Score == teams[1].score)
+			return std::nullopt;
+		return CheckNewScores(control);
+	}
 	// At rest: each score is the sum of its quarter cells (and of the lesson's points); in play, the
 	// scoreboard reads what the controller holds (score, yards to go, field-goal target, audibles left,
 	// quarter); and in overtime, after a pair of plays, a team whose drive went on has kept its cards in play
@@ -52,6 +58,7 @@ private:
 		std::size_t drives = 0;
 	};
 
+	std::optional<std::string> CheckNewScores(const GameControl &control);
 	// Whether the computer's score has just been raised by the overtime lesson.
 	bool LevelledByLesson(const GameControl &control, bool computer, int points);
 	std::optional<std::string> CheckScoreboard(const GameControl &control) const;

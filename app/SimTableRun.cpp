@@ -83,6 +83,8 @@ SimTableRun::SimTableRun(
 	, hook(engine, player, p1)
 {
 	firstFrame = engine.FrameCount();
+	// The spectator and the player look at the same dialogs: a change is walked once for both.
+	player.ShareShownDialogs(watch.ShownDialogsOf(uiObject));
 }
 
 SimTableRun::~SimTableRun() = default;
@@ -157,8 +159,8 @@ SimTableRun::Outcome SimTableRun::Step()
 	else if(gameOver && quiet && !options.season)
 		return Outcome::Passed;
 
-	const bool blocked = uiRoot && uiRoot->IsUIDialogShown();
-	const bool resting = quiet && !player.MayPlay() && !blocked;
+	// The table is quiet at few passes: only then is it asked whether a dialog blocks the player.
+	const bool resting = quiet && !player.MayPlay() && !(uiRoot && uiRoot->IsUIDialogShown());
 	atRest = resting ? atRest + 1 : 0;
 	// A routine that waits on a condition nothing will make true, while the player has
 	// nothing to do and waits for nothing of its own: the road hangs.

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <string_view>
 #include <utility>
 
@@ -97,7 +98,15 @@ SimWatch::SimWatch(GameControl &control, std::vector<const engine::SceneObject *
 	, transcript(transcript)
 {
 	for(const engine::SceneObject *root : uiRoots)
-		this->uiRoots.emplace_back().root = root;
+		this->uiRoots.emplace_back().shown = std::make_shared<SimShownDialogs>(*root);
+}
+
+std::shared_ptr<SimShownDialogs> SimWatch::ShownDialogsOf(const engine::SceneObject *root) const
+{
+	for(const Dialogs &dialogs : uiRoots)
+		if(&dialogs.shown->Root() == root)
+			return dialogs.shown;
+	return nullptr;
 }
 
 void SimWatch::Observe(std::int64_t frame, const std::vector<std::string> &logLines, bool uncountedChange)
@@ -144,7 +153,7 @@ void SimWatch::Observe(std::int64_t frame, const std::vector<std::string> &logLi
 	ObserveNumber(frame, "score Player2", control.player2Score, score2);
 
 	for(Dialogs &dialogs : uiRoots)
-		ObserveDialogs(frame, dialogs, activity);
+		ObserveDialogs(frame, dialogs);
 
 	const std::vector<engine::RecordingAudioBackend::Event> &events = audio.Events();
 	for(; soundsSeen < events.size(); ++soundsSeen)
@@ -227,33 +236,33 @@ void SimWatch::WritePile(std::int64_t frame, Players player, const Pile &now, co
 		transcript.Add(frame, "pile cleared " + PlayerName(player));
 }
 
-void SimWatch::ObserveDialogs(std::int64_t frame, Dialogs &dialogs, std::uint64_t activity)
+void SimWatch::ObserveDialogs(std::int64_t frame, Dialogs &dialogs)
 {
-	const engine::SceneObject &root = *dialogs.root;
-	const bool whole = !dialogs.looked || root.IsActiveInHierarchy() != dialogs.rootShown
-					   || root.StructureStamp() != dialogs.structure;
-	if(!whole && root.FlagStamp() <= dialogs.lookedAt)
+	const std::vector<std::uint64_t> &now = dialogs.shown->Bits();
+	if(dialogs.looked && dialogs.shown->Walks() == dialogs.walk)
 		return;
-	const std::uint64_t since = dialogs.lookedAt;
 	dialogs.looked = true;
-	dialogs.rootShown = root.IsActiveInHierarchy();
-	dialogs.structure = root.StructureStamp();
-	dialogs.lookedAt = activity;
-	std::vector<bool> &shown = dialogs.shown;
-	shown.resize(static_cast<std::size_t>(root.ChildCount()), false);
-	for(int i = 0; i < root.ChildCount(); ++i)
-	{
-		const engine::SceneObject &dialog = root.GetChild(i);
-		if(!whole && dialog.FlagStamp() <= since)
-			continue;
-		const bool now = dialog.IsActiveInHierarchy();
-		if(now == shown[static_cast<std::size_t>(i)])
-			continue;
-		shown[static_cast<std::size_t>(i)] = now;
-		if(now)
-			++occurrences[dialog.GetName()];
-		transcript.Add(frame, std::string(now ? "dialog shown " : "dialog closed ") + dialog.GetName());
-	}
+	dialogs.walk = dialogs.shown->Walks();
+	const engine::SceneObject &root = dialogs.shown->Root();
+	std::vector<std::uint64_t> &seen = dialogs.seen;
+	seen.resize(now.size(), 0);
+	// The children shown or hidden since, in the root's order; a bit past the last child is one
+	// of a child gone, of which nothing is told.
+	const auto children = static_cast<std::size_t>(root.ChildCount());
+	for(std::size_t word = 0; word < now.size(); ++word)
+		for(std::uint64_t changed = now[word] ^ seen[word]; changed != 0; changed &= changed - 1)
+		{
+			const auto bit = static_cast<std::size_t>(std::countr_zero(changed));
+			if(word * SimShownDialogs::kWordBits + bit >= children)
+				break;
+			const engine::SceneObject &dialog =
+				root.GetChild(static_cast<int>(word * SimShownDialogs::kWordBits + bit));
+			const bool shown = (now[word] >> bit & 1) != 0;
+			if(shown)
+				++occurrences[dialog.GetName()];
+			transcript.Add(frame, std::string(shown ? "dialog shown " : "dialog closed ") + dialog.GetName());
+		}
+	seen = now;
 }
 
 void SimWatch::WriteNumber(std::int64_t frame, std::string_view what, int now)

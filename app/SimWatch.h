@@ -1,11 +1,13 @@
 // SimWatch.h
 #pragma once
 
+#include "app/SimShownDialogs.h"
 #include "core/GameControl.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +44,9 @@ public:
 	// any, there is nothing new to look at.
 	void Observe(std::int64_t frame, const std::vector<std::string> &logLines, bool uncountedChange);
 
+	// The shown children of the UI root, for the player of the match to share; null when the
+	// object is none of the roots.
+	std::shared_ptr<SimShownDialogs> ShownDialogsOf(const engine::SceneObject *root) const;
 	// The last stand-in line seen, or empty.
 	const std::string &LastStandIn() const { return lastStandIn; }
 	// How often each dialog came up and each phase began, by name.
@@ -73,21 +78,18 @@ private:
 		std::uint64_t structure = 0;
 		std::uint64_t foundAt = 0;  // the engine's activity
 	};
-	// The shown children of a UI root, looked at again when the root is shown or hidden, its
-	// make-up changes or the flag of a child may have: only those children whose stamps say so
-	// are looked at, unless the root's shown state or make-up changed.
+	// The shown children of a UI root as last looked at, a bit each, and the walk of the root's
+	// children they were read at: looked at again only once the children were walked again.
 	struct Dialogs {
-		const engine::SceneObject *root = nullptr;
-		std::vector<bool> shown;  // per child
+		std::shared_ptr<SimShownDialogs> shown;
+		std::vector<std::uint64_t> seen;
 		bool looked = false;
-		bool rootShown = false;
-		std::uint64_t structure = 0;
-		std::uint64_t lookedAt = 0;  // the engine's activity
+		std::uint64_t walk = 0;
 	};
 	void ObservePile(std::int64_t frame, Players player, PileSource &source, Pile &seen);
 	void FindTop(PileSource &source, bool slotsMayHaveMoved);
 	void WritePile(std::int64_t frame, Players player, const Pile &now, const Pile &seen);
-	void ObserveDialogs(std::int64_t frame, Dialogs &dialogs, std::uint64_t activity);
+	void ObserveDialogs(std::int64_t frame, Dialogs &dialogs);
 	void ObserveNumber(std::int64_t frame, std::string_view what, int now, int &seen)
 	{
 		if(first || now != seen)

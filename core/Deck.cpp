@@ -431,12 +431,26 @@ void Deck::Save() const
 std::span<const engine::PreferenceStore::Entry> Deck::SavedEntries() const
 {
 	savedKeys.Begin(Name(), kFamilyMark);
+	FillSavedKeys();
+	return savedKeys.Entries();
+}
+
+bool Deck::AddSavedChanges(engine::EntryChanges &changes) const
+{
+	if(!savedKeys.BeginChanges(Name(), kFamilyMark, changes))
+		return false;
+	FillSavedKeys();
+	return true;
+}
+
+void Deck::FillSavedKeys() const
+{
 	for(int slot : savedKeys.PlacesInKeyOrder(SlotCount()))
 		if(IsSlotShown(slot))
 			savedKeys.AddCard(slot, GetCardAt(slot));
 	savedKeys.Add("_CardCount", cardCount);
 	AddSavedKeys(savedKeys);
-	return savedKeys.Entries();
+	savedKeys.End();
 }
 
 void Deck::Restore()

@@ -131,6 +131,10 @@ public:
 	// The keys and values Save() gives the family, in byte order, for a save of the whole
 	// game at once; they stay until the deck saves again.
 	std::span<const engine::PreferenceStore::Entry> SavedEntries() const;
+	// The changes of the family since the deck's last save (SavedEntries or this), added to the
+	// changes, for a save of the whole game that finds its last save still stored; false, adding
+	// nothing, when the deck has no last save of its keys to compare with.
+	bool AddSavedChanges(engine::EntryChanges &changes) const;
 
 	std::vector<engine::Ref<engine::SceneObject>> cards;  // the slots, bottom first
 	int cardCount = 0;
@@ -165,6 +169,8 @@ protected:
 	bool IsSlotShown(int idx) const { return SlotAt(idx).IsActiveSelf(); }
 
 private:
+	// A save of the deck begun in savedKeys, given and ended.
+	void FillSavedKeys() const;
 	// Where a move or deal to the child goes: a deck or a row.
 	struct Child {
 		Deck *deck = nullptr;

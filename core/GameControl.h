@@ -394,11 +394,13 @@ public:
 	engine::Task<> DoEndOfGameProcessing();
 	// The controller's own stored keys: its scalar fields, drive summaries, quarter scores and
 	// both sides' statistics. Save sets them; AddSavedEntries gives them, as runs in byte order
-	// that stay until the next save, to a save of the whole game at once. A stored value out of
-	// range refuses the whole saved game: Restore then logs it, changes nothing and returns
-	// false.
+	// that stay until the next save, to a save of the whole game at once; AddSavedChanges gives
+	// only what changed since the last of these, or false when it cannot tell (its keys made
+	// again since). A stored value out of range refuses the whole saved game: Restore then logs
+	// it, changes nothing and returns false.
 	void Save(engine::PreferenceStore &store) const;
 	void AddSavedEntries(engine::EntryRuns &runs) const;
+	bool AddSavedChanges(engine::EntryChanges &changes) const;
 	bool Restore(const engine::PreferenceStore &store);
 	// Why Restore would refuse the store, in one line (every key there, an integer in its
 	// range, and the values consistent: scores with their quarters, counts with the drives

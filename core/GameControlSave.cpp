@@ -3,6 +3,7 @@
 // a single field, so a damaged saved game leaves the controller exactly as it was.
 #include "core/DriveSummaryEntryStore.h"
 #include "core/GameControl.h"
+#include "engine/EntryChanges.h"
 #include "engine/EntryRuns.h"
 #include "engine/KeyLayout.h"
 #include "engine/Log.h"
@@ -252,6 +253,15 @@ void GameControl::AddSavedEntries(engine::EntryRuns &runs) const
 {
 	for(engine::KeyLayout *layout : SavedLayouts())
 		runs.Add(layout->Sorted());
+}
+
+bool GameControl::AddSavedChanges(engine::EntryChanges &changes) const
+{
+	// Every layout ends its write, whatever the others answer.
+	bool all = true;
+	for(engine::KeyLayout *layout : SavedLayouts())
+		all = layout->AddChanges(changes) && all;
+	return all;
 }
 
 std::array<engine::KeyLayout *, 3> GameControl::SavedLayouts() const

@@ -17,11 +17,39 @@ void PileKeys::Follow(const std::string &pileName, std::string_view mark)
 	cardKeys.clear();
 	placeOrder.clear();
 	own.clear();
+	begun = false;
+	lastSaveEnded = false;
 }
 
 void PileKeys::Begin(const std::string &pileName, std::string_view mark)
 {
 	Follow(pileName, mark);
+	Start(nullptr);
+}
+
+bool PileKeys::BeginChanges(const std::string &pileName, std::string_view mark, engine::EntryChanges &into)
+{
+	Follow(pileName, mark);
+	if(!lastSaveEnded)
+		return false;
+	Start(&into);
+	return true;
+}
+
+void PileKeys::Start(engine::EntryChanges *into)
+{
+	// A save that did not end (a throw) left what it gave noted: the last save is no longer
+	// known, and this one must not take those for its own.
+	if(begun)
+	{
+		for(CardKeys &keys : cardKeys)
+			keys.given.now = false;
+		for(OwnKey &key : own)
+			key.given.now = false;
+	}
+	begun = true;
+	lastSaveEnded = false;
+	changes = into;
 	entries.clear();
 }
 
@@ -61,23 +89,59 @@ std::span<const int> PileKeys::PlacesInKeyOrder(int count)
 	return places;
 }
 
+bool PileKeys::Give(Given &given)
+{
+	given.now = true;
+	return !given.last;
+}
+
 void PileKeys::AddCard(int place, const DeckCard &card)
 {
-	const CardKeys &keys = cardKeys.at(static_cast<std::size_t>(place));
+	CardKeys &keys = cardKeys.at(static_cast<std::size_t>(place));
 	const std::array<int, DeckCard::kSavedFields.size()> values = card.SavedValues();
+	const bool added = Give(keys.given);
 	for(std::size_t f = 0; f < values.size(); ++f)
-		entries.emplace_back(keys.Key(f), values[f]);
+		if(!changes)
+			entries.emplace_back(keys.Key(f), values[f]);
+		else if(added || values[f] != keys.values[f])
+			changes->Set(keys.Key(f), values[f]);
+	keys.values = values;
 }
 
 void PileKeys::Add(std::string_view ending, int value)
 {
-	auto found = std::ranges::find(own, ending, &std::pair<std::string, std::string>::first);
+	auto found = std::ranges::find(own, ending, &OwnKey::ending);
 	if(found == own.end())
 	{
-		own.emplace_back(std::string(ending), name + std::string(ending));
+		own.push_back({std::string(ending), name + std::string(ending), 0, {}});
 		found = std::prev(own.end());
 	}
-	entries.emplace_back(found->second, value);
+	const bool added = Give(found->given);
+	if(!changes)
+		entries.emplace_back(found->key, value);
+	else if(added || value != found->value)
+		changes->Set(found->key, value);
+	found->value = value;
+}
+
+void PileKeys::End()
+{
+	for(CardKeys &keys : cardKeys)
+	{
+		if(changes && keys.given.last && !keys.given.now)
+			for(std::size_t f = 0; f < DeckCard::kSavedFields.size(); ++f)
+				changes->Delete(keys.Key(f));
+		keys.given = {keys.given.now, false};
+	}
+	for(OwnKey &key : own)
+	{
+		if(changes && key.given.last && !key.given.now)
+			changes->Delete(key.key);
+		key.given = {key.given.now, false};
+	}
+	changes = nullptr;
+	begun = false;
+	lastSaveEnded = true;
 }
 
 void PileKeys::Replace(engine::PreferenceStore &store) const

@@ -38,6 +38,13 @@ void KeyLayout::Rebuild()
 	keys.clear();
 	order.clear();
 	orderedKeys = 0;
+	hasLastWrite = false;
+}
+
+void KeyLayout::Written()
+{
+	written.assign(values.begin(), values.end());
+	hasLastWrite = true;
 }
 
 void KeyLayout::Write(PreferenceStore &store)
@@ -45,6 +52,7 @@ void KeyLayout::Write(PreferenceStore &store)
 	Settle();
 	for(std::uint32_t i : order)
 		store.SetInt(keys[i], values[i]);
+	Written();
 }
 
 void KeyLayout::Replace(PreferenceStore &store, std::string_view prefix)
@@ -57,6 +65,7 @@ void KeyLayout::Replace(PreferenceStore &store, std::string_view prefix)
 		else
 			store.SetInt(keys[i], values[i]);
 	store.ReplacePrefixed(prefix, family);
+	Written();
 }
 
 std::span<const PreferenceStore::Entry> KeyLayout::Sorted()
@@ -65,7 +74,21 @@ std::span<const PreferenceStore::Entry> KeyLayout::Sorted()
 	family.clear();
 	for(std::uint32_t i : order)
 		family.emplace_back(keys[i], values[i]);
+	Written();
 	return family;
+}
+
+bool KeyLayout::AddChanges(EntryChanges &changes)
+{
+	Settle();
+	if(!hasLastWrite)
+		return false;
+	// A list grown since has its new items' keys after the last write's.
+	for(std::uint32_t i : order)
+		if(i >= written.size() || values[i] != written[i])
+			changes.Set(keys[i], values[i]);
+	Written();
+	return true;
 }
 
 void KeyLayout::Settle()

@@ -5,6 +5,7 @@
 // at every save point costs no key building and lands each value next to the one before.
 #pragma once
 
+#include "engine/EntryChanges.h"
 #include "engine/PreferenceStore.h"
 
 #include <cstddef>
@@ -44,12 +45,19 @@ public:
 	// As Write, except that the keys and values are given back in byte order, for a write
 	// merged with other writers' (EntryRuns); they stay until the next Begin.
 	std::span<const PreferenceStore::Entry> Sorted();
+	// As Write, except that only the values that differ from the last write's, and those of keys
+	// new since, are added to the changes. False, adding nothing, when there is no last write of
+	// these keys to compare with (none yet, or the keys were made again since): some of its keys
+	// may be gone.
+	bool AddChanges(EntryChanges &changes);
 
 private:
 	// Checks the values against the keys, and puts keys built anew in order.
 	void Settle();
 	// Forgets every key, for them all to be made again.
 	void Rebuild();
+	// Remembers this write's values as the last write's.
+	void Written();
 
 	std::vector<int> shape;
 	int listItems = -1;                          // of the last BeginList, or -1 after Begin
@@ -58,6 +66,8 @@ private:
 	std::size_t orderedKeys = 0;                 // the first keys, which order covers
 	std::vector<std::uint32_t> newOrder;         // room for putting new keys in order
 	std::vector<int> values;                     // of this write, in the writer's order
+	std::vector<int> written;                    // of the last write, in the writer's order
+	bool hasLastWrite = false;                   // of the keys held now
 	std::vector<PreferenceStore::Entry> family;  // of a replace or Sorted(), in byte order
 	bool building = true;
 	bool started = false;

@@ -3,6 +3,7 @@
 
 #include "engine/Log.h"
 
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <iterator>
@@ -24,6 +25,13 @@ bool SameValue(const PreferenceStore::Value &stored, const PreferenceStore::Valu
 		   == std::bit_cast<std::uint32_t>(std::get<float>(given));
 }
 
+// Stamps are handed out once in the process, so that no two snapshots of any stores share one.
+std::uint64_t NewStamp()
+{
+	static std::atomic<std::uint64_t> next{1};
+	return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 }  // namespace
 
 PreferenceStore::~PreferenceStore()
@@ -36,11 +44,13 @@ PreferenceStore::~PreferenceStore()
 
 PreferenceStore::PreferenceStore()
 	: lastSet(entries.end())
+	, stamp(NewStamp())
 {}
 
 PreferenceStore::PreferenceStore(Entries entries)
 	: entries(std::move(entries))
 	, lastSet(this->entries.end())
+	, stamp(NewStamp())
 {}
 
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const
@@ -101,11 +111,14 @@ void PreferenceStore::Set(std::string_view key, Value value)
 		it = entries.lower_bound(key);
 	if(it != entries.end() && it->first == key)
 	{
-		it->second = value;
 		lastSet = it;
-		return;
+		if(SameValue(it->second, value))
+			return;
+		it->second = value;
 	}
-	lastSet = Insert(it, key, value);
+	else
+		lastSet = Insert(it, key, value);
+	Changed();
 }
 
 PreferenceStore::Entries::iterator PreferenceStore::Insert(
@@ -128,10 +141,14 @@ void PreferenceStore::DeleteKey(std::string_view key)
 	if(it == lastSet)
 		lastSet = entries.end();
 	entries.erase(it);
+	Changed();
 }
 
 void PreferenceStore::DeleteAll()
 {
+	if(entries.empty())
+		return;
+	Changed();
 	// A saved game deletes every key and writes most of them again at once: the nodes and
 	// their key strings are kept for those writes instead of freed and allocated anew.
 	spareNodes.reserve(spareNodes.size() + entries.size());
@@ -176,6 +193,8 @@ void PreferenceStore::ReplacePrefixed(std::string_view prefix, std::span<const E
 		replaceSteps.push_back({ReplaceStep::Kind::Drop, it++, 0});
 
 	lastSet = entries.end();
+	if(!replaceSteps.empty())
+		Changed();
 	// A dropped key is never the place of a later insertion: the walk had passed it.
 	for(const ReplaceStep &step : replaceSteps)
 		switch(step.kind)
@@ -190,6 +209,25 @@ void PreferenceStore::ReplacePrefixed(std::string_view prefix, std::span<const E
 			Insert(step.at, sorted[step.given].first, sorted[step.given].second);
 			break;
 		}
+}
+
+void PreferenceStore::Change(std::span<const std::string_view> deleted, std::span<const Entry> set)
+{
+	// The nodes of the keys deleted serve the keys set next (a card moved to another pile).
+	lastSet = entries.end();
+	for(std::string_view key : deleted)
+		if(auto it = entries.find(key); it != entries.end())
+		{
+			spareNodes.push_back(entries.extract(it));
+			Changed();
+		}
+	for(const auto &[key, value] : set)
+		Set(key, value);
+}
+
+void PreferenceStore::Changed()
+{
+	stamp = NewStamp();
 }
 
 PreferenceStore::Entries::iterator PreferenceStore::FamilyEnd(std::string_view prefix)
@@ -242,6 +280,7 @@ void PreferenceStore::AbandonBatch(Entries before)
 	}
 	entries = std::move(before);
 	lastSet = entries.end();
+	Changed();
 	if(--batchDepth == 0)
 		flushDeferred = false;
 }

@@ -51,6 +51,9 @@ public:
 	// mostly the same keys and values costs one comparison a key instead of a deletion and an
 	// insertion.
 	void ReplacePrefixed(std::string_view prefix, std::span<const Entry> sorted);
+	// The keys given go (a missing one is no fault), then the values are set: a writer that
+	// knows which of its keys changed since it last wrote them, in one change.
+	void Change(std::span<const std::string_view> deleted, std::span<const Entry> set);
 
 	// Writing the whole snapshot to storage. Returns false, after one log line, when the
 	// write failed; storage then still holds the last snapshot that was written. Inside a
@@ -69,6 +72,11 @@ public:
 	virtual bool IsReadOnly() const { return false; }
 	// How many snapshots the backend has written successfully.
 	std::uint64_t WriteCount() const { return writeCount; }
+	// A mark of the snapshot in memory: it changes with every change of the snapshot (a value
+	// set anew, a key added or deleted, a replace or batch abandoned that changed anything), and
+	// no two snapshots of any stores in the process share one. A writer that remembers the mark
+	// after its own write knows, finding it again, that the store holds just what it wrote.
+	std::uint64_t Stamp() const { return stamp; }
 
 protected:
 	PreferenceStore();
@@ -83,6 +91,7 @@ private:
 	// Inserts a key not yet stored before hint, in a spare node where there is one.
 	Entries::iterator Insert(Entries::const_iterator hint, std::string_view key, Value value);
 	Entries::iterator FamilyEnd(std::string_view prefix);
+	void Changed();
 
 	// A difference a replace found between the family and the list given.
 	struct ReplaceStep {
@@ -99,6 +108,7 @@ private:
 	int batchDepth = 0;
 	bool flushDeferred = false;
 	std::uint64_t writeCount = 0;
+	std::uint64_t stamp;
 };
 
 }  // namespace engine

@@ -57,23 +57,18 @@ void SaveRestoreGame::Save()
 		return;
 	engine::PreferenceStore &store = GetEngine().Store();
 	const bool season = control.soloMode == GameControl::SoloMode::Season && control.seasonSchedule;
-	const bool week = season && control.quicksimWeek;
-	// Every writer gives its keys in byte order, and the store becomes exactly their merge in
-	// one pass: a key the last save wrote with the same value costs one comparison, and a key
-	// no writer gives any more (the last match's cards, a foreign key) goes.
-	static constexpr std::array<engine::PreferenceStore::Entry, 1> kNoWeek = {
-		{{"QuickSimWeek_GameCount", 0}}};
-	savedEntries.Clear();
-	savedEntries.Add(wipe.Kept(store));
-	control.AddSavedEntries(savedEntries);
-	if(season)
-		savedEntries.Add(control.seasonSchedule->SavedEntries());
-	savedEntries.Add(week ? control.quicksimWeek->SavedEntries() : std::span(kNoWeek));
-	for(const Deck *deck : Decks())
-		savedEntries.Add(deck->SavedEntries());
-	for(const PlayerHand *row : Rows())
-		savedEntries.Add(row->SavedEntries());
-	store.ReplacePrefixed({}, savedEntries.Merged());
+	const Writers writers{&control, season ? control.seasonSchedule.get() : nullptr,
+		season ? control.quicksimWeek : nullptr, Decks(), Rows()};
+	// Nobody wrote the store since the last save (its stamp is the one that save left), so it
+	// holds just what these writers gave then: only their changes need making. Anything else
+	// (a first save, a load's or a wipe's store, a setting changed, other writers) takes the
+	// whole save.
+	const bool lastSaveStored = savedStamp == store.Stamp() && writers == savedWriters;
+	savedStamp = 0;
+	if(!lastSaveStored || !SaveChanges(writers, store))
+		SaveWhole(writers, store);
+	savedStamp = store.Stamp();
+	savedWriters = writers;
 
 	engine::Log::Write("Writing to disk.");
 	const auto start = std::chrono::steady_clock::now();
@@ -87,6 +82,44 @@ void SaveRestoreGame::Save()
 	}
 	const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
 	engine::Log::Write("Finished writing to disk. Time = " + std::to_string(took.count()));
+}
+
+void SaveRestoreGame::SaveWhole(const Writers &writers, engine::PreferenceStore &store)
+{
+	// Every writer gives its keys in byte order, and the store becomes exactly their merge in
+	// one pass: a key the last save wrote with the same value costs one comparison, and a key
+	// no writer gives any more (the last match's cards, a foreign key) goes.
+	static constexpr std::array<engine::PreferenceStore::Entry, 1> kNoWeek = {
+		{{"QuickSimWeek_GameCount", 0}}};
+	savedEntries.Clear();
+	savedEntries.Add(wipe.Kept(store));
+	writers.control->AddSavedEntries(savedEntries);
+	if(writers.schedule)
+		savedEntries.Add(writers.schedule->SavedEntries());
+	savedEntries.Add(writers.week ? writers.week->SavedEntries() : std::span(kNoWeek));
+	for(const Deck *deck : writers.decks)
+		savedEntries.Add(deck->SavedEntries());
+	for(const PlayerHand *row : writers.rows)
+		savedEntries.Add(row->SavedEntries());
+	store.ReplacePrefixed({}, savedEntries.Merged());
+}
+
+bool SaveRestoreGame::SaveChanges(const Writers &writers, engine::PreferenceStore &store)
+{
+	// The kept settings and record are read from the store, which holds what the last save
+	// kept of them: they are the same, and a foreign key there went at the last whole save.
+	// A season is saved whole.
+	if(writers.schedule || writers.week)
+		return false;
+	savedChanges.Clear();
+	bool all = writers.control->AddSavedChanges(savedChanges);
+	for(const Deck *deck : writers.decks)
+		all = all && deck->AddSavedChanges(savedChanges);
+	for(const PlayerHand *row : writers.rows)
+		all = all && row->AddSavedChanges(savedChanges);
+	if(all)
+		savedChanges.MakeIn(store);
+	return all;
 }
 
 engine::Task<bool> SaveRestoreGame::LoadGame()

@@ -315,18 +315,32 @@ void PlayerHand::Save() const
 
 std::span<const engine::PreferenceStore::Entry> PlayerHand::SavedEntries() const
 {
+	// The row's own keys have no mark: "_Card" sorts before "handType" and "player".
+	savedKeys.Begin(Name(), "");
+	FillSavedKeys();
+	return savedKeys.Entries();
+}
+
+bool PlayerHand::AddSavedChanges(engine::EntryChanges &changes) const
+{
+	if(!savedKeys.BeginChanges(Name(), "", changes))
+		return false;
+	FillSavedKeys();
+	return true;
+}
+
+void PlayerHand::FillSavedKeys() const
+{
 	// The list is put in row order only when a position is asked for, so it is saved in the
 	// order the row shows, which is the order a restore lays out.
 	std::vector<engine::Ref<DeckCard>> shown = cards;
 	std::stable_sort(shown.begin(), shown.end(), CardPositionComparator());
-	// The row's own keys have no mark: "_Card" sorts before "handType" and "player".
-	savedKeys.Begin(Name(), "");
 	for(int place : savedKeys.PlacesInKeyOrder(GetCardCount()))
 		savedKeys.AddCard(place, *shown[static_cast<std::size_t>(place)]);
 	savedKeys.Add("_CardCount", GetCardCount());
 	savedKeys.Add("handType", static_cast<int>(handType));
 	savedKeys.Add("player", static_cast<int>(player));
-	return savedKeys.Entries();
+	savedKeys.End();
 }
 
 engine::Task<> PlayerHand::Restore()

@@ -138,6 +138,10 @@ public:
 	// The keys and values Save() gives the family, in byte order, for a save of the whole
 	// game at once; they stay until the row saves again.
 	std::span<const engine::PreferenceStore::Entry> SavedEntries() const;
+	// The changes of the family since the row's last save (SavedEntries or this), added to the
+	// changes, for a save of the whole game that finds its last save still stored; false, adding
+	// nothing, when the row has no last save of its keys to compare with.
+	bool AddSavedChanges(engine::EntryChanges &changes) const;
 
 	// Tap to zoom: the row's switch and no blocking dialog; Zoom opens the scene's card
 	// chooser in the mode of the row's kind and the phase (one line when there is none).
@@ -242,6 +246,9 @@ protected:
 	int IndexOf(const DeckCard &card) const;
 
 private:
+	// A save of the row begun in savedKeys, given and ended.
+	void FillSavedKeys() const;
+
 	mutable PileKeys savedKeys;  // of the last save
 };
 

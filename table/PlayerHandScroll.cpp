@@ -9,7 +9,10 @@
 #include "engine/Wait.h"
 #include "table/HandLayout.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace gridiron {
 
@@ -36,10 +39,24 @@ void Show(const engine::Ref<engine::SceneObject> &object, bool shown)
 		alive->SetActive(shown);
 }
 
-std::string ShownState(const engine::Ref<engine::SceneObject> &object)
+const char *ShownState(const engine::Ref<engine::SceneObject> &object)
 {
 	const engine::SceneObject *alive = object.Get();
 	return alive ? HandLayout::FormatFlag(alive->IsActiveSelf()) : "none";
+}
+
+// Writes head and tail as one log line. A row is shown and hidden a few times a play, so a
+// line that fits a small buffer is put together there rather than on the heap.
+void WriteLine(std::string_view head, std::string_view tail)
+{
+	std::array<char, 128> line;
+	if(head.size() + tail.size() > line.size())
+	{
+		engine::Log::Write(std::string(head).append(tail));
+		return;
+	}
+	std::copy(tail.begin(), tail.end(), std::copy(head.begin(), head.end(), line.begin()));
+	engine::Log::Write({line.data(), head.size() + tail.size()});
 }
 
 }  // namespace
@@ -165,18 +182,17 @@ void PlayerHand::ScrollCardIntoView(DeckCard &card)
 
 void PlayerHand::SetActive(bool active)
 {
-	engine::Log::Write(
-		std::string("Executing PlayerHand.SetActive() active = ") + HandLayout::FormatFlag(active));
+	WriteLine("Executing PlayerHand.SetActive() active = ", HandLayout::FormatFlag(active));
 	GetObject().SetActive(active);
 	if(const engine::SceneObject *bar = swipeBar.Get())
 	{
 		Show(leftSwipeBumper, bar->IsActiveSelf());
 		Show(rightSwipeBumper, bar->IsActiveSelf());
 	}
-	engine::Log::Write("PlayerHand.SetActive() - object = " + Name());
-	engine::Log::Write("PlayerHand.SetActive() - swipeBar active = " + ShownState(swipeBar));
-	engine::Log::Write("PlayerHand.SetActive() - leftSwipeBumper active = " + ShownState(leftSwipeBumper));
-	engine::Log::Write("PlayerHand.SetActive() - rightSwipeBumper active = " + ShownState(rightSwipeBumper));
+	WriteLine("PlayerHand.SetActive() - object = ", Name());
+	WriteLine("PlayerHand.SetActive() - swipeBar active = ", ShownState(swipeBar));
+	WriteLine("PlayerHand.SetActive() - leftSwipeBumper active = ", ShownState(leftSwipeBumper));
+	WriteLine("PlayerHand.SetActive() - rightSwipeBumper active = ", ShownState(rightSwipeBumper));
 	engine::Log::Write("Leaving PlayerHand.SetActive()");
 }
 

@@ -153,5 +153,54 @@ TEST(KeyLayoutTest, AListGrownMakesOnlyItsNewItemsKeys)
 	}
 }
 
+// A write by its changes gives the values that differ from the last write's and those of keys
+// new since (a list grown), in byte order; with no last write of the same keys to compare with
+// (none yet, a list shortened, other counts) it gives nothing and says so, and a whole write
+// then starts again.
+TEST(KeyLayoutTest, AWriteByItsChangesGivesWhatChangedSinceTheLastWrite)
+{
+	struct Step {
+		int items;
+		int changedItem;  // its value moved by 1, or -1
+		bool byChanges;
+		bool comparable;
+		std::vector<std::string> changed;
+	};
+	const Step steps[] = {
+		{3, -1, true, false, {}},
+		{3, -1, false, true, {}},
+		{3, -1, true, true, {}},
+		{3, 1, true, true, {"Item1"}},
+		{12, -1, true, true,
+			{"Item1", "Item10", "Item11", "Item3", "Item4", "Item5", "Item6", "Item7", "Item8", "Item9"}},
+		{12, 11, true, true, {"Item11"}},
+		{4, -1, true, false, {}},
+		{4, -1, true, false, {}},
+		{4, -1, false, true, {}},
+		{4, 0, true, true, {"Item0"}},
+	};
+	KeyLayout layout;
+	for(std::size_t s = 0; s < std::size(steps); ++s)
+	{
+		const Step &step = steps[s];
+		layout.BeginList(step.items);
+		for(int i = 0; i < step.items; ++i)
+			layout.Add(10 * i + (i == step.changedItem ? 1 : 0), [i] { return "Item" + std::to_string(i); });
+		std::vector<std::string> changed;
+		if(!step.byChanges)
+		{
+			layout.Sorted();
+			continue;
+		}
+		EntryChanges changes;
+		EXPECT_EQ(layout.AddChanges(changes), step.comparable) << "step " << s;
+		MemoryStore store;
+		changes.MakeIn(store);
+		for(const auto &[key, value] : store.Snapshot())
+			changed.push_back(key);
+		EXPECT_EQ(changed, step.changed) << "step " << s;
+	}
+}
+
 }  // namespace
 }  // namespace engine

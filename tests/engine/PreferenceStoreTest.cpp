@@ -10,14 +10,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -263,6 +267,80 @@ TEST(PreferenceStoreFamilyTest, AValueEqualToTheStoredOneButOfAnotherKindOrSignI
 	EXPECT_EQ(store.Snapshot().at("a").index(), 1u);
 	EXPECT_TRUE(std::signbit(std::get<float>(store.Snapshot().at("b"))));
 	EXPECT_EQ(store.Snapshot().at("c"), engine::PreferenceStore::Value(1));
+}
+
+// A writer that finds the stamp it saw after its own write knows the store holds just what it
+// wrote: every change of the snapshot gives a stamp never seen, in this store or another, and
+// what changes nothing keeps it.
+TEST(PreferenceStoreStampTest, EveryChangeOfTheSnapshotGivesANewStampAndNothingElseDoes)
+{
+	using Given = std::vector<engine::PreferenceStore::Entry>;
+	using Keys = std::vector<std::string_view>;
+	engine::MemoryStore store;
+	struct Step {
+		const char *what;
+		std::function<void()> act;
+		bool changes;
+	};
+	const Step steps[] = {
+		{"a key added", [&] { store.SetInt("a", 1); }, true},
+		{"the same value set", [&] { store.SetInt("a", 1); }, false},
+		{"another value", [&] { store.SetInt("a", 2); }, true},
+		{"an equal value of the other kind", [&] { store.SetFloat("a", 2.f); }, true},
+		{"a real 0", [&] { store.SetFloat("a", 0.f); }, true},
+		{"-0 over 0", [&] { store.SetFloat("a", -0.f); }, true},
+		{"a missing key deleted", [&] { store.DeleteKey("z"); }, false},
+		{"a key deleted", [&] { store.DeleteKey("a"); }, true},
+		{"a family given",
+			[&] {
+				store.ReplacePrefixed("b", Given{{"b", 1}, {"bb", 2}});
+			},
+			true},
+		{"a family given again",
+			[&] {
+				store.ReplacePrefixed("b", Given{{"b", 1}, {"bb", 2}});
+			},
+			false},
+		{"a family refused",
+			[&] {
+				EXPECT_THROW(store.ReplacePrefixed("b", Given{{"bc", 1}, {"b", 2}}), std::invalid_argument);
+			},
+			false},
+		{"changes that change nothing",
+			[&] {
+				store.Change(Keys{"z"}, Given{{"b", 1}});
+			},
+			false},
+		{"changes",
+			[&] {
+				store.Change(Keys{"bb", "z"}, Given{{"b", 3}, {"c", 4}});
+				EXPECT_EQ(store.Snapshot(), (engine::PreferenceStore::Entries{{"b", 3}, {"c", 4}}));
+			},
+			true},
+		{"a key deleted by the changes", [&] { store.Change(Keys{"c"}, {}); }, true},
+		{"a batch abandoned",
+			[&] {
+				store.BeginBatch();
+				const engine::PreferenceStore::Entries before = store.Snapshot();
+				store.SetInt("b", 5);
+				store.AbandonBatch(before);
+			},
+			true},
+		{"every key deleted", [&] { store.DeleteAll(); }, true},
+		{"an empty store emptied", [&] { store.DeleteAll(); }, false},
+	};
+	std::set<std::uint64_t> seen{store.Stamp()};
+	for(const Step &step : steps)
+	{
+		const std::uint64_t before = store.Stamp();
+		step.act();
+		if(step.changes)
+			EXPECT_TRUE(seen.insert(store.Stamp()).second) << step.what;
+		else
+			EXPECT_EQ(store.Stamp(), before) << step.what;
+	}
+	const engine::MemoryStore other(store.Snapshot());
+	EXPECT_FALSE(seen.count(other.Stamp())) << "a store shares another's stamp";
 }
 
 TYPED_TEST(PreferenceStoreTest, NestedBatchesWriteOnceAtTheOutermostEnd)

@@ -6,7 +6,10 @@
 #include "SavedGameTable.h"
 
 #include "core/Deck.h"
+#include "core/DeckCard.h"
+#include "core/DriveSummaryEntry.h"
 #include "core/GameSettings.h"
+#include "core/TeamDeck.h"
 #include "engine/FileStore.h"
 #include "engine/SeededRandom.h"
 #include "engine/Text.h"
@@ -230,6 +233,124 @@ TEST(SaveRestoreGame, NoPilesFamilyCoversAnotherWritersKeys)
 	for(const std::string &key : store.Keys())
 		for(const std::string &family : families)
 			EXPECT_FALSE(key.starts_with(family)) << key << " lies in the family of " << family;
+}
+
+// The first half's table with six cards dealt to each side, saved once.
+void DealAndSave(MatchTestTable &table)
+{
+	for(MatchTestTable::Players player : {MatchTestTable::Players::Player1, MatchTestTable::Players::Player2})
+		table.DealFromDeck(player, 6, player == MatchTestTable::Players::Player1);
+	Saver(table).Save();
+}
+
+// A save that finds its last save still stored makes only what changed since: whatever changed
+// (cards dealt, played, moved between piles and turned, a row emptied and dealt again, the
+// controller's counts and drives, its drives started again), it must leave what a save of the
+// whole game over the same store leaves.
+TEST(SaveRestoreGame, EverySaveHoldsWhatAWholeSaveHolds)
+{
+	using Players = MatchTestTable::Players;
+	MatchTestTable table;
+	GameControl &control = *table.control;
+	engine::PreferenceStore &store = table.engine.Store();
+	DealAndSave(table);
+	auto play = [&table](Players player, std::size_t place) {
+		DeckCard &card = *table.Hand(player).cards.at(place);
+		const int id = card.cardId;
+		table.Run(table.Hand(player).DeleteCard(card), "PlayerHand.DeleteCard");
+		table.PutInPlay(player, {id});
+	};
+	struct Step {
+		const char *what;
+		std::function<void()> change;
+	};
+	const Step steps[] = {
+		{"nothing", [] {}},
+		{"a card played from each hand",
+			[&] {
+				play(Players::Player1, 2);
+				play(Players::Player2, 0);
+			}},
+		{"cards dealt", [&] { table.DealFromDeck(Players::Player1, 2); }},
+		{"cards turned and held",
+			[&] {
+				table.Hand(Players::Player2).cards.at(1)->ShowFace();
+				table.Hand(Players::Player1).DisableMovement(false);
+			}},
+		{"in play to the discards",
+			[&] {
+				table.InPlay(Players::Player1).DeleteAllCards();
+				table.Discards(Players::Player1).AddCard(3, true);
+			}},
+		{"scores, statistics and drives",
+			[&] {
+				control.player1Score = 7;
+				control.player1QuarterScores[0] = 7;
+				control.player2TeamStats.yards = 35;
+				control.player1DriveSummary.emplace_back(
+					4, 35, 2, 2, DriveSummaryEntry::DriveResult::Touchdown);
+				control.player2DriveSummary.emplace_back();
+			}},
+		{"a drive goes on, another begins",
+			[&] {
+				control.player2DriveSummary.back().yards = 12;
+				control.player1DriveSummary.emplace_back();
+			}},
+		{"a hand emptied", [&] { table.Hand(Players::Player1).DeleteAllCards(); }},
+		{"the hand dealt again", [&] { table.DealFromDeck(Players::Player1, 8); }},
+		{"the drives started again",
+			[&] {
+				control.player1DriveSummary.clear();
+				control.player2DriveSummary.assign(1, {});
+			}},
+	};
+	for(const Step &step : steps)
+	{
+		step.change();
+		Saver(table).Save();
+		const Entries saved = store.Snapshot();
+		// Written by another, the store is saved whole.
+		store.SetInt("zzz", 1);
+		Saver(table).Save();
+		EXPECT_EQ(saved, store.Snapshot()) << step.what;
+	}
+}
+
+// Another writer of the store between two saves (a key of the saved game changed or deleted, a
+// foreign key, a kept setting out of range, the store wiped) is written over at the next save,
+// as if the store had never been saved before.
+TEST(SaveRestoreGame, KeysWrittenBehindTheSaversBackAreWrittenOverAtTheNextSave)
+{
+	MatchTestTable table;
+	engine::PreferenceStore &store = table.engine.Store();
+	DealAndSave(table);
+	const Entries saved = store.Snapshot();
+	ASSERT_TRUE(saved.count("player1Deck_Card3_display"));
+	struct Case {
+		const char *what;
+		std::function<void()> write;
+	};
+	const Case cases[] = {
+		{"a card's key changed", [&] { store.SetInt("player1Hand_Card0_cardId", 999); }},
+		{"a card's key deleted", [&] { store.DeleteKey("player1Deck_Card3_display"); }},
+		{"a row's count changed", [&] { store.SetInt("player2Hand_CardCount", 0); }},
+		{"a controller's key changed", [&] { store.SetInt("player1Score", 99); }},
+		{"a foreign key beside the controller's", [&] { store.SetInt("player1Score_x", 1); }},
+		{"a card of no pile", [&] { store.SetInt("player2Hand_Card30_cardId", 4); }},
+		{"a kept setting out of range", [&] { store.SetFloat("musicVolume", 7.f); }},
+		{"a key changed and put back",
+			[&] {
+				store.SetInt("half", 2);
+				store.SetInt("half", std::get<int>(saved.at("half")));
+			}},
+		{"the store wiped", [&] { store.DeleteAll(); }},
+	};
+	for(const Case &written : cases)
+	{
+		written.write();
+		Saver(table).Save();
+		EXPECT_EQ(store.Snapshot(), saved) << written.what;
+	}
 }
 
 // Overtime has no audibles: a game saved there comes back with none on the scoreboard, not the

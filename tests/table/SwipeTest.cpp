@@ -257,6 +257,24 @@ TEST_F(SwipeTest, TheBumpersFollowTheSwipeBarsOwnFlag)
 	EXPECT_FALSE(parts.right->IsActiveSelf());
 }
 
+// The trail of a show names the row and the bar's flags in full, however long the name.
+TEST_F(SwipeTest, TheShowingTrailNamesTheRowInFull)
+{
+	PlayerHand &row = MakeScrollingRow();
+	Deal(row, Range(10));
+	for(const std::string &name : {std::string(rowNames::kPlayer1Hand), std::string(200, 'r')})
+	{
+		engine::LogCapture log;
+		row.GetObject().SetName(name);
+		row.SetActive(true);
+		const std::vector<std::string> expected = {"Executing PlayerHand.SetActive() active = True",
+			"PlayerHand.SetActive() - object = " + name, "PlayerHand.SetActive() - swipeBar active = True",
+			"PlayerHand.SetActive() - leftSwipeBumper active = True",
+			"PlayerHand.SetActive() - rightSwipeBumper active = True", "Leaving PlayerHand.SetActive()"};
+		EXPECT_EQ(log.Lines(), expected) << name.size() << " characters";
+	}
+}
+
 TEST_F(SwipeTest, AFastFlickSurvivesAStillFrameAndASlowOneStops)
 {
 	struct Case {
