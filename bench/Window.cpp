@@ -245,9 +245,12 @@ void BM_CardFaceComesBack(benchmark::State &state)
 	state.counters["paint_cpu_ms"] = paint;
 	state.counters["put_away_cpu_ms"] = putAway / runs;
 	state.counters["take_out_cpu_ms"] = takeOut / runs;
-	// Drawn larger than kept (the chooser's card): its whole painting unpacked.
+	// Drawn larger than kept (the chooser's cards): made again from the whole painting, the
+	// face after another, as the chooser's ten are.
+	const engine::SdlTextureCache::DrawnSize chooser{205.f, 320.f};
+	textures.Get(cards.players->GetFace(2), chooser);
 	start = threadMilliseconds();
-	benchmark::DoNotOptimize(textures.Get(face, engine::SdlTextureCache::DrawnSize{205.f, 320.f}));
+	benchmark::DoNotOptimize(textures.Get(face, chooser));
 	state.counters["grow_cpu_ms"] = threadMilliseconds() - start;
 	gridiron::CardFaceTextures::Unregister(generators, *cards.players, *cards.actions);
 }

@@ -93,12 +93,13 @@ void SdlTextureCache::StartFrame()
 			entry.stepsAsked = 0;
 		}
 	}
-	if(scratch && frame - scratchUsed > kKeepFrames)
+	if(scratch)
 	{
 		SDL_DestroyTexture(scratch);
 		scratch = nullptr;
 		scratchWidth = 0;
 		scratchHeight = 0;
+		unpacked = {};
 		letGo = true;
 	}
 #if defined(__GLIBC__)
@@ -157,26 +158,15 @@ SDL_Texture *SdlTextureCache::Paint(
 		painted = SdlPainter::PaintTexture(renderer, *fonts, generator, key);
 	else
 	{
-		if(!scratch || scratchWidth < generator.width || scratchHeight < generator.height)
-		{
-			if(scratch)
-				SDL_DestroyTexture(scratch);
-			scratchWidth = std::max(scratchWidth, generator.width);
-			scratchHeight = std::max(scratchHeight, generator.height);
-			scratch = SDL_CreateTexture(
-				renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, scratchWidth, scratchHeight);
-			if(scratch)
-				SDL_SetTextureScaleMode(scratch, SDL_ScaleModeLinear);
-		}
-		scratchUsed = frame;
-		if(!scratch)
+		SDL_Texture *board = Scratch(generator.width, generator.height);
+		if(!board)
 			painted.error = std::string("cannot make a scratch texture: ") + SDL_GetError();
 		else
-			painted = SdlPainter::PaintInto(renderer, *fonts, generator, key, scratch);
+			painted = SdlPainter::PaintInto(renderer, *fonts, generator, key, board);
 		if(painted.texture)
 		{
-			whole = PackedPixels(ReadBack(scratch, generator.width, generator.height));
-			painted.texture = ScaledCopy(scratch, generator.width, generator.height,
+			whole = PackedPixels(ReadBack(board, generator.width, generator.height));
+			painted.texture = ScaledCopy(board, generator.width, generator.height,
 				StepSize(generator.width, steps), StepSize(generator.height, steps));
 			if(!painted.texture)
 				painted.error = std::string("cannot scale the picture down: ") + SDL_GetError();
@@ -187,6 +177,22 @@ SDL_Texture *SdlTextureCache::Paint(
 	Log::Write("SdlTextureCache.Get() - cannot paint the texture \"" + key + "\": " + painted.error
 			   + "; drawing a placeholder");
 	return Placeholder();
+}
+
+SDL_Texture *SdlTextureCache::Scratch(int width, int height)
+{
+	if(!scratch || scratchWidth < width || scratchHeight < height)
+	{
+		if(scratch)
+			SDL_DestroyTexture(scratch);
+		scratchWidth = std::max(scratchWidth, width);
+		scratchHeight = std::max(scratchHeight, height);
+		scratch = SDL_CreateTexture(
+			renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, scratchWidth, scratchHeight);
+		if(scratch)
+			SDL_SetTextureScaleMode(scratch, SDL_ScaleModeLinear);
+	}
+	return scratch;
 }
 
 SDL_Texture *SdlTextureCache::ScaledCopy(
@@ -239,16 +245,23 @@ void SdlTextureCache::Grow(const std::string &key, Entry &entry, int steps)
 {
 	// Unpacking the whole painting costs a fraction of painting it again.
 	SDL_Texture *texture = nullptr;
-	if(!entry.whole.Empty())
+	if(!entry.whole.Empty() && steps < kSizeSteps)
 	{
-		SDL_Texture *whole = TextureOf(
-			entry.whole, entry.paintedWidth, entry.paintedHeight, SDL_BLENDMODE_BLEND, SDL_ScaleModeLinear);
-		texture = whole && steps < kSizeSteps ? ScaledCopy(whole, entry.paintedWidth, entry.paintedHeight,
-					  StepSize(entry.paintedWidth, steps), StepSize(entry.paintedHeight, steps))
-											  : whole;
-		if(whole && texture != whole)
-			SDL_DestroyTexture(whole);
+		// Unpacked onto the scratch, which the frame's other growings reuse, and scaled down.
+		const SDL_Rect area{0, 0, entry.paintedWidth, entry.paintedHeight};
+		unpacked.resize(entry.whole.PixelCount());
+		entry.whole.UnpackInto(unpacked);
+		SDL_Texture *board = Scratch(entry.paintedWidth, entry.paintedHeight);
+		if(board
+			&& SDL_UpdateTexture(board, &area, unpacked.data(),
+				   entry.paintedWidth * static_cast<int>(sizeof(std::uint32_t)))
+				   == 0)
+			texture = ScaledCopy(board, entry.paintedWidth, entry.paintedHeight,
+				StepSize(entry.paintedWidth, steps), StepSize(entry.paintedHeight, steps));
 	}
+	else if(!entry.whole.Empty())
+		texture = TextureOf(
+			entry.whole, entry.paintedWidth, entry.paintedHeight, SDL_BLENDMODE_BLEND, SDL_ScaleModeLinear);
 	else if(const TextureGenerators::Generator *generator =
 				generators && fonts ? generators->Find(key) : nullptr)
 		texture = Paint(*generator, key, steps, entry.whole);

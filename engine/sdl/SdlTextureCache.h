@@ -15,8 +15,8 @@
 // purpose, then scaled down once with the renderer's smoothing, the whole painting kept
 // packed beside it. Drawn larger than it is kept (a card zoomed or lifted), it is made
 // again at that size from the whole painting, unpainted; kept larger than any drawing of
-// it asked for over kKeepFrames frames, it is scaled down to that. A face drawn at a sixth
-// of its size in a window's hand so costs a sixteenth of its pixels.
+// it asked for over kKeepFrames frames, it is scaled down to that. A face drawn at under a
+// quarter of its size in a window's hand so costs a sixteenth of its pixels.
 #pragma once
 
 #include "engine/TextureGenerators.h"
@@ -109,6 +109,8 @@ private:
 	// placeholder when painting fails (logged).
 	SDL_Texture *Paint(const TextureGenerators::Generator &generator, const std::string &key, int steps,
 		PackedPixels &whole);
+	// The scratch texture, made at least width by height (the larger of each asked so far).
+	SDL_Texture *Scratch(int width, int height);
 	// A new target texture of the given size holding source's area scaled; nullptr when
 	// none can be made.
 	SDL_Texture *ScaledCopy(SDL_Texture *source, int sourceWidth, int sourceHeight, int width, int height);
@@ -120,7 +122,8 @@ private:
 	void Grow(const std::string &key, Entry &entry, int steps);
 	// Scales the picture down to steps, for it is drawn no larger.
 	void Shrink(Entry &entry, int steps);
-	// A texture drawn earlier in this frame goes at the next StartFrame, as Get promises.
+	// Keeps texture at steps in place of the entry's, which goes at the next StartFrame: it may
+	// have been drawn in this frame already.
 	void Replace(Entry &entry, SDL_Texture *texture, int steps);
 	// Keeps the picture's pixels packed and lets its texture go; false for a picture whose
 	// pixels cannot be read back, which is kept as it is.
@@ -141,12 +144,13 @@ private:
 	const TextureGenerators *generators = nullptr;
 	SdlFontCache *fonts = nullptr;
 	long long frame = 0;
-	// The whole painting of a picture kept smaller, reused by every such painting and let go
-	// kKeepFrames frames after the last.
+	// The whole painting of a picture kept smaller, with the pixels unpacked onto it, reused
+	// by every painting and growing of a frame (a hand dealt, a chooser opened) and let go at
+	// the next StartFrame: the game may then sit idle for long without drawing a frame.
 	SDL_Texture *scratch = nullptr;
+	std::vector<std::uint32_t> unpacked;
 	int scratchWidth = 0;
 	int scratchHeight = 0;
-	long long scratchUsed = 0;
 	// Textures replaced in this frame, destroyed at the next StartFrame.
 	std::vector<SDL_Texture *> replaced;
 };
